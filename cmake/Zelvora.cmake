@@ -30,3 +30,28 @@ function(zelvora_bench name)
   add_executable(${name} ${ZB_SOURCES})
   target_link_libraries(${name} PRIVATE ${ZB_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# zelvora_library(<name> DEPS <targets...>)
+# One static library made of every .cpp of the current folder; headers are included
+# from the project root ("core/Text.h"). A folder with no source yet defines nothing.
+function(zelvora_library name)
+  cmake_parse_arguments(ZL "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ZL_DEPS})
+endfunction()
+
+# zelvora_test_folder(<name> LIBS <targets...>)
+# One GoogleTest program made of every .cpp of the current folder.
+function(zelvora_test_folder name)
+  cmake_parse_arguments(ZF "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  zelvora_test(${name} SOURCES ${sources} LIBS ${ZF_LIBS})
+endfunction()
