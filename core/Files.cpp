@@ -1,0 +1,118 @@
+#include "core/Files.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace core {
+
+const std::array<DataFileSpec, 17>& dataFiles() {
+    static const std::array<DataFileSpec, 17> table{{
+        {FileNo::MegaDraws, "msena.dat", 9},
+        {FileNo::SuperDraws, "ssena.dat", 9},
+        {FileNo::QuinaDraws, "quina.dat", 9},
+        {FileNo::Esportiva, "esporte.dat", 0},
+        {FileNo::Federal, "federal.dat", 0},
+        {FileNo::TrincaDraws, "trinca.dat", 9},
+        {FileNo::MegaDetails, "megasena.dat", 0},
+        {FileNo::TrincaDetails, "trincad.dat", 0},
+        {FileNo::DuplaDetails, "novassen.dat", 0},
+        {FileNo::SuperDetails, "ssenad.dat", 0},
+        {FileNo::QuinaDetails, "quinad.dat", 0},
+        {FileNo::SavedGames, "jogos.dat", 83},
+        {FileNo::Studies, "estudos.dat", 934},
+        {FileNo::MegaWheels, "bolmega.dat", 8},
+        {FileNo::Quina1Wheels, "bolquina.dat", 7},
+        {FileNo::Quina2Wheels, "bolquin2.dat", 10},
+        {FileNo::TrincaWheels, "boltrin.dat", 6},
+    }};
+    return table;
+}
+
+Files::Files(FileSystem& fs) : fs_(&fs) {}
+
+Files::~Files() = default;
+
+void Files::useFileSystem(FileSystem& fs) {
+    closeAll();
+    fs_ = &fs;
+}
+
+bool Files::openDataFiles(const std::string& folder) {
+    closeAll();
+    folder_ = folder;
+    missing_.clear();
+    bool ok = true;
+    for (const DataFileSpec& spec : dataFiles()) {
+        if (spec.recordLength > 0) {
+            ok = openRecord(spec.number, spec.name, spec.recordLength) && ok;
+        } else if (!openText(spec.number, spec.name)) {
+            missing_.push_back(spec.name);
+        }
+    }
+    return ok;
+}
+
+bool Files::openRecord(int number, const std::string& name, int recordLength) {
+    close(number);
+    auto file = std::make_unique<RecordFile>(*fs_, pathOf(name), recordLength);
+    if (!file->open()) return false;
+    Entry& e = open_[number];
+    e.record = std::move(file);
+    e.order = nextOrder_++;
+    return true;
+}
+
+bool Files::openText(int number, const std::string& name) {
+    close(number);
+    auto file = std::make_unique<TextFile>(*fs_, pathOf(name));
+    const bool found = file->open();
+    // A missing text file stays under its number and reads as empty.
+    Entry& e = open_[number];
+    e.text = std::move(file);
+    e.order = nextOrder_++;
+    return found;
+}
+
+RecordFile& Files::record(int number) {
+    const auto it = open_.find(number);
+    if (it == open_.end() || !it->second.record) {
+        throw std::out_of_range("no record file open under number " + std::to_string(number));
+    }
+    return *it->second.record;
+}
+
+TextFile& Files::text(int number) {
+    const auto it = open_.find(number);
+    if (it == open_.end() || !it->second.text) {
+        throw std::out_of_range("no text file open under number " + std::to_string(number));
+    }
+    return *it->second.text;
+}
+
+bool Files::isOpen(int number) const { return open_.count(number) != 0; }
+
+void Files::close(int number) { open_.erase(number); }
+
+void Files::closeAll() { open_.clear(); }
+
+std::vector<int> Files::openNumbers() const {
+    std::vector<std::pair<long, int>> byOrder;
+    for (const auto& [number, e] : open_) byOrder.emplace_back(e.order, number);
+    std::sort(byOrder.begin(), byOrder.end());
+    std::vector<int> out;
+    for (const auto& p : byOrder) out.push_back(p.second);
+    return out;
+}
+
+bool Files::deleteRecords(int number, const std::string& scratchName,
+                          const std::function<bool(const Bytes& record)>& keep) {
+    RecordFile& file = record(number);
+    return file.replaceKeeping(keep, pathOf(scratchName));
+}
+
+Files& files() {
+    static Files table;
+    return table;
+}
+
+}  // namespace core

@@ -1,0 +1,114 @@
+// The table of the program's open files by file number, and the opening of the seventeen data
+// files at start-up.
+//
+// Windows reach every data file through its number alone (files().record(1) is "msena.dat") and
+// never open one again; only a deletion replaces "jogos.dat" or "estudos.dat" under its number.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/FileSystem.h"
+#include "core/RecordFile.h"
+#include "core/TextFile.h"
+
+namespace core {
+
+// File numbers of the data files.
+namespace FileNo {
+constexpr int MegaDraws = 1;        // "msena.dat"
+constexpr int SuperDraws = 2;       // "ssena.dat"
+constexpr int QuinaDraws = 3;       // "quina.dat"
+constexpr int Esportiva = 4;        // "esporte.dat"
+constexpr int Federal = 5;          // "federal.dat"
+constexpr int TrincaDraws = 61;     // "trinca.dat"
+constexpr int MegaDetails = 51;     // "megasena.dat"
+constexpr int TrincaDetails = 54;   // "trincad.dat"
+constexpr int DuplaDetails = 55;    // "novassen.dat"
+constexpr int SuperDetails = 52;    // "ssenad.dat"
+constexpr int QuinaDetails = 53;    // "quinad.dat"
+constexpr int SavedGames = 100;     // "jogos.dat"
+constexpr int Studies = 322;        // "estudos.dat"
+constexpr int MegaWheels = 200;     // "bolmega.dat"
+constexpr int Quina1Wheels = 500;   // "bolquina.dat"
+constexpr int Quina2Wheels = 501;   // "bolquin2.dat"
+constexpr int TrincaWheels = 502;   // "boltrin.dat"
+constexpr int Scratch = 101;        // "jogosc.dat" / "estudosc.dat", only during a deletion
+}  // namespace FileNo
+
+// One data file opened at start-up; recordLength 0 marks a read-only text file.
+struct DataFileSpec {
+    int number;
+    const char* name;
+    int recordLength;
+};
+
+// The seventeen data files in their opening order.
+const std::array<DataFileSpec, 17>& dataFiles();
+
+class Files {
+public:
+    explicit Files(FileSystem& fs = realFileSystem());
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
+    ~Files();
+
+    // Closes everything and works on another file system from now on (tests).
+    void useFileSystem(FileSystem& fs);
+    FileSystem& fileSystem() { return *fs_; }
+
+    // Closes everything, then opens the seventeen data files of `folder` (empty = the current
+    // folder) in their order under their numbers: random-access files are created empty when
+    // missing; a missing text file reads as empty and the files after it are still opened.
+    // False when a random-access file could not be opened (the others are still opened).
+    bool openDataFiles(const std::string& folder);
+
+    // The folder of openDataFiles, and a name inside it.
+    const std::string& folder() const { return folder_; }
+    std::string pathOf(const std::string& name) const { return joinPath(folder_, name); }
+
+    // Opens a record file under a number (closing what held the number); false when it fails
+    // (the number is then free).
+    bool openRecord(int number, const std::string& name, int recordLength);
+    bool openText(int number, const std::string& name);
+
+    // The open file under a number; std::out_of_range when no file of that kind has it.
+    RecordFile& record(int number);
+    TextFile& text(int number);
+    bool isOpen(int number) const;
+
+    void close(int number);
+    void closeAll();
+
+    // Numbers in the order their files were opened (open files only).
+    std::vector<int> openNumbers() const;
+    // Names of the text files found missing by the last openDataFiles.
+    const std::vector<std::string>& missingTextFiles() const { return missing_; }
+
+    // The safe deletion of records of file `number` through the scratch file `scratchName`
+    // ("jogosc.dat", "estudosc.dat") of the folder: see RecordFile::replaceKeeping. The file stays
+    // under its number either way; false (and the old file whole) when any step fails.
+    bool deleteRecords(int number, const std::string& scratchName,
+                       const std::function<bool(const Bytes& record)>& keep);
+
+private:
+    struct Entry {
+        std::unique_ptr<RecordFile> record;
+        std::unique_ptr<TextFile> text;
+        long order = 0;
+    };
+    FileSystem* fs_;
+    std::string folder_;
+    std::map<int, Entry> open_;
+    std::vector<std::string> missing_;
+    long nextOrder_ = 0;
+};
+
+// The program's one table of open files.
+Files& files();
+
+}  // namespace core

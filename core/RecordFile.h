@@ -1,0 +1,74 @@
+// A random-access file of fixed-length records, as the draw files, "jogos.dat", "estudos.dat"
+// and the wheel tables are.
+//
+// Record n (from 1) occupies bytes (n-1)*L to n*L-1; the file holds length div L records and a
+// partial record at its end is never read as one. A new record goes to number (length div L)+1,
+// so it overwrites such a partial tail. Every change is written at once; a failing write returns
+// false, never a silent success.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/FileSystem.h"
+#include "core/Records.h"
+
+namespace core {
+
+class RecordFile {
+public:
+    // A closed file of record length L (> 0) at path.
+    RecordFile(FileSystem& fs, std::string path, int recordLength);
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    // Opens for reading and writing, creating the file empty when it is missing.
+    bool open();
+    void close();
+    bool isOpen() const { return file_ != nullptr; }
+
+    const std::string& path() const { return path_; }
+    int recordLength() const { return length_; }
+
+    // length div L; 0 when closed.
+    long count() const;
+
+    // Record n (from 1) into out (resized to L); false for n < 1, past the last whole record, or
+    // when closed or the read fails (out is then left as it was).
+    bool read(long n, Bytes& out) const;
+
+    // Writes record n (from 1) in place; bytes shorter than L are filled with 0, longer are cut.
+    bool write(long n, const Bytes& bytes);
+
+    // Writes record count()+1.
+    bool append(const Bytes& bytes);
+
+    // The safe deletion: writes every record for which keep() is true, in order, into the scratch
+    // file at scratchPath (emptied first), flushes and closes it, renames it over this file and
+    // reopens this file. If any step fails, this file keeps its old content, stays open, the
+    // scratch file is removed, and the result is false.
+    bool replaceKeeping(const std::function<bool(const Bytes& record)>& keep,
+                        const std::string& scratchPath);
+
+    // Typed access for records with encode()/decode() (DrawRecord, SavedGameRecord, ...).
+    template <class R>
+    bool readRecord(long n, R& out) const {
+        Bytes b;
+        if (!read(n, b)) return false;
+        out = R::decode(b);
+        return true;
+    }
+    template <class R>
+    bool writeRecord(long n, const R& r) { return write(n, r.encode()); }
+    template <class R>
+    bool appendRecord(const R& r) { return append(r.encode()); }
+
+private:
+    FileSystem& fs_;
+    std::string path_;
+    int length_;
+    std::unique_ptr<File> file_;
+};
+
+}  // namespace core
