@@ -1,0 +1,49 @@
+// What the control layer needs from outside: modal display, the screen, beep, timers,
+// the clock, the printer, the files' folder and the read-only text window.
+#pragma once
+
+#include <string>
+
+#include "ui/Types.h"
+
+namespace ui {
+
+class Form;
+class Printer;
+class Timer;
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Shows the form modally and returns once it is hidden or unloaded. Forms shown
+    // modally from the form's handlers nest inside this call.
+    virtual void showModal(Form& form) = 0;
+    // A form was shown without waiting, hidden, loaded or unloaded.
+    virtual void formShown(Form& form) { (void)form; }
+    virtual void formHidden(Form& form) { (void)form; }
+    virtual void formLoaded(Form& form) { (void)form; }
+    virtual void formUnloaded(Form& form) { (void)form; }
+    // The form object is about to be destroyed.
+    virtual void formDestroying(Form& form) { (void)form; }
+
+    // Screen size in twips and twips per pixel.
+    virtual Screen screen() const = 0;
+    virtual void beep() = 0;
+    // A timer's Interval or Enabled changed, or its form was loaded or unloaded; the host
+    // (re)starts or stops its clock after asking timer.isRunning().
+    virtual void timerChanged(Timer& timer) { (void)timer; }
+    virtual void timerDestroyed(Timer& timer) { (void)timer; }
+    // The current local date and time.
+    virtual DateTime now() const = 0;
+    virtual Printer& printer() = 0;
+    // The folder holding the program's data files ("." for the current folder).
+    virtual std::string filesFolder() const = 0;
+    // Opens a read-only window showing a text document (a packaged help file), given
+    // relative to the files' folder.
+    virtual void showTextDocument(const std::string& path) = 0;
+    // Lets pending user input and painting happen (the desktop host processes events).
+    virtual void doEvents() {}
+};
+
+}  // namespace ui

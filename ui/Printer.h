@@ -1,0 +1,79 @@
+// The printer as the program drives it: font name, size and bold, the print position in
+// twips, lines of text that move down by the line height and break pages, lines and
+// boxes, new page and end of document.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// Positions are twips from the top-left corner of the printable area. A document starts
+// with the first output after construction or after endDoc(); the font settings carry
+// over from one document to the next.
+class Printer {
+public:
+    Printer(double pageWidth, double pageHeight);
+    virtual ~Printer() = default;
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    const std::string& fontName() const { return fontName_; }
+    void setFontName(std::string name);
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double points);
+    bool fontBold() const { return fontBold_; }
+    void setFontBold(bool bold);
+
+    double currentX() const { return currentX_; }
+    void setCurrentX(double twips) { currentX_ = twips; }
+    double currentY() const { return currentY_; }
+    void setCurrentY(double twips) { currentY_ = twips; }
+
+    // The printable area in twips.
+    double pageWidth() const { return pageWidth_; }
+    double pageHeight() const { return pageHeight_; }
+    // The page being printed, from 1; 0 when no document is open.
+    int page() const { return page_; }
+    bool documentOpen() const { return page_ > 0; }
+
+    // Prints text at the current position, then goes to the start of the next line
+    // (X = 0, Y + line height). When the line would not fit above the page's bottom, the
+    // page is ended first and the text printed at the top of the next one.
+    void print(std::string_view text);
+    // Prints text at the current position and stays on the line (X moves past it).
+    void printInline(std::string_view text);
+    void line(double x1, double y1, double x2, double y2);
+    void box(double x1, double y1, double x2, double y2, bool filled = false);
+    // Ends the page; the next output goes to the top of a new one (X = Y = 0).
+    void newPage();
+    // Ends the document and sends it to the printer; nothing happens when nothing was
+    // printed since the last one.
+    void endDoc();
+
+    // Width of a text and height of a line in the current font, in twips.
+    virtual double textWidth(std::string_view text) const = 0;
+    virtual double textHeight() const = 0;
+
+protected:
+    virtual void startDocument() = 0;
+    virtual void startPage(int page) = 0;
+    virtual void drawText(double x, double y, std::string_view text) = 0;
+    virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
+    virtual void drawBox(double x1, double y1, double x2, double y2, bool filled) = 0;
+    virtual void finishDocument() = 0;
+    void setPageSize(double width, double height);
+
+private:
+    void ensurePage();
+
+    std::string fontName_ = "Arial";
+    double fontSize_ = 10;
+    bool fontBold_ = false;
+    double currentX_ = 0, currentY_ = 0;
+    double pageWidth_, pageHeight_;
+    int page_ = 0;
+    bool pagePending_ = false;
+};
+
+}  // namespace ui

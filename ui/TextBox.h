@@ -1,0 +1,88 @@
+// An edit box: text, maximum length, locked, alignment, multi-line with scroll bars, the
+// caret and selection, Change, and typed or pasted text going through the KeyPress filter.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/Control.h"
+
+namespace ui {
+
+// Lengths and positions count characters (UTF-8 code points), not bytes. A multi-line box
+// holds line breaks as "\r\n".
+class TextBox : public Control {
+public:
+    TextBox(Form* form, std::string name, int index = -1);
+
+    const std::string& text() const { return text_; }
+    // Fires Change when the text differs from the one held. The caret goes to the end of
+    // the new text, with nothing selected. MaxLength limits only what the user enters.
+    void setText(std::string text);
+
+    // 0 = no limit.
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int characters);
+    // A locked box shows its text and takes the focus, but the user cannot change it.
+    bool locked() const { return locked_; }
+    void setLocked(bool on);
+    Alignment alignment() const { return alignment_; }
+    void setAlignment(Alignment alignment);
+    bool multiLine() const { return multiLine_; }
+    void setMultiLine(bool on);
+    ScrollBars scrollBars() const { return scrollBars_; }
+    void setScrollBars(ScrollBars bars);
+    BorderStyle borderStyle() const { return borderStyle_; }
+    void setBorderStyle(BorderStyle style);
+
+    // Caret and selection, in characters. Setting them clamps to the text; no event.
+    int selStart() const { return selStart_; }
+    void setSelStart(int position);
+    int selLength() const { return selLength_; }
+    void setSelLength(int length);
+    std::string selText() const;
+    // Replaces the selection (fires Change when the text changes).
+    void setSelText(std::string_view text);
+    void selectAll();
+
+    std::function<void()> onChange;
+
+    // What a user does. Each takes the focus first; nothing happens when the box cannot
+    // take input.
+    // Types each character as one key press (through the form's and the box's KeyPress
+    // handlers, Enter and Esc going to the Default and Cancel buttons).
+    void userType(std::string_view text);
+    // Pastes text at the caret: every character goes through the KeyPress handlers as a
+    // typed one would (a swallowed one is dropped, a replaced one replaced); the result
+    // is inserted at once, within MaxLength, with one Change.
+    void userPaste(std::string_view text);
+    // Selects the whole text and types the given text over it (an empty text deletes it),
+    // as a user clearing a box and typing does.
+    void userFill(std::string_view text);
+    void userClick();
+    void userDblClick();
+
+    bool canFocus() const override { return true; }
+    // Inserts a character, Backspace deletes before the caret (both respect Locked and
+    // MaxLength); Enter breaks the line in a multi-line box.
+    void defaultKeyPress(int key) override;
+    // Delete removes the selection or the character after the caret; arrows, Home and End
+    // move the caret.
+    void defaultKeyDown(int keyCode, int shift) override;
+
+private:
+    void replaceSelection(std::string_view with);
+    int length() const;
+
+    std::string text_;
+    int maxLength_ = 0;
+    bool locked_ = false;
+    Alignment alignment_ = Alignment::Left;
+    bool multiLine_ = false;
+    ScrollBars scrollBars_ = ScrollBars::None;
+    BorderStyle borderStyle_ = BorderStyle::FixedSingle;
+    int selStart_ = 0;
+    int selLength_ = 0;
+};
+
+}  // namespace ui
