@@ -1,9 +1,11 @@
 #include "core/Numbers.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 #include <limits>
 
 namespace core {
@@ -15,10 +17,11 @@ std::string numberText(double value, int digits) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
     if (value == 0) return "0";
+    // Locale-independent: [-]d.dddde[+-]xx
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
-    // buf: [-]d.ddddde[+-]xx
-    std::string s(buf);
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
+                                   digits - 1);
+    std::string s(buf, res.ptr);
     const bool negative = s[0] == '-';
     if (negative) s.erase(0, 1);
     const size_t e = s.find('e');
@@ -97,9 +100,17 @@ double val(std::string_view text) {
             num += ex;
         }
     }
-    const double v = std::strtod(num.c_str(), nullptr);
-    return std::isfinite(v) ? v : (v < 0 ? -std::numeric_limits<double>::max()
-                                         : std::numeric_limits<double>::max());
+    if (num[0] == '+') num.erase(0, 1);
+    double v = 0;
+    const auto res = std::from_chars(num.data(), num.data() + num.size(), v);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too large: the largest value of its sign; too small: 0.
+        const bool tiny = num.find("e-") != std::string::npos;
+        const bool negative = num[0] == '-';
+        if (tiny) return 0;
+        return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+    }
+    return v;
 }
 
 int32_t roundToInt(double value) {

@@ -29,8 +29,11 @@ void putTextField(std::span<uint8_t> dst, std::string_view text) {
 }
 
 std::string getTextField(std::span<const uint8_t> src) {
-    const std::string bytes(src.begin(), src.end());
-    return trim(fromCp1252(bytes));
+    // A field never written (a zeroed record) holds NUL bytes: they pad like blanks.
+    size_t a = 0, b = src.size();
+    while (a < b && (src[a] == ' ' || src[a] == 0)) ++a;
+    while (b > a && (src[b - 1] == ' ' || src[b - 1] == 0)) --b;
+    return fromCp1252(std::string(src.begin() + static_cast<long>(a), src.begin() + static_cast<long>(b)));
 }
 
 void putInt16(std::span<uint8_t> dst, int16_t value) {

@@ -4,7 +4,8 @@
 // unsigned, fixed-length text fields one code page 1252 byte per character, left-justified and
 // filled with blanks. Decoding converts a text field to UTF-8 and trims its blanks; encoding cuts
 // a longer text to the field's width (in characters) and turns characters 1252 lacks into "?".
-// decode() of fewer bytes than the record's size reads the missing bytes as 0.
+// decode() of fewer bytes than the record's size reads the missing bytes as 0; NUL bytes at the
+// ends of a text field (a record never written) are trimmed like blanks.
 #pragma once
 
 #include <array>
