@@ -34,11 +34,16 @@ bool onSieve(int n) {
 
 int lowHighSplit(int16_t game) {
     switch (game) {
-        case 1: return 30;
-        case 2: return 24;
-        case 3: return 40;
-        case 4: return 12;
-        default: return 0;
+        case 1:
+            return 30;
+        case 2:
+            return 24;
+        case 3:
+            return 40;
+        case 4:
+            return 12;
+        default:
+            return 0;
     }
 }
 

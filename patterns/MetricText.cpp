@@ -51,9 +51,7 @@ int readNumbers(std::string_view text, std::span<int16_t> slots) {
     return n;
 }
 
-int readSlipNumbers(std::string_view text) {
-    return readNumbers(text, core::common().SlipNumbers);
-}
+int readSlipNumbers(std::string_view text) { return readNumbers(text, core::common().SlipNumbers); }
 
 void clearSlipNumbers() {
     auto& slots = core::common().SlipNumbers;
@@ -112,8 +110,6 @@ std::string runLengths(int n) {
     return result;
 }
 
-std::string sumText(long long sum) {
-    return core::ZeroPad(std::to_string(sum), 3);
-}
+std::string sumText(long long sum) { return core::ZeroPad(std::to_string(sum), 3); }
 
 }  // namespace patterns::metric

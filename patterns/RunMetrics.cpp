@@ -84,12 +84,18 @@ std::string ReversedPairPattern(std::string_view text) {
 std::string MirrorPairPattern(std::string_view text) {
     return countMatchesAfter(text, [](int number) {
         switch (digitsOf(number).units) {
-            case 1: return number + 9;
-            case 2: return number + 7;
-            case 3: return number + 5;
-            case 4: return number + 3;
-            case 5: return number + 1;
-            default: return number;
+            case 1:
+                return number + 9;
+            case 2:
+                return number + 7;
+            case 3:
+                return number + 5;
+            case 4:
+                return number + 3;
+            case 5:
+                return number + 1;
+            default:
+                return number;
         }
     });
 }

@@ -73,7 +73,8 @@ BENCHMARK(BM_NineteenMetricsOverQuinaDraws)->Unit(benchmark::kMillisecond);
 void BM_LargestGapSectionOverQuinaDraws(benchmark::State& state) {
     const auto& draws = quinaDraws();
     std::vector<std::string> patternsOfLines;
-    for (const auto& t : draws) patternsOfLines.push_back("( " + patterns::LargestGapPattern(t) + " )");
+    for (const auto& t : draws)
+        patternsOfLines.push_back("( " + patterns::LargestGapPattern(t) + " )");
     for (auto _ : state) {
         patterns::ClearPatternTable();
         for (const auto& p : patternsOfLines) patterns::CountPattern(p, 41);

@@ -107,18 +107,18 @@ TEST(SievePattern, CountsTheCheckerboardCells) {
 }
 
 TEST(SumPattern, SumsInThreeDigitsAtLeast) {
-    expectCases([](int16_t, const std::string& t) { return SumPattern(t); },
-                {
-                    {"mega example", Mega, "05 12 23 34 45 56", "175"},
-                    {"mega example with 10", Mega, "01 10 13 22 27 42", "115"},
-                    {"quina example", Quina, "10 19 28 71 80", "208"},
-                    {"trinca repeat keeps leading zero", Trinca, "07 07 21", "035"},
-                    {"empty text", 0, "", "000"},
-                    {"single number", 0, "07", "007"},
-                    {"small sum", 0, "01 02 03", "006"},
-                    {"four digits are kept", 0, "80 79 78 77 76 75 74 73 72 71 70 69 68 67 66",
-                     "1095"},
-                });
+    expectCases(
+        [](int16_t, const std::string& t) { return SumPattern(t); },
+        {
+            {"mega example", Mega, "05 12 23 34 45 56", "175"},
+            {"mega example with 10", Mega, "01 10 13 22 27 42", "115"},
+            {"quina example", Quina, "10 19 28 71 80", "208"},
+            {"trinca repeat keeps leading zero", Trinca, "07 07 21", "035"},
+            {"empty text", 0, "", "000"},
+            {"single number", 0, "07", "007"},
+            {"small sum", 0, "01 02 03", "006"},
+            {"four digits are kept", 0, "80 79 78 77 76 75 74 73 72 71 70 69 68 67 66", "1095"},
+        });
 }
 
 }  // namespace

@@ -122,8 +122,8 @@ TEST(QuadrantPattern, GroupsByTheFourBlocksOfEachGame) {
          joined({range(31, 35), range(41, 45), range(51, 55)}),
          joined({range(36, 40), range(46, 50), range(56, 60)})},
         {joined({range(1, 5), range(11, 15), range(21, 25)}),
-         joined({range(6, 10), range(16, 20), range(26, 30)}), joined({range(31, 35), range(41, 45)}),
-         joined({range(36, 40), range(46, 48)})},
+         joined({range(6, 10), range(16, 20), range(26, 30)}),
+         joined({range(31, 35), range(41, 45)}), joined({range(36, 40), range(46, 48)})},
         {joined({range(1, 5), range(11, 15), range(21, 25), range(31, 35)}),
          joined({range(6, 10), range(16, 20), range(26, 30), range(36, 40)}),
          joined({range(41, 45), range(51, 55), range(61, 65), range(71, 75)}),
@@ -141,7 +141,8 @@ TEST(QuadrantPattern, GroupsByTheFourBlocksOfEachGame) {
                         << "game " << g << ", number " << n;
                 }
             }
-            EXPECT_EQ(QuadrantPattern(g, twoDigits(n)), expected) << "game " << g << ", number " << n;
+            EXPECT_EQ(QuadrantPattern(g, twoDigits(n)), expected)
+                << "game " << g << ", number " << n;
         }
     }
 }

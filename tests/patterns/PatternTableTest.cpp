@@ -28,7 +28,7 @@ std::string studyLine(int draw, const std::string& pattern) {
 }
 
 class PatternTableTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { core::resetCommon(); }
 };
 
@@ -39,9 +39,8 @@ TEST_F(PatternTableTest, PatternOfLineIsFromTheFirstParenthesisTrimmed) {
 }
 
 TEST_F(PatternTableTest, ListsTheMostFrequentFirstWithCountAndShare) {
-    const auto stats = tabulate({studyLine(1, "( 2 1 )"), studyLine(2, "( 1 1 1 )  "),
-                                 studyLine(3, "( 1 1 1 )")},
-                                16);
+    const auto stats = tabulate(
+        {studyLine(1, "( 2 1 )"), studyLine(2, "( 1 1 1 )  "), studyLine(3, "( 1 1 1 )")}, 16);
     EXPECT_EQ(stats, (std::vector<std::string>{
                          "002 vezes  ( 66.6% )  -  ( 1 1 1 )" + blanks(21),
                          "001 vez      ( 33.3% )  -  ( 2 1 )" + blanks(23),
@@ -100,9 +99,7 @@ TEST_F(PatternTableTest, EachTabulationStartsFromAClearTable) {
     EXPECT_EQ(stats, (std::vector<std::string>{"001 vez      ( 100% )  -  ( 3 3 )" + blanks(23)}));
 }
 
-TEST_F(PatternTableTest, EmptyListGivesNoLines) {
-    EXPECT_TRUE(tabulate({}, 16).empty());
-}
+TEST_F(PatternTableTest, EmptyListGivesNoLines) { EXPECT_TRUE(tabulate({}, 16).empty()); }
 
 TEST_F(PatternTableTest, StatLinesOfTheWorkedExamples) {
     ClearPatternTable();
@@ -112,7 +109,8 @@ TEST_F(PatternTableTest, StatLinesOfTheWorkedExamples) {
     const auto& table = core::common().PatternTable;
     EXPECT_EQ(table[0].PatternText, "( 3 2 1 )" + blanks(21));
     EXPECT_EQ(PatternStatLine(table[0], 120), "005 vezes  ( 4.16% )  -  ( 3 2 1 )" + blanks(21));
-    EXPECT_EQ(PatternStatLine(table[1], 120), "001 vez      ( .833% )  -  ( 2 2 1 1 )" + blanks(19));
+    EXPECT_EQ(PatternStatLine(table[1], 120),
+              "001 vez      ( .833% )  -  ( 2 2 1 1 )" + blanks(19));
 
     core::PatternEntry many{1000, "( 0 )" + blanks(25)};
     EXPECT_EQ(PatternStatLine(many, 1000), "1000 vezes  ( 100% )  -  ( 0 )" + blanks(25));
@@ -124,10 +122,20 @@ TEST_F(PatternTableTest, ShareTextIsCutNotRounded) {
         const char* share;
     };
     const std::vector<Case> cases = {
-        {1, 2, "50"},      {1, 20, "05"},    {1, 8, "12.5"},   {1, 3, "33.3"},
-        {2, 3, "66.6"},    {5, 120, "4.16"}, {1, 1, "100"},    {1, 200, ".5"},
-        {1, 120, ".833"},  {1, 300, ".333"}, {3, 7, "42.8"},   {1, 30000, ".003"},
-        {0, 10, "00"},     {1, 0, "00"},
+        {1, 2, "50"},
+        {1, 20, "05"},
+        {1, 8, "12.5"},
+        {1, 3, "33.3"},
+        {2, 3, "66.6"},
+        {5, 120, "4.16"},
+        {1, 1, "100"},
+        {1, 200, ".5"},
+        {1, 120, ".833"},
+        {1, 300, ".333"},
+        {3, 7, "42.8"},
+        {1, 30000, ".003"},
+        {0, 10, "00"},
+        {1, 0, "00"},
         // 11 / 20 * 100 is a hair above 55; a shortest-form writer would give 55.00000000000001.
         {11, 20, "55"},
     };
