@@ -1,5 +1,8 @@
 #include "core/Draws.h"
 
+#include <algorithm>
+#include <span>
+
 #include "core/GameTable.h"
 
 namespace core {
@@ -21,15 +24,23 @@ std::vector<int> drawNumbers(const DrawRecord& draw, int code) {
 
 long scanValidDraws(const RecordFile& file, int code,
                     const std::function<bool(long recordNumber, const DrawRecord& draw)>& visit) {
+    // Records are read in blocks; the visitor may write records of the file (a rewrite in place)
+    // and still sees every record once, as it stood when its block was read.
+    constexpr long kBlock = 4096;
+    const int length = file.recordLength();
     long visited = 0;
-    Bytes bytes;
+    Bytes block;
     const long total = file.count();
-    for (long n = 1; n <= total; ++n) {
-        if (!file.read(n, bytes)) break;
-        const DrawRecord draw = DrawRecord::decode(bytes);
-        if (!validDraw(draw, code)) continue;
-        ++visited;
-        if (!visit(n, draw)) break;
+    for (long first = 1; first <= total; first += kBlock) {
+        const long got = file.readRange(first, std::min(kBlock, total - first + 1), block);
+        if (got <= 0) break;
+        for (long i = 0; i < got; ++i) {
+            const auto at = block.begin() + i * length;
+            const DrawRecord draw = DrawRecord::decode(std::span<const uint8_t>(&*at, std::min<size_t>(static_cast<size_t>(length), DrawRecord::Size)));
+            if (!validDraw(draw, code)) continue;
+            ++visited;
+            if (!visit(first + i, draw)) return visited;
+        }
     }
     return visited;
 }

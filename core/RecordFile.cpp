@@ -11,18 +11,23 @@ RecordFile::RecordFile(FileSystem& fs, std::string path, int recordLength)
 }
 
 bool RecordFile::open() {
+    size_ = -1;
     file_ = fs_.openReadWrite(path_);
     return file_ != nullptr;
 }
 
-void RecordFile::close() { file_.reset(); }
-
-long RecordFile::count() const {
-    if (!file_) return 0;
-    const int64_t size = file_->size();
-    if (size <= 0) return 0;
-    return static_cast<long>(size / length_);
+void RecordFile::close() {
+    file_.reset();
+    size_ = -1;
 }
+
+int64_t RecordFile::fileSize() const {
+    if (!file_) return 0;
+    if (size_ < 0) size_ = file_->size();
+    return size_ < 0 ? 0 : size_;
+}
+
+long RecordFile::count() const { return static_cast<long>(fileSize() / length_); }
 
 bool RecordFile::read(long n, Bytes& out) const {
     if (!file_ || n < 1 || n > count()) return false;
@@ -32,11 +37,28 @@ bool RecordFile::read(long n, Bytes& out) const {
     return true;
 }
 
+long RecordFile::readRange(long first, long wanted, Bytes& out) const {
+    out.clear();
+    if (!file_ || first < 1 || wanted <= 0) return 0;
+    const long got = std::min(wanted, count() - first + 1);
+    if (got <= 0) return 0;
+    out.resize(static_cast<size_t>(got) * static_cast<size_t>(length_));
+    if (!file_->readAt(static_cast<int64_t>(first - 1) * length_, out.data(), out.size())) {
+        out.clear();
+        return 0;
+    }
+    return got;
+}
+
 bool RecordFile::write(long n, const Bytes& bytes) {
     if (!file_ || n < 1) return false;
     Bytes b(static_cast<size_t>(length_), 0);
     std::copy_n(bytes.begin(), std::min(bytes.size(), b.size()), b.begin());
-    return file_->writeAt(static_cast<int64_t>(n - 1) * length_, b.data(), b.size());
+    const int64_t offset = static_cast<int64_t>(n - 1) * length_;
+    const bool ok = file_->writeAt(offset, b.data(), b.size());
+    if (ok && size_ >= 0) size_ = std::max(size_, offset + length_);
+    if (!ok) size_ = -1;  // a failed write may have stored part of the record
+    return ok;
 }
 
 bool RecordFile::append(const Bytes& bytes) {
@@ -72,7 +94,7 @@ bool RecordFile::replaceKeeping(const std::function<bool(const Bytes& record)>& 
     }
     // The rename replaces the data file in one step: at every moment either the old or the new
     // file stands under the data file's name. The data file is closed first and reopened after.
-    file_.reset();
+    close();
     if (!fs_.rename(scratchPath, path_)) {
         fs_.remove(scratchPath);
         open();

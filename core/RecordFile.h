@@ -38,6 +38,10 @@ public:
     // when closed or the read fails (out is then left as it was).
     bool read(long n, Bytes& out) const;
 
+    // Records first to first+count-1 (from 1), as far as they exist, one after the other in out;
+    // returns how many were read (0 past the end or when closed or the read fails).
+    long readRange(long first, long count, Bytes& out) const;
+
     // Writes record n (from 1) in place; bytes shorter than L are filled with 0, longer are cut.
     bool write(long n, const Bytes& bytes);
 
@@ -69,6 +73,10 @@ private:
     std::string path_;
     int length_;
     std::unique_ptr<File> file_;
+    // Length of the open file in bytes; this handle is its only writer, so it is kept here
+    // instead of being asked of the file system at every read. -1 = ask again.
+    mutable int64_t size_ = -1;
+    int64_t fileSize() const;
 };
 
 }  // namespace core

@@ -54,10 +54,10 @@ Bytes DrawRecord::encode() const {
 }
 
 DrawRecord DrawRecord::decode(std::span<const uint8_t> bytes) {
-    const Bytes b = sized(bytes, Size);
+    if (bytes.size() < static_cast<size_t>(Size)) return decode(sized(bytes, Size));
     DrawRecord r;
-    r.DrawNumber = getInt16(field(b, 0, 2));
-    std::copy_n(b.begin() + 2, 7, r.Numbers.begin());
+    r.DrawNumber = getInt16(bytes.subspan(0, 2));
+    std::copy_n(bytes.begin() + 2, 7, r.Numbers.begin());
     return r;
 }
 

@@ -99,6 +99,30 @@ TEST_F(RecordFileTest, ScanVisitsEveryRecordOnceInFileOrder) {
     EXPECT_EQ(seen, 2);
 }
 
+TEST_F(RecordFileTest, ScanOfALongFileSeesEveryRecordAcrossItsReadBlocks) {
+    core::RecordFile f(core::realFileSystem(), path, 9);
+    ASSERT_TRUE(f.open());
+    const long total = 9000;
+    for (long i = 1; i <= total; ++i) {
+        // Every 1000th record is damaged (a 0 among its numbers) and must be skipped.
+        const uint8_t first = i % 1000 == 0 ? 0 : 1;
+        ASSERT_TRUE(f.appendRecord(draw(static_cast<int16_t>(i), {first, 2, 3, 4, 5, 6})));
+    }
+    // A partial record at the end: whole ones only are scanned.
+    f.close();
+    folder.put("msena.dat", folder.get("msena.dat") + std::string("\x01\x00\x01", 3));
+    ASSERT_TRUE(f.open());
+    long expected = 1, visited = 0;
+    core::forEachValidDraw(f, 1, [&](long r, const core::DrawRecord& d) {
+        if (expected % 1000 == 0) ++expected;
+        EXPECT_EQ(r, expected);
+        EXPECT_EQ(d.DrawNumber, expected);
+        ++expected;
+        ++visited;
+    });
+    EXPECT_EQ(visited, total - 9);
+}
+
 TEST_F(RecordFileTest, WriteThatFailsReportsFailure) {
     core::FaultyFileSystem fs;
     fs.writeFailName = "msena.dat";

@@ -1,0 +1,82 @@
+// Speed of the file paths every listing runs: a scan of a draw file, reading a detail file line by
+// line, and the code page conversion of its text.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/Draws.h"
+#include "core/RecordFile.h"
+#include "core/Text.h"
+#include "core/TextFile.h"
+#include "core/TextWriter.h"
+
+namespace {
+
+std::string scratch(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() / "zelvora_core_bench";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+// A Mega Sena draw file of `count` records.
+std::string drawFile(long count) {
+    const std::string path = scratch("msena" + std::to_string(count) + ".dat");
+    std::filesystem::remove(path);
+    core::RecordFile f(core::realFileSystem(), path, 9);
+    f.open();
+    for (long i = 1; i <= count; ++i) {
+        core::DrawRecord d;
+        d.DrawNumber = static_cast<int16_t>(i);
+        for (int k = 0; k < 6; ++k) d.Numbers[static_cast<size_t>(k)] = static_cast<uint8_t>(1 + (i * 7 + k * 11) % 60);
+        f.appendRecord(d);
+    }
+    return path;
+}
+
+void BM_ScanDrawFile(benchmark::State& state) {
+    const std::string path = drawFile(state.range(0));
+    core::RecordFile f(core::realFileSystem(), path, 9);
+    f.open();
+    for (auto _ : state) {
+        long sum = 0;
+        core::forEachValidDraw(f, 1, [&](long, const core::DrawRecord& d) { sum += d.Numbers[0]; });
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ScanDrawFile)->Arg(3000)->Arg(30000);
+
+void BM_ReadDetailLines(benchmark::State& state) {
+    const std::string path = scratch("megasena.dat");
+    {
+        core::AtomicTextWriter w(core::realFileSystem(), path);
+        for (int i = 1; i <= 3000; ++i) {
+            w.writeLine(std::to_string(i) + ";12/03/1998;São Paulo;1.234.567,89;Prêmio acumulado;"
+                        "05;12;23;34;45;56;0;0;0;0;0;0;0");
+        }
+        w.commit();
+    }
+    core::TextFile f(core::realFileSystem(), path);
+    f.open();
+    for (auto _ : state) {
+        f.rewind();
+        std::string line;
+        long n = 0;
+        while (f.readLine(line)) ++n;
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetItemsProcessed(state.iterations() * 3000);
+}
+BENCHMARK(BM_ReadDetailLines);
+
+void BM_Cp1252RoundTrip(benchmark::State& state) {
+    std::string text;
+    while (text.size() < 1'000'000) text += "Freqüência e atraso das dezenas: ção ã é ";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(core::fromCp1252(core::toCp1252(text)));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_Cp1252RoundTrip);
+
+}  // namespace
