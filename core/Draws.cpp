@@ -36,7 +36,8 @@ long scanValidDraws(const RecordFile& file, int code,
         if (got <= 0) break;
         for (long i = 0; i < got; ++i) {
             const auto at = block.begin() + i * length;
-            const DrawRecord draw = DrawRecord::decode(std::span<const uint8_t>(&*at, std::min<size_t>(static_cast<size_t>(length), DrawRecord::Size)));
+            const DrawRecord draw = DrawRecord::decode(std::span<const uint8_t>(
+                &*at, std::min<size_t>(static_cast<size_t>(length), DrawRecord::Size)));
             if (!validDraw(draw, code)) continue;
             ++visited;
             if (!visit(first + i, draw)) return visited;

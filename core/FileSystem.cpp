@@ -12,7 +12,7 @@ namespace core {
 namespace {
 
 class PosixFile : public File {
-public:
+  public:
     explicit PosixFile(int fd) : fd_(fd) {}
     ~PosixFile() override { ::close(fd_); }
 
@@ -50,12 +50,12 @@ public:
 
     bool flush() override { return ::fsync(fd_) == 0; }
 
-private:
+  private:
     int fd_;
 };
 
 class PosixFileSystem : public FileSystem {
-public:
+  public:
     std::unique_ptr<File> openReadWrite(const std::string& path) override {
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) return nullptr;
@@ -126,12 +126,14 @@ std::string joinPath(const std::string& folder, const std::string& name) {
 }
 
 class FaultyFileSystem::FaultyFile : public File {
-public:
+  public:
     FaultyFile(FaultyFileSystem& owner, std::unique_ptr<File> inner, std::string path)
         : owner_(owner), inner_(std::move(inner)), path_(std::move(path)) {}
 
     int64_t size() override { return inner_->size(); }
-    bool readAt(int64_t offset, void* data, size_t n) override { return inner_->readAt(offset, data, n); }
+    bool readAt(int64_t offset, void* data, size_t n) override {
+        return inner_->readAt(offset, data, n);
+    }
 
     bool writeAt(int64_t offset, const void* data, size_t n) override {
         if (owner_.writesBeforeFailure >= 0 && owner_.matches(path_, owner_.writeFailName)) {
@@ -149,7 +151,7 @@ public:
         return inner_->flush();
     }
 
-private:
+  private:
     FaultyFileSystem& owner_;
     std::unique_ptr<File> inner_;
     std::string path_;

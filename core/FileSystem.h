@@ -10,7 +10,7 @@ namespace core {
 
 // An open file with random access. Every call reports failure; none fails silently.
 class File {
-public:
+  public:
     virtual ~File() = default;
     // Current length in bytes, or -1 when it cannot be read.
     virtual int64_t size() = 0;
@@ -23,7 +23,7 @@ public:
 };
 
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
     // Opens for reading and writing, creating an empty file when none exists; null on failure.
     virtual std::unique_ptr<File> openReadWrite(const std::string& path) = 0;
@@ -47,7 +47,7 @@ std::string joinPath(const std::string& folder, const std::string& name);
 // A file system over another one that fails chosen steps, for tests. Paths are matched by their
 // final name ("jogosc.dat"); an empty match name means every file.
 class FaultyFileSystem : public FileSystem {
-public:
+  public:
     explicit FaultyFileSystem(FileSystem& base = realFileSystem()) : base_(base) {}
 
     // Writes to files of this name fail once this many writes to them have succeeded (-1 never);
@@ -75,7 +75,7 @@ public:
     // Successful writes so far to files matching writeFailName.
     long writesSeen() const { return writesSeen_; }
 
-private:
+  private:
     class FaultyFile;
     bool matches(const std::string& path, const std::string& name) const;
     std::unique_ptr<File> wrap(std::unique_ptr<File> file, const std::string& path);

@@ -20,24 +20,24 @@ namespace core {
 
 // File numbers of the data files.
 namespace FileNo {
-constexpr int MegaDraws = 1;        // "msena.dat"
-constexpr int SuperDraws = 2;       // "ssena.dat"
-constexpr int QuinaDraws = 3;       // "quina.dat"
-constexpr int Esportiva = 4;        // "esporte.dat"
-constexpr int Federal = 5;          // "federal.dat"
-constexpr int TrincaDraws = 61;     // "trinca.dat"
-constexpr int MegaDetails = 51;     // "megasena.dat"
-constexpr int TrincaDetails = 54;   // "trincad.dat"
-constexpr int DuplaDetails = 55;    // "novassen.dat"
-constexpr int SuperDetails = 52;    // "ssenad.dat"
-constexpr int QuinaDetails = 53;    // "quinad.dat"
-constexpr int SavedGames = 100;     // "jogos.dat"
-constexpr int Studies = 322;        // "estudos.dat"
-constexpr int MegaWheels = 200;     // "bolmega.dat"
-constexpr int Quina1Wheels = 500;   // "bolquina.dat"
-constexpr int Quina2Wheels = 501;   // "bolquin2.dat"
-constexpr int TrincaWheels = 502;   // "boltrin.dat"
-constexpr int Scratch = 101;        // "jogosc.dat" / "estudosc.dat", only during a deletion
+constexpr int MegaDraws = 1;       // "msena.dat"
+constexpr int SuperDraws = 2;      // "ssena.dat"
+constexpr int QuinaDraws = 3;      // "quina.dat"
+constexpr int Esportiva = 4;       // "esporte.dat"
+constexpr int Federal = 5;         // "federal.dat"
+constexpr int TrincaDraws = 61;    // "trinca.dat"
+constexpr int MegaDetails = 51;    // "megasena.dat"
+constexpr int TrincaDetails = 54;  // "trincad.dat"
+constexpr int DuplaDetails = 55;   // "novassen.dat"
+constexpr int SuperDetails = 52;   // "ssenad.dat"
+constexpr int QuinaDetails = 53;   // "quinad.dat"
+constexpr int SavedGames = 100;    // "jogos.dat"
+constexpr int Studies = 322;       // "estudos.dat"
+constexpr int MegaWheels = 200;    // "bolmega.dat"
+constexpr int Quina1Wheels = 500;  // "bolquina.dat"
+constexpr int Quina2Wheels = 501;  // "bolquin2.dat"
+constexpr int TrincaWheels = 502;  // "boltrin.dat"
+constexpr int Scratch = 101;       // "jogosc.dat" / "estudosc.dat", only during a deletion
 }  // namespace FileNo
 
 // One data file opened at start-up; recordLength 0 marks a read-only text file.
@@ -51,7 +51,7 @@ struct DataFileSpec {
 const std::array<DataFileSpec, 17>& dataFiles();
 
 class Files {
-public:
+  public:
     explicit Files(FileSystem& fs = realFileSystem());
     Files(const Files&) = delete;
     Files& operator=(const Files&) = delete;
@@ -95,7 +95,7 @@ public:
     bool deleteRecords(int number, const std::string& scratchName,
                        const std::function<bool(const Bytes& record)>& keep);
 
-private:
+  private:
     struct Entry {
         std::unique_ptr<RecordFile> record;
         std::unique_ptr<TextFile> text;

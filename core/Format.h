@@ -9,7 +9,8 @@ namespace core {
 
 // The text without its leading blanks, with "0" put in front until it is `width` characters long.
 // Trailing blanks count in the length; a text already as long or longer is never cut; a width of
-// 0 or less only removes the leading blanks. A minus sign is an ordinary character ("-3", 3 -> "0-3").
+// 0 or less only removes the leading blanks. A minus sign is an ordinary character ("-3", 3 ->
+// "0-3").
 std::string ZeroPad(std::string_view text, int width);
 
 // A non-negative amount written with "." as decimal point (blanks around it allowed) as money

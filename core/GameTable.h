@@ -8,13 +8,13 @@ namespace core {
 // One game of the table. Codes run 1 Mega Sena, 2 Super Sena, 3 Quina, 4 Trinca; several module
 // variables code the same games 0 to 3 in that order (see gameByIndex).
 struct GameInfo {
-    int code;           // 1 to 4
-    std::string name;   // as the texts spell it: "Mega Sena", "Super Sena", "Quina", "Trinca"
-    int highest;        // numbers run from 1 to highest
-    int perDraw;        // numbers per draw, stored in Numbers[0] to Numbers[perDraw-1]
-    int drawFile;       // file number of the draw file
-    int detailFile;     // file number of the draw-detail text file
-    int slipRows;       // rows of the slip grid (ten numbers a row)
+    int code;          // 1 to 4
+    std::string name;  // as the texts spell it: "Mega Sena", "Super Sena", "Quina", "Trinca"
+    int highest;       // numbers run from 1 to highest
+    int perDraw;       // numbers per draw, stored in Numbers[0] to Numbers[perDraw-1]
+    int drawFile;      // file number of the draw file
+    int detailFile;    // file number of the draw-detail text file
+    int slipRows;      // rows of the slip grid (ten numbers a row)
 };
 
 constexpr int MegaSena = 1;

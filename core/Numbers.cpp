@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <system_error>
 #include <limits>
+#include <system_error>
 
 namespace core {
 
@@ -19,8 +19,8 @@ std::string numberText(double value, int digits) {
     if (value == 0) return "0";
     // Locale-independent: [-]d.dddde[+-]xx
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
-                                   digits - 1);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1);
     std::string s(buf, res.ptr);
     const bool negative = s[0] == '-';
     if (negative) s.erase(0, 1);
@@ -96,7 +96,8 @@ double val(std::string_view text) {
         std::string ex = "e";
         if (j < text.size() && (text[j] == '-' || text[j] == '+')) ex += text[j++];
         if (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
-            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ex += text[j++];
+            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+                ex += text[j++];
             num += ex;
         }
     }

@@ -21,8 +21,8 @@ float SeededRandom::next() {
 namespace {
 
 uint32_t clockSeed() {
-    return static_cast<uint32_t>(
-        std::chrono::system_clock::now().time_since_epoch().count() & 0xFFFFFFFFu);
+    return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count() &
+                                 0xFFFFFFFFu);
 }
 
 std::unique_ptr<RandomSource>& current() {
@@ -41,8 +41,10 @@ void seedRandomFromClock() { current() = std::make_unique<SeededRandom>(clockSee
 void seedRandom(uint32_t seed) { current() = std::make_unique<SeededRandom>(seed); }
 
 void setRandom(std::unique_ptr<RandomSource> source) {
-    if (source) current() = std::move(source);
-    else seedRandomFromClock();
+    if (source)
+        current() = std::move(source);
+    else
+        seedRandomFromClock();
 }
 
 }  // namespace core

@@ -11,7 +11,7 @@
 namespace core {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // The next value, uniform in [0, 1).
     virtual float next() = 0;
@@ -19,11 +19,11 @@ public:
 
 // The generator of the engine described above, started from a seed.
 class SeededRandom : public RandomSource {
-public:
+  public:
     explicit SeededRandom(uint32_t seed);
     float next() override;
 
-private:
+  private:
     struct Engine;
     std::shared_ptr<Engine> engine_;
 };
@@ -40,7 +40,8 @@ void seedRandomFromClock();
 // Replaces the program's generator by a SeededRandom of this seed (tests).
 void seedRandom(uint32_t seed);
 
-// Replaces the program's generator by any source (tests); a null pointer restores a clock-seeded one.
+// Replaces the program's generator by any source (tests); a null pointer restores a clock-seeded
+// one.
 void setRandom(std::unique_ptr<RandomSource> source);
 
 }  // namespace core

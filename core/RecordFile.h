@@ -17,7 +17,7 @@
 namespace core {
 
 class RecordFile {
-public:
+  public:
     // A closed file of record length L (> 0) at path.
     RecordFile(FileSystem& fs, std::string path, int recordLength);
     RecordFile(const RecordFile&) = delete;
@@ -64,11 +64,15 @@ public:
         return true;
     }
     template <class R>
-    bool writeRecord(long n, const R& r) { return write(n, r.encode()); }
+    bool writeRecord(long n, const R& r) {
+        return write(n, r.encode());
+    }
     template <class R>
-    bool appendRecord(const R& r) { return append(r.encode()); }
+    bool appendRecord(const R& r) {
+        return append(r.encode());
+    }
 
-private:
+  private:
     FileSystem& fs_;
     std::string path_;
     int length_;

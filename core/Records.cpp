@@ -15,7 +15,9 @@ Bytes sized(std::span<const uint8_t> bytes, int size) {
     return b;
 }
 
-std::span<uint8_t> field(Bytes& b, size_t at, size_t n) { return std::span<uint8_t>(b).subspan(at, n); }
+std::span<uint8_t> field(Bytes& b, size_t at, size_t n) {
+    return std::span<uint8_t>(b).subspan(at, n);
+}
 std::span<const uint8_t> field(const Bytes& b, size_t at, size_t n) {
     return std::span<const uint8_t>(b).subspan(at, n);
 }
@@ -33,7 +35,8 @@ std::string getTextField(std::span<const uint8_t> src) {
     size_t a = 0, b = src.size();
     while (a < b && (src[a] == ' ' || src[a] == 0)) ++a;
     while (b > a && (src[b - 1] == ' ' || src[b - 1] == 0)) --b;
-    return fromCp1252(std::string(src.begin() + static_cast<long>(a), src.begin() + static_cast<long>(b)));
+    return fromCp1252(
+        std::string(src.begin() + static_cast<long>(a), src.begin() + static_cast<long>(b)));
 }
 
 void putInt16(std::span<uint8_t> dst, int16_t value) {

@@ -55,8 +55,8 @@ struct StudyRecord {
     static constexpr int StudyNameWidth = 40;
     static constexpr int DivisionCount = 11;
     static constexpr int SlotCount = 81;
-    std::string StudyName;  // 40 characters on disk
-    uint8_t StudyGame = 0;  // 0 Mega Sena, 1 Super Sena, 2 Quina, 3 Trinca
+    std::string StudyName;     // 40 characters on disk
+    uint8_t StudyGame = 0;     // 0 Mega Sena, 1 Super Sena, 2 Quina, 3 Trinca
     int16_t OrderMatters = 0;  // -1 the order of the divisions matters; any non-zero value counts
     std::array<std::array<uint8_t, SlotCount>, DivisionCount> Divisions{};
 

@@ -11,18 +11,22 @@ size_t charBytes(std::string_view s, size_t i) {
     const auto b = static_cast<uint8_t>(s[i]);
     size_t need = 0;
     if (b < 0x80) return 1;
-    if (b >= 0xC2 && b <= 0xDF) need = 2;
-    else if (b >= 0xE0 && b <= 0xEF) need = 3;
-    else if (b >= 0xF0 && b <= 0xF4) need = 4;
-    else return 1;
+    if (b >= 0xC2 && b <= 0xDF)
+        need = 2;
+    else if (b >= 0xE0 && b <= 0xEF)
+        need = 3;
+    else if (b >= 0xF0 && b <= 0xF4)
+        need = 4;
+    else
+        return 1;
     if (i + need > s.size()) return 1;
     for (size_t k = 1; k < need; ++k) {
         if ((static_cast<uint8_t>(s[i + k]) & 0xC0) != 0x80) return 1;
     }
     const auto b1 = static_cast<uint8_t>(s[i + 1]);
-    if (b == 0xE0 && b1 < 0xA0) return 1;  // overlong
+    if (b == 0xE0 && b1 < 0xA0) return 1;   // overlong
     if (b == 0xED && b1 >= 0xA0) return 1;  // surrogate
-    if (b == 0xF0 && b1 < 0x90) return 1;  // overlong
+    if (b == 0xF0 && b1 < 0x90) return 1;   // overlong
     if (b == 0xF4 && b1 >= 0x90) return 1;  // above U+10FFFF
     return need;
 }
@@ -48,10 +52,10 @@ size_t offsetOf(std::string_view s, int c) {
 
 // Unicode code points of the bytes 0x80 to 0x9F of code page 1252 (the undefined five map to
 // themselves).
-constexpr uint16_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr uint16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 void appendUtf8(std::string& out, long cp) {
     if (cp < 0x80) {

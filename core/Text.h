@@ -16,8 +16,8 @@ int charLength(std::string_view s);
 // The first n characters (all of s when n >= its length, empty when n <= 0).
 std::string leftChars(std::string_view s, int n);
 
-// From character `start` (counted from 1) on, at most `length` characters (the rest when length < 0).
-// A start past the end gives the empty text; a start below 1 is taken as 1.
+// From character `start` (counted from 1) on, at most `length` characters (the rest when length <
+// 0). A start past the end gives the empty text; a start below 1 is taken as 1.
 std::string midChars(std::string_view s, int start, int length = -1);
 
 // The last n characters.

@@ -13,7 +13,7 @@
 namespace core {
 
 class TextFile {
-public:
+  public:
     TextFile(FileSystem& fs, std::string path);
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
@@ -32,7 +32,7 @@ public:
     // True when no line is left.
     bool atEnd() const { return pos_ >= content_.size(); }
 
-private:
+  private:
     FileSystem& fs_;
     std::string path_;
     std::string content_;

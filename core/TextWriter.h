@@ -12,7 +12,7 @@
 namespace core {
 
 class AtomicTextWriter {
-public:
+  public:
     // A writer of the file at path on the given file system (the program's one by default).
     explicit AtomicTextWriter(std::string path);
     AtomicTextWriter(FileSystem& fs, std::string path);
@@ -31,7 +31,7 @@ public:
     // The bytes (1252) held so far.
     const std::string& bytes() const { return bytes_; }
 
-private:
+  private:
     FileSystem& fs_;
     std::string path_;
     std::string bytes_;

@@ -27,7 +27,8 @@ std::string drawFile(long count) {
     for (long i = 1; i <= count; ++i) {
         core::DrawRecord d;
         d.DrawNumber = static_cast<int16_t>(i);
-        for (int k = 0; k < 6; ++k) d.Numbers[static_cast<size_t>(k)] = static_cast<uint8_t>(1 + (i * 7 + k * 11) % 60);
+        for (int k = 0; k < 6; ++k)
+            d.Numbers[static_cast<size_t>(k)] = static_cast<uint8_t>(1 + (i * 7 + k * 11) % 60);
         f.appendRecord(d);
     }
     return path;
@@ -51,7 +52,8 @@ void BM_ReadDetailLines(benchmark::State& state) {
     {
         core::AtomicTextWriter w(core::realFileSystem(), path);
         for (int i = 1; i <= 3000; ++i) {
-            w.writeLine(std::to_string(i) + ";12/03/1998;São Paulo;1.234.567,89;Prêmio acumulado;"
+            w.writeLine(std::to_string(i) +
+                        ";12/03/1998;São Paulo;1.234.567,89;Prêmio acumulado;"
                         "05;12;23;34;45;56;0;0;0;0;0;0;0");
         }
         w.commit();

@@ -23,11 +23,12 @@ const SavedGameRecord kRecords[] = {
 bool keepNotB(const Bytes& b) { return core::SavedGameRecord::decode(b).SetName != "B"; }
 
 class DeletionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         core::Files seed;
         ASSERT_TRUE(seed.openRecord(core::FileNo::SavedGames, folder.file("jogos.dat"), 83));
-        for (const auto& r : kRecords) ASSERT_TRUE(seed.record(core::FileNo::SavedGames).appendRecord(r));
+        for (const auto& r : kRecords)
+            ASSERT_TRUE(seed.record(core::FileNo::SavedGames).appendRecord(r));
         before = folder.get("jogos.dat");
         ASSERT_EQ(before.size(), 5u * 83);
     }
@@ -63,7 +64,8 @@ TEST_F(DeletionTest, KeptRecordsReplaceTheFileUnderTheSameNumber) {
 TEST_F(DeletionTest, DeletingEverythingLeavesAnEmptyFile) {
     core::Files f;
     f.openRecord(core::FileNo::SavedGames, folder.file("jogos.dat"), 83);
-    ASSERT_TRUE(f.deleteRecords(core::FileNo::SavedGames, "jogosc.dat", [](const Bytes&) { return false; }));
+    ASSERT_TRUE(f.deleteRecords(core::FileNo::SavedGames, "jogosc.dat",
+                                [](const Bytes&) { return false; }));
     EXPECT_EQ(folder.get("jogos.dat").size(), 0u);
     EXPECT_EQ(f.record(core::FileNo::SavedGames).count(), 0);
 }
@@ -86,9 +88,13 @@ TEST_F(DeletionTest, AFailureAtAnyStepLeavesTheDataFileAsItWas) {
         {"scratch cannot be created",
          [](core::FaultyFileSystem& fs) { fs.failOpen = true, fs.openFailName = "jogosc.dat"; }},
         {"first scratch write fails",
-         [](core::FaultyFileSystem& fs) { fs.writeFailName = "jogosc.dat", fs.writesBeforeFailure = 0; }},
+         [](core::FaultyFileSystem& fs) {
+             fs.writeFailName = "jogosc.dat", fs.writesBeforeFailure = 0;
+         }},
         {"scratch write fails half-way",
-         [](core::FaultyFileSystem& fs) { fs.writeFailName = "jogosc.dat", fs.writesBeforeFailure = 2; }},
+         [](core::FaultyFileSystem& fs) {
+             fs.writeFailName = "jogosc.dat", fs.writesBeforeFailure = 2;
+         }},
         {"scratch flush fails",
          [](core::FaultyFileSystem& fs) { fs.failFlush = true, fs.flushFailName = "jogosc.dat"; }},
         {"rename fails", [](core::FaultyFileSystem& fs) { fs.failRename = true; }},

@@ -11,16 +11,17 @@ TEST(Draws, RecordsWithANumberOutsideTheGameAreSkipped) {
         std::array<uint8_t, 7> numbers;
         bool valid;
     } cases[] = {
-        {1, {1, 2, 3, 4, 5, 60, 0}, true},  {1, {1, 2, 3, 4, 5, 61, 0}, false},
-        {1, {0, 2, 3, 4, 5, 6, 0}, false},  {2, {1, 2, 3, 4, 5, 48, 99}, true},
-        {2, {1, 2, 3, 4, 5, 49, 0}, false}, {3, {1, 2, 3, 4, 80, 0, 0}, true},
-        {3, {1, 2, 3, 4, 81, 0, 0}, false}, {4, {5, 5, 12, 0, 0, 0, 0}, true},
+        {1, {1, 2, 3, 4, 5, 60, 0}, true},   {1, {1, 2, 3, 4, 5, 61, 0}, false},
+        {1, {0, 2, 3, 4, 5, 6, 0}, false},   {2, {1, 2, 3, 4, 5, 48, 99}, true},
+        {2, {1, 2, 3, 4, 5, 49, 0}, false},  {3, {1, 2, 3, 4, 80, 0, 0}, true},
+        {3, {1, 2, 3, 4, 81, 0, 0}, false},  {4, {5, 5, 12, 0, 0, 0, 0}, true},
         {4, {5, 26, 12, 0, 0, 0, 0}, false}, {5, {1, 2, 3, 4, 5, 6, 0}, false},
     };
     for (const auto& c : cases) {
         core::DrawRecord d;
         d.Numbers = c.numbers;
-        EXPECT_EQ(core::validDraw(d, c.game), c.valid) << "game " << c.game << " " << int(c.numbers[0]);
+        EXPECT_EQ(core::validDraw(d, c.game), c.valid)
+            << "game " << c.game << " " << int(c.numbers[0]);
     }
 
     coretest::TestFolder folder;

@@ -6,15 +6,17 @@
 
 namespace {
 
-const std::vector<int> kOrder = {1, 2, 3, 4, 5, 61, 51, 54, 55, 52, 53, 100, 322, 200, 500, 501, 502};
+const std::vector<int> kOrder = {1,  2,  3,   4,   5,   61,  51,  54, 55,
+                                 52, 53, 100, 322, 200, 500, 501, 502};
 
 TEST(Files, OpensTheSeventeenInOrderCreatingMissingRecordFiles) {
     coretest::TestFolder folder;
     core::Files f;
     EXPECT_TRUE(f.openDataFiles(folder.path()));
     EXPECT_EQ(f.openNumbers(), kOrder);
-    for (const char* name : {"msena.dat", "ssena.dat", "quina.dat", "trinca.dat", "jogos.dat",
-                             "estudos.dat", "bolmega.dat", "bolquina.dat", "bolquin2.dat", "boltrin.dat"}) {
+    for (const char* name :
+         {"msena.dat", "ssena.dat", "quina.dat", "trinca.dat", "jogos.dat", "estudos.dat",
+          "bolmega.dat", "bolquina.dat", "bolquin2.dat", "boltrin.dat"}) {
         EXPECT_TRUE(folder.has(name)) << name;
         EXPECT_EQ(folder.get(name).size(), 0u) << name;
     }
@@ -36,8 +38,8 @@ TEST(Files, NumbersReachTheirFilesWithTheirRecordLengths) {
         int number;
         const char* name;
         int length;
-    } cases[] = {{1, "msena.dat", 9},   {2, "ssena.dat", 9},    {3, "quina.dat", 9},
-                 {61, "trinca.dat", 9}, {100, "jogos.dat", 83}, {322, "estudos.dat", 934},
+    } cases[] = {{1, "msena.dat", 9},     {2, "ssena.dat", 9},      {3, "quina.dat", 9},
+                 {61, "trinca.dat", 9},   {100, "jogos.dat", 83},   {322, "estudos.dat", 934},
                  {200, "bolmega.dat", 8}, {500, "bolquina.dat", 7}, {501, "bolquin2.dat", 10},
                  {502, "boltrin.dat", 6}};
     for (const auto& c : cases) {

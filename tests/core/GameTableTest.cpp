@@ -34,8 +34,8 @@ TEST(GameTable, HoldsTheFourGames) {
 TEST(GameTable, SlipGridIsTenNumbersWide) {
     const struct {
         int n, row, column;
-    } cases[] = {{1, 1, 1}, {9, 1, 9}, {10, 1, 10}, {11, 2, 1}, {20, 2, 10},
-                 {41, 5, 1}, {48, 5, 8}, {25, 3, 5}, {60, 6, 10}, {80, 8, 10}};
+    } cases[] = {{1, 1, 1},  {9, 1, 9},  {10, 1, 10}, {11, 2, 1},  {20, 2, 10},
+                 {41, 5, 1}, {48, 5, 8}, {25, 3, 5},  {60, 6, 10}, {80, 8, 10}};
     for (const auto& c : cases) {
         EXPECT_EQ(core::slipRow(c.n), c.row) << c.n;
         EXPECT_EQ(core::slipColumn(c.n), c.column) << c.n;

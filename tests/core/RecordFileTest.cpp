@@ -17,7 +17,7 @@ core::DrawRecord draw(int16_t number, std::initializer_list<uint8_t> numbers) {
 }
 
 class RecordFileTest : public ::testing::Test {
-protected:
+  protected:
     coretest::TestFolder folder;
     std::string path = folder.file("msena.dat");
 };
@@ -36,7 +36,8 @@ TEST_F(RecordFileTest, MissingFileIsCreatedEmptyAndReadsNothing) {
 TEST_F(RecordFileTest, AppendToFortyRecordsWritesRecord41AtByte360) {
     core::RecordFile f(core::realFileSystem(), path, 9);
     ASSERT_TRUE(f.open());
-    for (int i = 1; i <= 40; ++i) ASSERT_TRUE(f.appendRecord(draw(static_cast<int16_t>(i), {1, 2, 3, 4, 5, 6})));
+    for (int i = 1; i <= 40; ++i)
+        ASSERT_TRUE(f.appendRecord(draw(static_cast<int16_t>(i), {1, 2, 3, 4, 5, 6})));
     ASSERT_TRUE(f.appendRecord(draw(4141, {7, 8, 9, 10, 11, 12})));
     EXPECT_EQ(f.count(), 41);
     const std::string bytes = folder.get("msena.dat");
@@ -53,7 +54,8 @@ TEST_F(RecordFileTest, AppendToFortyRecordsWritesRecord41AtByte360) {
 
 TEST_F(RecordFileTest, PartialTailIsNotARecordAndTheNextAppendOverwritesIt) {
     const Bytes whole = draw(1, {1, 2, 3, 4, 5, 6}).encode();
-    folder.put("msena.dat", std::string(whole.begin(), whole.end()) + std::string("\x02\x00\x09\x09", 4));
+    folder.put("msena.dat",
+               std::string(whole.begin(), whole.end()) + std::string("\x02\x00\x09\x09", 4));
     core::RecordFile f(core::realFileSystem(), path, 9);
     ASSERT_TRUE(f.open());
     EXPECT_EQ(f.count(), 1);

@@ -35,13 +35,15 @@ TEST(SavedGameRecord, FieldsArePaddedCp1252AndTrimmedOnRead) {
 
 TEST(SavedGameRecord, LongTextsAreCutToTheirFieldsAndMissingCharactersBecomeQuestionMarks) {
     std::string fifteen;
-    for (int n = 1; n <= 15; ++n) fifteen += (n > 1 ? " " : "") + std::string(n < 10 ? "0" : "") + std::to_string(n);
+    for (int n = 1; n <= 15; ++n)
+        fifteen += (n > 1 ? " " : "") + std::string(n < 10 ? "0" : "") + std::to_string(n);
     core::SavedGameRecord r{std::string(38, 'x') + "çãé", fifteen, 3};
     const core::SavedGameRecord back = core::SavedGameRecord::decode(r.encode());
     EXPECT_EQ(back.SetName, std::string(38, 'x') + "çã");
     EXPECT_EQ(back.NumbersText, fifteen.substr(0, 41));
-    EXPECT_EQ(core::SavedGameRecord::decode(core::SavedGameRecord{"Ω grupo", "", 0}.encode()).SetName,
-              "? grupo");
+    EXPECT_EQ(
+        core::SavedGameRecord::decode(core::SavedGameRecord{"Ω grupo", "", 0}.encode()).SetName,
+        "? grupo");
     // A header's numbers field is all blanks on disk.
     const Bytes header = core::SavedGameRecord{"G", "", 0}.encode();
     EXPECT_EQ(std::string(header.begin() + 40, header.begin() + 81), std::string(41, ' '));

@@ -2,26 +2,36 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 
 namespace coretest {
 
 class TestFolder {
-public:
+  public:
     TestFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "." + info->name();
         for (char& c : name) {
             if (c == '/') c = '_';
         }
-        path_ = std::filesystem::absolute("scratch") / name;
+        path_ = std::filesystem::temp_directory_path() /
+                ("zelvora-core-" + std::to_string(::getpid())) / name;
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
+    ~TestFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+        std::filesystem::remove(path_.parent_path(), ignored);  // only once it is empty
+    }
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
     std::string path() const { return path_.string(); }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
@@ -35,7 +45,7 @@ public:
     }
     bool has(const std::string& name) const { return std::filesystem::exists(path_ / name); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
