@@ -12,7 +12,7 @@
 namespace demodata {
 
 struct Draw {
-    int number;                // 1, 2, 3 ... in date order
+    int number;  // 1, 2, 3 ... in date order
     Date date;
     std::vector<int> numbers;  // ascending and distinct, or in drawn order for Trinca
 };

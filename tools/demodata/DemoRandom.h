@@ -9,7 +9,7 @@
 namespace demodata {
 
 class DemoRandom {
-public:
+  public:
     explicit DemoRandom(uint64_t seed) : state_(seed) {}
 
     // The next 64 random bits (splitmix64).
@@ -24,7 +24,7 @@ public:
     // k distinct numbers of 1..highest, ascending.
     std::vector<int> distinctAscending(int k, int highest);
 
-private:
+  private:
     uint64_t state_;
 };
 

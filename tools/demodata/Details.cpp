@@ -106,11 +106,11 @@ std::vector<std::string> quinaDetailLines(const std::vector<Draw>& draws, DemoRa
         const long long terno = random.poisson(bets / 866);
         const Cents top = quinaPool + accumulated;
         accumulated = quina == 0 ? top : 0;
-        lines.push_back(join({drawNumber(d.number), detailDate(d.date), numbersText(d.numbers),
-                              count(quina), count(quadra), count(terno),
-                              amountText(share(top, quina)), amountText(share(quadraPool, quadra)),
-                              amountText(share(ternoPool, terno)), quina == 0 ? "1" : "0",
-                              amountText(accumulated), amountText(sold)}));
+        lines.push_back(
+            join({drawNumber(d.number), detailDate(d.date), numbersText(d.numbers), count(quina),
+                  count(quadra), count(terno), amountText(share(top, quina)),
+                  amountText(share(quadraPool, quadra)), amountText(share(ternoPool, terno)),
+                  quina == 0 ? "1" : "0", amountText(accumulated), amountText(sold)}));
     }
     return framed(
         "concurso;data;dezenas;ganhadores quina;ganhadores quadra;ganhadores terno;rateio quina;"
@@ -133,12 +133,12 @@ std::vector<std::string> trincaDetailLines(const std::vector<Draw>& draws, DemoR
         const long long first = random.poisson(bets * (orders - 1) / 15625);
         const long long second = random.poisson(bets * 72 / 15625);
         const long long third = random.poisson(bets * 1728 / 15625);
-        lines.push_back(join({drawNumber(d.number), detailDate(d.date), twoDigits(a),
-                              twoDigits(b), twoDigits(c), count(special),
-                              amountText(share(pool * 30 / 100, special)), count(first),
-                              amountText(share(pool * 25 / 100, first)), count(second),
-                              amountText(share(pool * 20 / 100, second)), count(third),
-                              amountText(share(pool * 25 / 100, third)), amountText(sold)}));
+        lines.push_back(
+            join({drawNumber(d.number), detailDate(d.date), twoDigits(a), twoDigits(b),
+                  twoDigits(c), count(special), amountText(share(pool * 30 / 100, special)),
+                  count(first), amountText(share(pool * 25 / 100, first)), count(second),
+                  amountText(share(pool * 20 / 100, second)), count(third),
+                  amountText(share(pool * 25 / 100, third)), amountText(sold)}));
     }
     return framed(
         "concurso;data;1a dezena;2a dezena;3a dezena;ganhadores faixa especial;rateio faixa "
@@ -162,12 +162,11 @@ SuperDetails superDetailLines(const std::vector<Draw>& draws, DemoRandom& random
         const Cents top = pool * 40 / 100 + accumulated;
         accumulated = sena == 0 ? top : 0;
         const std::string flag = sena == 0 ? "1" : "0";
-        out.superLines.push_back(join({drawNumber(d.number), detailDate(d.date),
-                                       numbersText(d.numbers), count(sena), flag,
-                                       amountText(accumulated), count(quina),
-                                       amountText(share(top, sena)),
-                                       amountText(share(quinaPool, quina)), count(quadra),
-                                       amountText(share(quadraPool, quadra))}));
+        out.superLines.push_back(
+            join({drawNumber(d.number), detailDate(d.date), numbersText(d.numbers), count(sena),
+                  flag, amountText(accumulated), count(quina), amountText(share(top, sena)),
+                  amountText(share(quinaPool, quina)), count(quadra),
+                  amountText(share(quadraPool, quadra))}));
         if (d.number < firstDoubleChanceDraw) continue;
         // The second drawing pays whoever hits the most of its numbers: 6, else 5, else 4.
         const std::vector<int> second = random.distinctAscending(6, 48);
