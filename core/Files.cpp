@@ -107,7 +107,11 @@ std::vector<int> Files::openNumbers() const {
 bool Files::deleteRecords(int number, const std::string& scratchName,
                           const std::function<bool(const Bytes& record)>& keep) {
     RecordFile& file = record(number);
-    return file.replaceKeeping(keep, pathOf(scratchName));
+    // The scratch file lies beside the data file, so the rename never crosses file systems.
+    const std::string& path = file.path();
+    const size_t slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    return file.replaceKeeping(keep, dir + scratchName);
 }
 
 Files& files() {

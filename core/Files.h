@@ -90,8 +90,8 @@ class Files {
     const std::vector<std::string>& missingTextFiles() const { return missing_; }
 
     // The safe deletion of records of file `number` through the scratch file `scratchName`
-    // ("jogosc.dat", "estudosc.dat") of the folder: see RecordFile::replaceKeeping. The file stays
-    // under its number either way; false (and the old file whole) when any step fails.
+    // ("jogosc.dat", "estudosc.dat") in the data file's folder: see RecordFile::replaceKeeping. The
+    // file stays under its number either way; false (and the old file whole) when any step fails.
     bool deleteRecords(int number, const std::string& scratchName,
                        const std::function<bool(const Bytes& record)>& keep);
 
