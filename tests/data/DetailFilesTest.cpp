@@ -71,9 +71,8 @@ class DetailFiles : public ShippedFiles, public ::testing::WithParamInterface<De
 TEST_P(DetailFiles, ListedLinesHoldEveryFieldTheWindowReads) {
     const DetailCase& c = GetParam();
     const std::vector<std::string> all = lines(c.file);
-    // The window keeps 501 lines; the last one is read but never listed.
+    // The last line is read but never listed.
     ASSERT_GE(all.size(), 3u);
-    ASSERT_LE(all.size(), 501u);
 
     std::map<int, core::DrawRecord> draws;  // the last record of a draw number wins
     for (const core::DrawRecord& d :
@@ -128,7 +127,7 @@ TEST_P(DetailFiles, ListedLinesHoldEveryFieldTheWindowReads) {
     // The line never listed is no draw.
     const std::vector<std::string> last = fieldsOf(all.back());
     EXPECT_TRUE(last[0].rfind("c", 0) == 0) << all.back();
-    // The file lists the latest draws of its game, up to the last one.
+    // The file lists the draws of its game, up to the last one.
     EXPECT_GT(listed, 100);
     EXPECT_EQ(previousDraw, draws.rbegin()->first);
 }

@@ -26,9 +26,6 @@ std::vector<Draw> makeDraws(DemoRandom& random, int count, int perDraw, int high
 // (unused ones 0).
 std::string drawFileBytes(const std::vector<Draw>& draws);
 
-// The detail viewer keeps at most 501 lines of a file, so each detail file holds its heading,
-// the latest `detailDraws` draws and a closing line.
-constexpr int detailDraws = 499;
 // The Super Sena draws from this number on carry a second drawing (Dupla Chance).
 constexpr int firstDoubleChanceDraw = 251;
 

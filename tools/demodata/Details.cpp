@@ -1,6 +1,6 @@
 // The prize details of the demonstration draws. Each game runs a simple money model over all
 // its draws (sales grow with the amount carried over; winners follow the odds of each tier; a
-// top prize without a winner accumulates into the next draw), and the latest draws are written
+// top prize without a winner accumulates into the next draw), and every draw is written
 // as detail lines: fields separated by ";", amounts in cents with "." before the decimals.
 #include <cstdio>
 
@@ -33,11 +33,9 @@ std::string numbersText(const std::vector<int>& numbers) {
 }
 Cents share(Cents pool, long long winners) { return winners > 0 ? pool / winners : 0; }
 
-// The detail file holds the heading, the latest draws and the closing line; both framing
+// The detail file holds the heading, one line per draw and the closing line; both framing
 // lines begin with "c", which the viewer never lists.
 std::vector<std::string> framed(const std::string& heading, std::vector<std::string> lines) {
-    if (static_cast<int>(lines.size()) > detailDraws)
-        lines.erase(lines.begin(), lines.end() - detailDraws);
     lines.insert(lines.begin(), heading);
     lines.push_back("c;fim do arquivo");
     return lines;
