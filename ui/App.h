@@ -31,6 +31,8 @@ public:
     Host& host();
     // Installs a host (not owned); nullptr puts the built-in one back.
     void setHost(Host* host);
+    // The host installed with setHost, or nullptr.
+    Host* installedHost() const { return host_; }
     Screen screen() { return host().screen(); }
 
     template <class T>
@@ -63,7 +65,11 @@ public:
     // Used by the layer.
     void registerTimer(Timer* timer);
     void unregisterTimer(Timer* timer);
-    // Frees window objects replaced while busy once their handlers returned.
+    // Handlers running anywhere (HandlerGuard counts them). Window objects replaced by
+    // fresh ones are freed when no handler runs at all.
+    void enterHandler() { ++depth_; }
+    void leaveHandler();
+    int handlerDepth() const { return depth_; }
     void sweep();
 
 private:
@@ -75,6 +81,7 @@ private:
     std::map<std::type_index, std::unique_ptr<Form>> forms_;
     std::vector<std::unique_ptr<Form>> retired_;
     std::vector<Timer*> timers_;
+    int depth_ = 0;
 };
 
 App& app();

@@ -151,8 +151,10 @@ public:
 protected:
     Control(Form* form, ControlKind kind, std::string name, int index);
 
-    // Tells every observer that a property changed.
+    // Tells every observer that a property changed (after onPropertyChanged).
     void changed(Property property);
+    // A hook for kinds that react to their own changes (a timer restarting its clock).
+    virtual void onPropertyChanged(Property property) { (void)property; }
     // Runs a handler of this control while its form stays alive and fully usable:
     // a handler may unload the form; the form object and its controls are kept until
     // the outermost handler returns.

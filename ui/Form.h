@@ -191,6 +191,7 @@ private:
     bool visible_ = false;
     bool modal_ = false;
     bool unloadedDuringLoad_ = false;
+    bool unloading_ = false;
     int busy_ = 0;
     std::vector<Control*> controls_;
     Control* activeControl_ = nullptr;

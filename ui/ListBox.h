@@ -28,7 +28,7 @@ public:
     int selCount() const;
 
     // The first line shown, clamped to [0, max(0, ListCount - rows shown)]. No event.
-    int topIndex() const { return topIndex_; }
+    int topIndex() const;
     void setTopIndex(int index);
     // How many lines fit in the box's height with its font.
     int visibleRows() const;

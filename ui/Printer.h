@@ -73,7 +73,6 @@ private:
     double currentX_ = 0, currentY_ = 0;
     double pageWidth_, pageHeight_;
     int page_ = 0;
-    bool pagePending_ = false;
 };
 
 }  // namespace ui

@@ -29,6 +29,9 @@ public:
     // One tick: runs Timer when the timer is running.
     void tick();
 
+protected:
+    void onPropertyChanged(Property property) override;
+
 private:
     int interval_ = 0;
 };

@@ -1,0 +1,84 @@
+#include "ui/HeadlessHost.h"
+
+#include "ui/App.h"
+#include "ui/Timer.h"
+
+namespace ui {
+
+HeadlessHost::HeadlessHost() : previous_(app().installedHost()) { app().setHost(this); }
+
+HeadlessHost::~HeadlessHost() {
+    app().reset();
+    app().setHost(previous_);
+}
+
+int HeadlessHost::pendingScripts() const {
+    int n = 0;
+    for (const auto& [type, queue] : scripts_) n += static_cast<int>(queue.size());
+    return n;
+}
+
+void HeadlessHost::showModal(Form& form) {
+    modalLog_.push_back(form.name());
+    auto it = scripts_.find(std::type_index(typeid(form)));
+    if (it == scripts_.end() || it->second.empty()) {
+        form.hide();
+        throw UnexpectedModal("unexpected modal form " + form.name() + " (no script waits for it)");
+    }
+    auto script = std::move(it->second.front());
+    it->second.pop_front();
+    modalStack_.push_back(&form);
+    struct Pop {
+        std::vector<Form*>& stack;
+        ~Pop() { stack.pop_back(); }
+    } pop{modalStack_};
+    script(form);
+    if (form.isLoaded() && form.isVisible()) {
+        form.hide();
+        throw UnexpectedModal("the script of " + form.name() + " left it open");
+    }
+}
+
+void HeadlessHost::tickTimers() {
+    app().enterHandler();
+    struct Leave {
+        ~Leave() { app().leaveHandler(); }
+    } leave;
+    std::vector<Timer*> timers = app().timers();
+    for (Timer* t : timers) {
+        const auto& live = app().timers();
+        if (std::find(live.begin(), live.end(), t) == live.end()) continue;
+        t->tick();
+    }
+}
+
+void HeadlessHost::tick(Timer& timer) { timer.tick(); }
+
+void HeadlessHost::advance(int milliseconds) {
+    app().enterHandler();
+    struct Leave {
+        ~Leave() { app().leaveHandler(); }
+    } leave;
+    std::vector<Timer*> timers = app().timers();
+    for (Timer* t : timers) {
+        const auto& live = app().timers();
+        if (std::find(live.begin(), live.end(), t) == live.end() || !t->isRunning()) continue;
+        int& elapsed = elapsed_[t];
+        elapsed += milliseconds;
+        while (t->isRunning() && t->interval() > 0 && elapsed >= t->interval()) {
+            elapsed -= t->interval();
+            t->tick();
+            if (std::find(live.begin(), live.end(), t) == live.end()) break;
+        }
+    }
+}
+
+void HeadlessHost::setScreenPixels(int width, int height, int twipsPerPixel) {
+    screen_ = Screen{width * twipsPerPixel, height * twipsPerPixel, twipsPerPixel, twipsPerPixel};
+}
+
+void HeadlessHost::timerChanged(Timer& timer) { elapsed_[&timer] = 0; }
+
+void HeadlessHost::timerDestroyed(Timer& timer) { elapsed_.erase(&timer); }
+
+}  // namespace ui

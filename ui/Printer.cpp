@@ -1,0 +1,147 @@
+#include "ui/Printer.h"
+
+#include <cmath>
+
+#include "ui/RecordingPrinter.h"
+#include "ui/Utf8.h"
+
+namespace ui {
+
+Printer::Printer(double pageWidth, double pageHeight)
+    : pageWidth_(pageWidth), pageHeight_(pageHeight) {}
+
+void Printer::setFontName(std::string name) { fontName_ = std::move(name); }
+void Printer::setFontSize(double points) { fontSize_ = points; }
+void Printer::setFontBold(bool bold) { fontBold_ = bold; }
+
+void Printer::setPageSize(double width, double height) {
+    pageWidth_ = width;
+    pageHeight_ = height;
+}
+
+void Printer::ensurePage() {
+    if (page_ > 0) return;
+    startDocument();
+    page_ = 1;
+    startPage(page_);
+}
+
+void Printer::print(std::string_view text) {
+    ensurePage();
+    double h = textHeight();
+    if (currentY_ > 0 && currentY_ + h > pageHeight_) {
+        ++page_;
+        startPage(page_);
+        currentX_ = 0;
+        currentY_ = 0;
+    }
+    drawText(currentX_, currentY_, text);
+    currentX_ = 0;
+    currentY_ += h;
+}
+
+void Printer::printInline(std::string_view text) {
+    ensurePage();
+    double h = textHeight();
+    if (currentY_ > 0 && currentY_ + h > pageHeight_) {
+        ++page_;
+        startPage(page_);
+        currentX_ = 0;
+        currentY_ = 0;
+    }
+    drawText(currentX_, currentY_, text);
+    currentX_ += textWidth(text);
+}
+
+void Printer::line(double x1, double y1, double x2, double y2) {
+    ensurePage();
+    drawLine(x1, y1, x2, y2);
+}
+
+void Printer::box(double x1, double y1, double x2, double y2, bool filled) {
+    ensurePage();
+    drawBox(x1, y1, x2, y2, filled);
+}
+
+void Printer::newPage() {
+    ensurePage();
+    ++page_;
+    startPage(page_);
+    currentX_ = 0;
+    currentY_ = 0;
+}
+
+void Printer::endDoc() {
+    if (page_ == 0) return;
+    finishDocument();
+    page_ = 0;
+    currentX_ = 0;
+    currentY_ = 0;
+}
+
+std::vector<std::string> PrintedPage::texts() const {
+    std::vector<std::string> out;
+    out.reserve(runs.size());
+    for (const auto& r : runs) out.push_back(r.text);
+    return out;
+}
+
+std::vector<std::string> PrintedDocument::lines() const {
+    std::vector<std::string> out;
+    for (const auto& p : pages)
+        for (const auto& r : p.runs) out.push_back(r.text);
+    return out;
+}
+
+RecordingPrinter::RecordingPrinter(double pageWidth, double pageHeight)
+    : Printer(pageWidth, pageHeight) {}
+
+std::vector<std::string> RecordingPrinter::pageTexts(std::size_t document, std::size_t page) const {
+    if (document >= documents_.size() || page >= documents_[document].pages.size()) return {};
+    return documents_[document].pages[page].texts();
+}
+
+std::vector<std::string> RecordingPrinter::lastDocumentLines() const {
+    if (documents_.empty()) return {};
+    return documents_.back().lines();
+}
+
+void RecordingPrinter::clear() {
+    documents_.clear();
+    current_ = PrintedDocument{};
+    open_ = false;
+}
+
+double RecordingPrinter::textWidth(std::string_view text) const {
+    return utf8::length(text) * fontSize() * 20 * 0.6;
+}
+
+double RecordingPrinter::textHeight() const { return std::round(fontSize() * 20 * 1.15); }
+
+void RecordingPrinter::startDocument() {
+    current_ = PrintedDocument{};
+    open_ = true;
+}
+
+void RecordingPrinter::startPage(int) { current_.pages.emplace_back(); }
+
+void RecordingPrinter::drawText(double x, double y, std::string_view text) {
+    current_.pages.back().runs.push_back(
+        PrintedRun{fontName(), fontSize(), fontBold(), x, y, std::string(text)});
+}
+
+void RecordingPrinter::drawLine(double x1, double y1, double x2, double y2) {
+    current_.pages.back().boxes.push_back(PrintedBox{x1, y1, x2, y2, false, true});
+}
+
+void RecordingPrinter::drawBox(double x1, double y1, double x2, double y2, bool filled) {
+    current_.pages.back().boxes.push_back(PrintedBox{x1, y1, x2, y2, filled, false});
+}
+
+void RecordingPrinter::finishDocument() {
+    documents_.push_back(std::move(current_));
+    current_ = PrintedDocument{};
+    open_ = false;
+}
+
+}  // namespace ui
