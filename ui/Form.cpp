@@ -312,6 +312,11 @@ void Form::setActiveControl(Control* control) {
         old->changed(Property::Focus);
         old->fire(old->onLostFocus);
     }
+    if (control && activeControl_ == control && !control->acceptsUserInput()) {
+        // The LostFocus handler disabled or hid the control that was to take the focus.
+        activeControl_ = nullptr;
+        return;
+    }
     if (control && activeControl_ == control) {
         control->changed(Property::Focus);
         control->fire(control->onGotFocus);
