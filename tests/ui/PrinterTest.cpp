@@ -1,0 +1,71 @@
+// The recording printer: lines move down by the line height of their font, pages break
+// where the next line would pass the bottom, fonts and positions are kept per run, and a
+// document exists only once something was printed and ended.
+#include <gtest/gtest.h>
+
+#include "ui/RecordingPrinter.h"
+
+namespace {
+
+TEST(RecordingPrinter, LinesMoveDownByTheLineHeightOfTheirFont) {
+    ui::RecordingPrinter p;
+    p.setFontName("Times New Roman");
+    p.setFontSize(10);
+    p.print("     ");
+    p.setFontSize(20);
+    p.setFontBold(true);
+    p.print("Zelvora Vs. 4.4");
+    p.setFontBold(false);
+    p.setFontSize(10);
+    p.setCurrentX(1440);
+    p.print("indented");
+    p.endDoc();
+    ASSERT_EQ(p.documents().size(), 1u);
+    const auto& runs = p.documents()[0].pages.at(0).runs;
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].y, 0);
+    EXPECT_EQ(runs[1].y, 230);
+    EXPECT_TRUE(runs[1].bold);
+    EXPECT_EQ(runs[1].fontSize, 20);
+    EXPECT_EQ(runs[2].y, 230 + 460);
+    EXPECT_EQ(runs[2].x, 1440);
+    EXPECT_EQ(runs[2].fontName, "Times New Roman");
+    EXPECT_EQ(p.lastDocumentLines(),
+              (std::vector<std::string>{"     ", "Zelvora Vs. 4.4", "indented"}));
+}
+
+TEST(RecordingPrinter, PageBreaksWhereTheNextLineWouldPassTheBottom) {
+    ui::RecordingPrinter p(11340, 1000);  // four lines of 230 twips fit
+    p.setFontSize(10);
+    for (int i = 1; i <= 9; ++i) p.print("line " + std::to_string(i));
+    p.endDoc();
+    ASSERT_EQ(p.documents().at(0).pages.size(), 3u);
+    EXPECT_EQ(p.pageTexts(0, 0), (std::vector<std::string>{"line 1", "line 2", "line 3", "line 4"}));
+    EXPECT_EQ(p.pageTexts(0, 2), std::vector<std::string>{"line 9"});
+    EXPECT_EQ(p.documents()[0].pages[1].runs[0].y, 0);
+}
+
+TEST(RecordingPrinter, NewPageBoxesLinesAndSeparateDocuments) {
+    ui::RecordingPrinter p;
+    p.box(100, 100, 400, 300, true);
+    p.newPage();
+    EXPECT_EQ(p.page(), 2);
+    p.line(0, 0, 1000, 0);
+    p.printInline("A");
+    p.printInline("B");
+    p.endDoc();
+    p.endDoc();  // nothing printed since: no empty document
+    p.print("second");
+    EXPECT_NE(p.openDocument(), nullptr);
+    p.endDoc();
+    ASSERT_EQ(p.documents().size(), 2u);
+    const auto& first = p.documents()[0];
+    ASSERT_EQ(first.pages.size(), 2u);
+    EXPECT_TRUE(first.pages[0].boxes.at(0).filled);
+    EXPECT_TRUE(first.pages[1].boxes.at(0).isLine);
+    EXPECT_EQ(first.pages[1].runs.at(1).x, first.pages[1].runs.at(0).x + p.textWidth("A"));
+    EXPECT_EQ(p.lastDocumentLines(), std::vector<std::string>{"second"});
+    EXPECT_EQ(p.openDocument(), nullptr);
+}
+
+}  // namespace
