@@ -1,0 +1,290 @@
+#include "desktop/DesktopHost.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <cmath>
+
+#include "core/Text.h"
+#include "desktop/ControlView.h"
+#include "desktop/Convert.h"
+#include "desktop/FormWindow.h"
+#include "ui/App.h"
+#include "ui/Form.h"
+#include "ui/Timer.h"
+
+namespace desktop {
+namespace {
+
+ControlView* viewOf(QObject* object) {
+    for (QObject* o = object; o; o = o->parent()) {
+        const QVariant v = o->property("zelvoraView");
+        if (v.isValid()) return reinterpret_cast<ControlView*>(v.value<quintptr>());
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()) break;
+    }
+    return nullptr;
+}
+
+FormWindow* formWindowOf(QObject* object) {
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w) return nullptr;
+    return dynamic_cast<FormWindow*>(w->window());
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(DesktopPrinter::Target printTarget) : printer_(printTarget, ".") {
+    previous_ = &ui::app().host();
+    ui::app().setHost(this);
+    qApp->installEventFilter(this);
+    notice = [](const std::string& title, const std::string& text) {
+        QMessageBox box(QMessageBox::Information, toQString(title), toQString(text), QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.exec();
+    };
+    printer_.onFileWritten = [this](const std::string& path) {
+        if (notice)
+            notice("Impressão", "Não há impressora instalada: o relatório foi gravado no arquivo " +
+                                    toStdString(QFileInfo(QString::fromStdString(path)).fileName()) +
+                                    " na pasta do programa.");
+    };
+}
+
+DesktopHost::~DesktopHost() {
+    qApp->removeEventFilter(this);
+    ui::app().reset();
+    for (auto& [form, window] : windows_) delete window.data();
+    windows_.clear();
+    for (auto& [timer, qtimer] : timers_) delete qtimer;
+    timers_.clear();
+    if (busyCursor_) QApplication::restoreOverrideCursor();
+    ui::app().setHost(previous_ == this ? nullptr : previous_);
+}
+
+int DesktopHost::exec() {
+    running_ = true;
+    scheduleQuitCheck();
+    const int rc = QApplication::exec();
+    running_ = false;
+    return rc;
+}
+
+FormWindow* DesktopHost::windowFor(ui::Form& form, bool create) {
+    auto it = windows_.find(&form);
+    if (it != windows_.end() && it->second && it->second->form() == &form) return it->second;
+    if (!create) return nullptr;
+    auto* window = new FormWindow(*this, form);
+    windows_[&form] = window;
+    return window;
+}
+
+QWidget* DesktopHost::widgetFor(const ui::Control& control) {
+    FormWindow* window = windowFor(control.form());
+    return window ? window->widgetFor(control) : nullptr;
+}
+
+void DesktopHost::showModal(ui::Form& form) {
+    if (!form.isLoaded() || !form.isVisible()) return;
+    FormWindow* window = windowFor(form);
+    // The modal window stands over the window that was active, without a task-bar entry.
+    if (QWidget* opener = QApplication::activeWindow(); opener && opener != window) {
+        window->winId();
+        if (window->windowHandle() && opener->windowHandle())
+            window->windowHandle()->setTransientParent(opener->windowHandle());
+    }
+    window->showAsForm(true);
+    if (form.isLoaded() && form.isVisible()) window->runModal();
+    scheduleQuitCheck();
+}
+
+void DesktopHost::formShown(ui::Form& form) {
+    if (form.isModal()) return;  // showModal shows it
+    windowFor(form)->showAsForm(false);
+}
+
+void DesktopHost::formHidden(ui::Form& form) {
+    if (FormWindow* w = windowFor(form, false)) {
+        w->hide();
+        w->endModal();
+    }
+    scheduleQuitCheck();
+}
+
+void DesktopHost::formLoaded(ui::Form& form) {
+    for (ui::Timer* t : form.timers()) timerChanged(*t);
+}
+
+void DesktopHost::formUnloaded(ui::Form& form) {
+    for (ui::Timer* t : form.timers()) timerChanged(*t);
+    dropWindow(form);
+    updatePointer();
+    scheduleQuitCheck();
+}
+
+void DesktopHost::formDestroying(ui::Form& form) { dropWindow(form); }
+
+void DesktopHost::dropWindow(ui::Form& form) {
+    auto it = windows_.find(&form);
+    if (it == windows_.end()) return;
+    if (FormWindow* w = it->second) {
+        w->hide();
+        w->endModal();
+        w->formDestroying(form);
+        w->deleteLater();
+    }
+    windows_.erase(it);
+}
+
+ui::Screen DesktopHost::screen() const {
+    ui::Screen s;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return s;
+    const double dpi = screen->logicalDotsPerInchX();
+    const int tpp = dpi > 0 ? std::max(1, static_cast<int>(std::lround(1440.0 / dpi))) : 15;
+    s.twipsPerPixelX = s.twipsPerPixelY = tpp;
+    s.width = screen->geometry().width() * tpp;
+    s.height = screen->geometry().height() * tpp;
+    return s;
+}
+
+void DesktopHost::beep() { QApplication::beep(); }
+
+void DesktopHost::timerChanged(ui::Timer& timer) {
+    QTimer*& qtimer = timers_[&timer];
+    if (!qtimer) {
+        qtimer = new QTimer(this);
+        ui::Timer* t = &timer;
+        QObject::connect(qtimer, &QTimer::timeout, this, [t] { t->tick(); });
+    }
+    if (timer.isRunning()) {
+        if (!qtimer->isActive() || qtimer->interval() != timer.interval()) qtimer->start(timer.interval());
+    } else {
+        qtimer->stop();
+    }
+}
+
+void DesktopHost::timerDestroyed(ui::Timer& timer) {
+    auto it = timers_.find(&timer);
+    if (it == timers_.end()) return;
+    it->second->stop();
+    it->second->deleteLater();
+    timers_.erase(it);
+}
+
+ui::DateTime DesktopHost::now() const {
+    const QDateTime t = QDateTime::currentDateTime();
+    return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(),
+            t.time().second()};
+}
+
+void DesktopHost::showTextDocument(const std::string& path) {
+    QFile file(QDir(QString::fromStdString(filesFolder())).filePath(QString::fromStdString(path)));
+    std::string text;
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        text = core::fromCp1252(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    }
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(QFileInfo(QString::fromStdString(path)).fileName());
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* view = new QPlainTextEdit(&dialog);
+    view->setReadOnly(true);
+    view->setPlainText(toQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    view->setFont(toQFont(ui::Font{"Courier New", 10}));
+    layout->addWidget(view);
+    dialog.resize(640, 480);
+    dialog.exec();
+}
+
+void DesktopHost::doEvents() { QCoreApplication::processEvents(); }
+
+std::string DesktopHost::resolvePicture(const std::string& path) const {
+    const QString p = QString::fromStdString(path);
+    const QDir folder(QString::fromStdString(filesFolder()));
+    QStringList candidates{folder.filePath(p), folder.filePath(QFileInfo(p).fileName())};
+    const QByteArray source = qgetenv("ZELVORA_SOURCE_DIR");
+    if (!source.isEmpty()) {
+        const QDir data(QString::fromLocal8Bit(source) + "/data");
+        candidates << data.filePath(p) << data.filePath(QFileInfo(p).fileName());
+    }
+    for (const QString& c : candidates)
+        if (QFileInfo::exists(c)) return toStdString(c);
+    return path;
+}
+
+void DesktopHost::updatePointer() {
+    bool busy = false;
+    for (ui::Form* f : ui::app().loadedForms())
+        if (f->mousePointer() == ui::MousePointer::Hourglass) busy = true;
+    if (busy == busyCursor_) return;
+    busyCursor_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void DesktopHost::scheduleQuitCheck() {
+    if (!running_ || quitCheckPending_) return;
+    quitCheckPending_ = true;
+    QTimer::singleShot(0, this, [this] { quitWhenIdle(); });
+}
+
+void DesktopHost::quitWhenIdle() {
+    quitCheckPending_ = false;
+    for (ui::Form* f : ui::app().loadedForms())
+        if (f->isVisible()) return;
+    QApplication::quit();
+}
+
+bool DesktopHost::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            FormWindow* window = formWindowOf(watched);
+            if (!window || !window->form()) return false;
+            return window->keyEvent(*static_cast<QKeyEvent*>(event));
+        }
+        case QEvent::KeyRelease: return formWindowOf(watched) != nullptr;
+        case QEvent::InputMethod: {
+            FormWindow* window = formWindowOf(watched);
+            if (!window || !window->form()) return false;
+            return window->inputMethodEvent(*static_cast<QInputMethodEvent*>(event));
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            if (!formWindowOf(watched)) return false;
+            ControlView* view = viewOf(watched);
+            if (!view || !view->widget() || !view->control()) return false;
+            auto* me = static_cast<QMouseEvent*>(event);
+            const QPoint pos = static_cast<QWidget*>(watched)->mapTo(view->widget(), me->position().toPoint());
+            return view->mouseEvent(*me, pos, static_cast<QWidget*>(watched));
+        }
+        case QEvent::Wheel: {
+            // A turn of the wheel over a combo would change its line behind the program's back.
+            if (!formWindowOf(watched)) return false;
+            ControlView* view = viewOf(watched);
+            return view && view->control() && view->control()->kind() == ui::ControlKind::ComboBox;
+        }
+        case QEvent::FocusIn: {
+            if (!formWindowOf(watched)) return false;
+            if (ControlView* view = viewOf(watched); view && view->widget() == watched) view->focusedByQt();
+            return false;
+        }
+        default: return false;
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,127 @@
+#include "desktop/DesktopPrinter.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "desktop/Convert.h"
+
+namespace desktop {
+namespace {
+
+constexpr int MeasureDpi = 1200;
+// A4 less a quarter inch on every side, as an ink-jet printer's printable area.
+constexpr double MarginMm = 6.35;
+
+}  // namespace
+
+DesktopPrinter::DesktopPrinter(Target target, std::string folder)
+    : ui::Printer(11190, 16110), target_(target), folder_(std::move(folder)) {
+    if (qEnvironmentVariableIntValue("ZELVORA_PRINT_TO_PDF") == 1) target_ = Target::PdfFile;
+    measure_ = QImage(1, 1, QImage::Format_RGB32);
+    const int dpm = static_cast<int>(MeasureDpi / 0.0254 + 0.5);
+    measure_.setDotsPerMeterX(dpm);
+    measure_.setDotsPerMeterY(dpm);
+}
+
+DesktopPrinter::~DesktopPrinter() {
+    if (painter_.isActive()) painter_.end();
+}
+
+QFont DesktopPrinter::currentFont() const {
+    ui::Font f;
+    f.name = fontName();
+    f.size = fontSize();
+    f.bold = fontBold();
+    return toQFont(f);
+}
+
+QPaintDevice& DesktopPrinter::measureDevice() const {
+    if (printer_ && painter_.isActive()) return *printer_;
+    return measure_;
+}
+
+double DesktopPrinter::toDevice(double twips) const {
+    return twips * measureDevice().logicalDpiY() / 1440.0;
+}
+
+double DesktopPrinter::textWidth(std::string_view text) const {
+    QFontMetricsF fm(currentFont(), &measureDevice());
+    return fm.horizontalAdvance(toQString(text)) * 1440.0 / measureDevice().logicalDpiX();
+}
+
+double DesktopPrinter::textHeight() const {
+    QFontMetricsF fm(currentFont(), &measureDevice());
+    return fm.lineSpacing() * 1440.0 / measureDevice().logicalDpiY();
+}
+
+std::string DesktopPrinter::newFileName() const {
+    const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd-HHmmss");
+    QDir dir(QString::fromStdString(folder_));
+    QString name = QStringLiteral("Zelvora-%1.pdf").arg(stamp);
+    for (int n = 2; dir.exists(name); ++n) name = QStringLiteral("Zelvora-%1-%2.pdf").arg(stamp).arg(n);
+    return toStdString(dir.filePath(name));
+}
+
+void DesktopPrinter::startDocument() {
+    file_.clear();
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (target_ == Target::DefaultPrinter && !info.isNull()) {
+        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    } else {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                            QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
+                                            QPageLayout::Millimeter));
+        file_ = newFileName();
+        printer_->setOutputFileName(QString::fromStdString(file_));
+    }
+    printer_->setDocName(QStringLiteral("Zelvora"));
+    painter_.begin(printer_.get());
+    const QRectF area = printer_->pageLayout().paintRect(QPageLayout::Inch);
+    setPageSize(area.width() * 1440.0, area.height() * 1440.0);
+}
+
+void DesktopPrinter::startPage(int page) {
+    if (page > 1 && printer_) printer_->newPage();
+}
+
+void DesktopPrinter::drawText(double x, double y, std::string_view text) {
+    if (!painter_.isActive()) return;
+    const QFont font = currentFont();
+    painter_.setFont(font);
+    painter_.setPen(Qt::black);
+    QFontMetricsF fm(font, printer_.get());
+    painter_.drawText(QPointF(toDevice(x), toDevice(y) + fm.ascent()), toQString(text));
+}
+
+void DesktopPrinter::drawLine(double x1, double y1, double x2, double y2) {
+    if (!painter_.isActive()) return;
+    painter_.setPen(QPen(Qt::black, printer_->resolution() / 300.0));
+    painter_.drawLine(QPointF(toDevice(x1), toDevice(y1)), QPointF(toDevice(x2), toDevice(y2)));
+}
+
+void DesktopPrinter::drawBox(double x1, double y1, double x2, double y2, bool filled) {
+    if (!painter_.isActive()) return;
+    painter_.setPen(QPen(Qt::black, printer_->resolution() / 300.0));
+    painter_.setBrush(filled ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+    painter_.drawRect(QRectF(QPointF(toDevice(x1), toDevice(y1)), QPointF(toDevice(x2), toDevice(y2))));
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void DesktopPrinter::finishDocument() {
+    if (painter_.isActive()) painter_.end();
+    printer_.reset();
+    if (!file_.empty()) {
+        lastFile_ = file_;
+        if (onFileWritten) onFileWritten(file_);
+    }
+}
+
+}  // namespace desktop

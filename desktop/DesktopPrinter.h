@@ -1,0 +1,62 @@
+// The printer of the desktop: every document is one print job on the system's default
+// printer or, where the machine has none, a PDF file in the current folder named after the
+// date and time, whose name is then told to the user.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/Printer.h"
+
+class QPrinter;
+
+namespace desktop {
+
+class DesktopPrinter : public ui::Printer {
+public:
+    enum class Target { DefaultPrinter, PdfFile };
+
+    // With Target::DefaultPrinter the job goes to the default printer when there is one
+    // and to a PDF file otherwise; Target::PdfFile always writes the file. The
+    // environment variable ZELVORA_PRINT_TO_PDF=1 forces PDF files as well.
+    explicit DesktopPrinter(Target target = Target::DefaultPrinter, std::string folder = ".");
+    ~DesktopPrinter() override;
+
+    void setFolder(std::string folder) { folder_ = std::move(folder); }
+    // Runs after a document was written as a PDF file, with the file's path.
+    std::function<void(const std::string& path)> onFileWritten;
+    // The file of the last document written as a PDF ("" when none).
+    const std::string& lastFile() const { return lastFile_; }
+
+    double textWidth(std::string_view text) const override;
+    double textHeight() const override;
+
+protected:
+    void startDocument() override;
+    void startPage(int page) override;
+    void drawText(double x, double y, std::string_view text) override;
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void drawBox(double x1, double y1, double x2, double y2, bool filled) override;
+    void finishDocument() override;
+
+private:
+    QFont currentFont() const;
+    QPaintDevice& measureDevice() const;
+    double toDevice(double twips) const;
+    std::string newFileName() const;
+
+    Target target_;
+    std::string folder_;
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    mutable QImage measure_;
+    std::string file_;
+    std::string lastFile_;
+};
+
+}  // namespace desktop

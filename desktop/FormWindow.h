@@ -1,0 +1,89 @@
+// The top-level window of one form: its frame, caption, size and place in twips, the
+// widgets of its controls, the keys routed through the form, the close box, resizing,
+// minimizing, the mouse pointer, and the nested event loop of a modal display.
+#pragma once
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "ui/Form.h"
+
+class QKeyEvent;
+class QInputMethodEvent;
+
+namespace desktop {
+
+class ControlView;
+class DesktopHost;
+
+class FormWindow : public QWidget, public ui::FormObserver {
+public:
+    FormWindow(DesktopHost& host, ui::Form& form);
+    ~FormWindow() override;
+
+    // The form, or nullptr once it was destroyed.
+    ui::Form* form() const { return form_; }
+    DesktopHost& host() const { return host_; }
+    int tpp() const;
+
+    ControlView* viewFor(const ui::Control& control) const;
+    // The widget of a control, or nullptr (timers have none).
+    QWidget* widgetFor(const ui::Control& control) const;
+    // The widget that holds a control's widget: its container's or the window's.
+    QWidget* parentFor(const ui::Control& control) const;
+
+    // Frame, caption, geometry, pointer: everything of the form's own.
+    void syncForm();
+    // Shows the window as the form says (and makes the Qt focus the form's).
+    void showAsForm(bool modal);
+    // Runs a nested event loop until the form is hidden, unloaded or destroyed.
+    void runModal();
+    void endModal();
+    bool inModalLoop() const { return loop_ != nullptr; }
+
+    // A key from the window system, routed through the form; always consumed.
+    bool keyEvent(QKeyEvent& event);
+    bool inputMethodEvent(QInputMethodEvent& event);
+    // Moves the focus to the next (or previous) control in tab order.
+    void moveFocus(bool backward);
+
+    void formChanged(ui::Form& form, ui::Property property) override;
+    void controlAdded(ui::Form& form, ui::Control& control) override;
+    void controlRemoved(ui::Form& form, ui::Control& control) override;
+    void formDestroying(ui::Form& form) override;
+
+    // The outer frame the program's sizes include, in pixels: left+right and top+bottom.
+    QSize frameExtra() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void buildViews();
+    void addView(ui::Control& control);
+    void placeView(ControlView& view);
+    void applyFlags();
+    void applyGeometry();
+    void applyPointer();
+    void detach();
+
+    DesktopHost& host_;
+    ui::Form* form_;
+    std::map<const ui::Control*, std::unique_ptr<ControlView>> views_;
+    QEventLoop* loop_ = nullptr;
+    bool applying_ = false;
+    bool flagsApplied_ = false;
+    bool wasMinimized_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,629 @@
+// The views of the control kinds that Qt's own widgets draw: buttons, labels, text
+// boxes, check boxes, option buttons and frames; and the drawn ones (3-D panel and
+// frame, pictures, images, lines, shapes, charts). Lists and combos: ListViews.cpp.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <QApplication>
+#include <QStyleHints>
+
+#include "desktop/ControlView.h"
+#include "desktop/Convert.h"
+#include "desktop/DesktopHost.h"
+#include "desktop/FormWindow.h"
+#include "desktop/ListViews.h"
+#include "desktop/Painted.h"
+#include "ui/Ui.h"
+#include "ui/Utf8.h"
+
+namespace desktop {
+namespace {
+
+Qt::Alignment horizontal(ui::Alignment a) {
+    switch (a) {
+        case ui::Alignment::Right: return Qt::AlignRight;
+        case ui::Alignment::Center: return Qt::AlignHCenter;
+        default: return Qt::AlignLeft;
+    }
+}
+
+// Controls with a Click and a DblClick that a single press must not both run: the click
+// waits for the double-click time when the control has a DblClick handler.
+class ClickTiming {
+public:
+    template <class Click, class Double>
+    void release(QWidget* context, bool hasDouble, Click click, Double dbl) {
+        (void)dbl;
+        if (!hasDouble) {
+            click();
+            return;
+        }
+        pending_ = true;
+        QTimer::singleShot(QApplication::styleHints()->mouseDoubleClickInterval(), context, [this, click] {
+            if (pending_) {
+                pending_ = false;
+                click();
+            }
+        });
+    }
+    template <class Double>
+    void doubleClick(Double dbl) {
+        pending_ = false;
+        dbl();
+    }
+    // The release that ends a double-click press sequence.
+    bool swallowNextRelease = false;
+
+private:
+    bool pending_ = false;
+};
+
+class ButtonView : public ControlView {
+public:
+    ButtonView(FormWindow& w, ui::CommandButton& b) : ControlView(w, b), button_(b) {
+        auto* widget = new QPushButton(w.parentFor(b));
+        widget->setAutoDefault(false);
+        widget->setFocusPolicy(Qt::TabFocus);
+        setWidget(widget);
+        QObject::connect(widget, &QPushButton::clicked, widget, [this] {
+            if (control_) button_.userClick();
+        });
+    }
+
+protected:
+    void sync(ui::Property p) override {
+        auto* w = static_cast<QPushButton*>(widget_.data());
+        using P = ui::Property;
+        if (p == P::Caption) w->setText(toQString(button_.caption()));
+        if (p == P::Default) w->setDefault(button_.isDefault());
+        if (p == P::BackColor || p == P::ForeColor || p == P::Style) {
+            applyColors(false);
+            if (button_.graphical())
+                w->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; }")
+                                     .arg(toQColor(button_.backColor()).name(),
+                                          toQColor(button_.foreColor()).name()));
+            else
+                w->setStyleSheet({});
+        }
+    }
+
+private:
+    ui::CommandButton& button_;
+};
+
+class LabelView : public ControlView {
+public:
+    LabelView(FormWindow& w, ui::Label& l) : ControlView(w, l), label_(l) {
+        auto* widget = new QLabel(w.parentFor(l));
+        widget->setTextFormat(Qt::PlainText);
+        widget->setMouseTracking(true);
+        setWidget(widget);
+    }
+    bool drawnBeneath() const override { return true; }
+
+    bool mouseEvent(QMouseEvent& e, QPoint pos, QWidget* target) override {
+        (void)target;
+        reportMouse(e, pos);
+        if (!control_) return true;
+        if (e.type() == QEvent::MouseButtonRelease && e.button() == Qt::LeftButton) {
+            if (clicks_.swallowNextRelease) {
+                clicks_.swallowNextRelease = false;
+            } else {
+                clicks_.release(widget_, static_cast<bool>(label_.onDblClick),
+                                [this] { if (control_) label_.userClick(); }, [] {});
+            }
+        } else if (e.type() == QEvent::MouseButtonDblClick) {
+            clicks_.swallowNextRelease = true;
+            clicks_.doubleClick([this] { if (control_) label_.userDblClick(); });
+        }
+        return true;
+    }
+
+protected:
+    void sync(ui::Property p) override {
+        auto* w = static_cast<QLabel*>(widget_.data());
+        using P = ui::Property;
+        switch (p) {
+            case P::Caption: w->setText(toQString(label_.plainCaption())); break;
+            case P::Alignment:
+            case P::Style:
+                w->setAlignment(horizontal(label_.alignment()) | Qt::AlignTop);
+                w->setWordWrap(!(label_.autoSize() && !label_.wordWrap()));
+                break;
+            case P::BorderStyle:
+                w->setFrameStyle(label_.borderStyle() == ui::BorderStyle::FixedSingle
+                                     ? QFrame::Panel | QFrame::Sunken
+                                     : QFrame::NoFrame);
+                break;
+            case P::WordWrap:
+            case P::AutoSize: w->setWordWrap(!(label_.autoSize() && !label_.wordWrap())); break;
+            case P::ForeColor:
+            case P::BackColor:
+            case P::BackStyle: applyColors(label_.backStyle() == ui::BackStyle::Opaque); break;
+            default: break;
+        }
+    }
+
+private:
+    ui::Label& label_;
+    ClickTiming clicks_;
+};
+
+// Character positions of the control (a line break "\r\n" counts two) to positions of
+// Qt's plain text document (a break counts one), and back.
+int toDocumentPosition(const std::string& text, int pos) {
+    const std::vector<int> cps = ui::utf8::decode(text);
+    int doc = 0;
+    for (int i = 0; i < pos && i < static_cast<int>(cps.size()); ++i)
+        if (!(cps[i] == '\r' && i + 1 < static_cast<int>(cps.size()) && cps[i + 1] == '\n')) ++doc;
+    return doc;
+}
+
+int fromDocumentPosition(const std::string& text, int doc) {
+    const std::vector<int> cps = ui::utf8::decode(text);
+    int pos = 0, seen = 0;
+    while (pos < static_cast<int>(cps.size()) && seen < doc) {
+        if (cps[pos] == '\r' && pos + 1 < static_cast<int>(cps.size()) && cps[pos + 1] == '\n') ++pos;
+        ++pos;
+        ++seen;
+    }
+    return pos;
+}
+
+class TextView : public ControlView {
+public:
+    TextView(FormWindow& w, ui::TextBox& t) : ControlView(w, t), box_(t) { build(); }
+
+    void focusedByQt() override {
+        if (control_ && !box_.hasFocus()) box_.userFocus();
+    }
+
+    bool mouseEvent(QMouseEvent& e, QPoint pos, QWidget* target) override {
+        (void)target;
+        reportMouse(e, pos);
+        if (!control_) return true;
+        if (e.type() == QEvent::MouseButtonPress && !box_.hasFocus()) box_.userClick();
+        if (e.type() == QEvent::MouseButtonDblClick && box_.onDblClick) box_.userDblClick();
+        return !box_.acceptsUserInput();
+    }
+
+protected:
+    void sync(ui::Property p) override {
+        using P = ui::Property;
+        if (p == P::MultiLine && (box_.multiLine() != (plain_ != nullptr))) {
+            delete widget_.data();
+            line_ = nullptr;
+            plain_ = nullptr;
+            build();
+            syncAll();
+            return;
+        }
+        if (line_) syncLine(p);
+        if (plain_) syncPlain(p);
+    }
+
+private:
+    void build() {
+        QWidget* parent = window_.parentFor(box_);
+        if (box_.multiLine()) {
+            plain_ = new QPlainTextEdit(parent);
+            plain_->setContextMenuPolicy(Qt::NoContextMenu);
+            plain_->setAcceptDrops(false);
+            plain_->setFocusPolicy(Qt::ClickFocus);
+            setWidget(plain_);
+            plain_->viewport()->setProperty("zelvoraView", plain_->property("zelvoraView"));
+            QObject::connect(plain_, &QPlainTextEdit::cursorPositionChanged, plain_, [this] { caretToModel(); });
+            QObject::connect(plain_, &QPlainTextEdit::selectionChanged, plain_, [this] { caretToModel(); });
+        } else {
+            line_ = new QLineEdit(parent);
+            line_->setContextMenuPolicy(Qt::NoContextMenu);
+            line_->setAcceptDrops(false);
+            line_->setDragEnabled(false);
+            line_->setFocusPolicy(Qt::ClickFocus);
+            setWidget(line_);
+            QObject::connect(line_, &QLineEdit::cursorPositionChanged, line_, [this] { caretToModel(); });
+            QObject::connect(line_, &QLineEdit::selectionChanged, line_, [this] { caretToModel(); });
+        }
+        if (box_.tabStop()) widget_->setFocusPolicy(Qt::StrongFocus);
+    }
+
+    void syncLine(ui::Property p) {
+        using P = ui::Property;
+        switch (p) {
+            case P::Text:
+                if (line_->text() != toQString(box_.text())) line_->setText(toQString(box_.text()));
+                caretFromModel();
+                break;
+            case P::Selection: caretFromModel(); break;
+            case P::Alignment: line_->setAlignment(horizontal(box_.alignment()) | Qt::AlignVCenter); break;
+            case P::Locked: line_->setReadOnly(box_.locked()); break;
+            case P::BorderStyle: line_->setFrame(box_.borderStyle() != ui::BorderStyle::None); break;
+            case P::ForeColor:
+            case P::BackColor: colors(); break;
+            default: break;
+        }
+    }
+
+    void syncPlain(ui::Property p) {
+        using P = ui::Property;
+        switch (p) {
+            case P::Text: {
+                QString shown = toQString(box_.text());
+                shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                if (plain_->toPlainText() != shown) {
+                    const int top = plain_->verticalScrollBar()->value();
+                    plain_->setPlainText(shown);
+                    plain_->verticalScrollBar()->setValue(top);
+                }
+                caretFromModel();
+                break;
+            }
+            case P::Selection: caretFromModel(); break;
+            case P::Locked: plain_->setReadOnly(box_.locked()); break;
+            case P::ScrollBars: {
+                const auto bars = box_.scrollBars();
+                const bool v = bars == ui::ScrollBars::Vertical || bars == ui::ScrollBars::Both;
+                const bool h = bars == ui::ScrollBars::Horizontal || bars == ui::ScrollBars::Both;
+                plain_->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+                plain_->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+                plain_->setLineWrapMode(h ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+                break;
+            }
+            case P::ForeColor:
+            case P::BackColor: colors(); break;
+            default: break;
+        }
+    }
+
+    void colors() {
+        QPalette pal = widget_->palette();
+        pal.setColor(QPalette::Text, toQColor(box_.foreColor()));
+        pal.setColor(QPalette::Base, toQColor(box_.backColor()));
+        widget_->setPalette(pal);
+    }
+
+    void caretFromModel() {
+        SyncGuard guard(*this);
+        const int start = box_.selStart(), length = box_.selLength();
+        if (line_) {
+            if (length > 0)
+                line_->setSelection(start, length);
+            else
+                line_->setCursorPosition(start);
+        } else if (plain_) {
+            QTextCursor c = plain_->textCursor();
+            const int a = toDocumentPosition(box_.text(), start);
+            const int b = toDocumentPosition(box_.text(), start + length);
+            c.setPosition(a);
+            if (b != a) c.setPosition(b, QTextCursor::KeepAnchor);
+            plain_->setTextCursor(c);
+        }
+    }
+
+    void caretToModel() {
+        if (syncing() || !control_) return;
+        SyncGuard guard(*this);
+        if (line_) {
+            if (line_->hasSelectedText()) {
+                box_.setSelStart(line_->selectionStart());
+                box_.setSelLength(line_->selectionLength());
+            } else {
+                box_.setSelStart(line_->cursorPosition());
+                box_.setSelLength(0);
+            }
+        } else if (plain_) {
+            const QTextCursor c = plain_->textCursor();
+            const int a = fromDocumentPosition(box_.text(), c.selectionStart());
+            const int b = fromDocumentPosition(box_.text(), c.selectionEnd());
+            box_.setSelStart(a);
+            box_.setSelLength(b - a);
+        }
+    }
+
+    ui::TextBox& box_;
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* plain_ = nullptr;
+};
+
+class CheckView : public ControlView {
+public:
+    CheckView(FormWindow& w, ui::CheckBox& c) : ControlView(w, c), box_(c) {
+        auto* widget = new QCheckBox(w.parentFor(c));
+        widget->setFocusPolicy(Qt::TabFocus);
+        widget->setTristate(true);
+        setWidget(widget);
+        QObject::connect(widget, &QCheckBox::clicked, widget, [this] {
+            if (!control_) return;
+            box_.userClick();
+            if (control_) sync(ui::Property::Value);
+        });
+    }
+
+protected:
+    void sync(ui::Property p) override {
+        auto* w = static_cast<QCheckBox*>(widget_.data());
+        using P = ui::Property;
+        if (p == P::Caption) w->setText(toQString(box_.caption()));
+        if (p == P::Value) {
+            SyncGuard guard(*this);
+            w->setCheckState(box_.value() == 1   ? Qt::Checked
+                             : box_.value() == 2 ? Qt::PartiallyChecked
+                                                 : Qt::Unchecked);
+        }
+        if (p == P::Alignment)
+            w->setLayoutDirection(box_.alignment() == ui::Alignment::Right ? Qt::RightToLeft
+                                                                           : Qt::LeftToRight);
+        if (p == P::ForeColor || p == P::BackColor) applyColors(true);
+    }
+
+private:
+    ui::CheckBox& box_;
+};
+
+class OptionView : public ControlView {
+public:
+    OptionView(FormWindow& w, ui::OptionButton& o) : ControlView(w, o), option_(o) {
+        auto* widget = new QRadioButton(w.parentFor(o));
+        widget->setAutoExclusive(false);
+        widget->setFocusPolicy(Qt::TabFocus);
+        setWidget(widget);
+        QObject::connect(widget, &QRadioButton::clicked, widget, [this] {
+            if (!control_) return;
+            option_.userClick();
+            if (control_) sync(ui::Property::Value);
+        });
+    }
+
+protected:
+    void sync(ui::Property p) override {
+        auto* w = static_cast<QRadioButton*>(widget_.data());
+        using P = ui::Property;
+        if (p == P::Caption) w->setText(toQString(option_.caption()));
+        if (p == P::Value) w->setChecked(option_.value());
+        if (p == P::Alignment)
+            w->setLayoutDirection(option_.alignment() == ui::Alignment::Right ? Qt::RightToLeft
+                                                                              : Qt::LeftToRight);
+        if (p == P::ForeColor || p == P::BackColor) applyColors(true);
+    }
+
+private:
+    ui::OptionButton& option_;
+};
+
+// Frames, the 3-D panel and frame, picture boxes and images: containers and pictures
+// that hear clicks and the mouse over their own area.
+template <class Widget>
+class AreaView : public ControlView {
+public:
+    AreaView(FormWindow& w, ui::Control& c) : ControlView(w, c) {
+        auto* widget = new Widget(w.parentFor(c));
+        widget->setMouseTracking(true);
+        setWidget(widget);
+    }
+
+    bool mouseEvent(QMouseEvent& e, QPoint pos, QWidget* target) override {
+        (void)target;
+        reportMouse(e, pos);
+        if (!control_) return true;
+        if (e.type() == QEvent::MouseButtonRelease && e.button() == Qt::LeftButton &&
+            widget_->rect().contains(pos)) {
+            if (clicks_.swallowNextRelease)
+                clicks_.swallowNextRelease = false;
+            else
+                clicks_.release(widget_, static_cast<bool>(control_->onDblClick), [this] { click(); }, [] {});
+        } else if (e.type() == QEvent::MouseButtonDblClick) {
+            clicks_.swallowNextRelease = true;
+            clicks_.doubleClick([this] { doubleClick(); });
+        }
+        return true;
+    }
+
+protected:
+    Widget* area() const { return static_cast<Widget*>(widget_.data()); }
+    virtual void click() = 0;
+    virtual void doubleClick() {}
+    ClickTiming clicks_;
+};
+
+class FrameView : public AreaView<QGroupBox> {
+public:
+    FrameView(FormWindow& w, ui::Frame& f) : AreaView(w, f), frame_(f) {}
+
+protected:
+    void click() override {
+        if (control_) frame_.userClick();
+    }
+    void sync(ui::Property p) override {
+        using P = ui::Property;
+        if (p == P::Caption) area()->setTitle(toQString(frame_.caption()));
+        if (p == P::BorderStyle) area()->setFlat(frame_.borderStyle() == ui::BorderStyle::None);
+        if (p == P::ForeColor || p == P::BackColor) applyColors(true);
+    }
+
+private:
+    ui::Frame& frame_;
+};
+
+class PanelView : public AreaView<PanelWidget> {
+public:
+    PanelView(FormWindow& w, ui::Panel3D& p) : AreaView(w, p), panel_(&p) {}
+    PanelView(FormWindow& w, ui::Frame3D& f) : AreaView(w, f), frame_(&f) { area()->frameStyle = true; }
+
+protected:
+    void click() override {
+        if (!control_) return;
+        if (panel_) panel_->userClick();
+        if (frame_) frame_->userClick();
+    }
+    void sync(ui::Property p) override {
+        using P = ui::Property;
+        auto* w = area();
+        if (panel_) {
+            w->caption = toQString(panel_->caption());
+            w->alignment = horizontal(panel_->alignment());
+            w->outer = panel_->bevelOuter();
+            w->inner = panel_->bevelInner();
+            w->bevelWidth = panel_->bevelWidth();
+        } else if (frame_) {
+            w->caption = toQString(frame_->caption());
+            w->alignment = horizontal(frame_->alignment());
+        }
+        if (p == P::ForeColor || p == P::BackColor) applyColors(true);
+        w->update();
+    }
+
+private:
+    ui::Panel3D* panel_ = nullptr;
+    ui::Frame3D* frame_ = nullptr;
+};
+
+class PictureView : public AreaView<PictureWidget> {
+public:
+    PictureView(FormWindow& w, ui::PictureBox& p) : AreaView(w, p), box_(&p) {}
+    PictureView(FormWindow& w, ui::Image& i) : AreaView(w, i), image_(&i) {}
+    bool drawnBeneath() const override { return image_ != nullptr; }
+
+protected:
+    void click() override {
+        if (!control_) return;
+        if (box_) box_->userClick();
+        if (image_) image_->userClick();
+    }
+    void doubleClick() override {
+        if (!control_) return;
+        if (box_) box_->userDblClick();
+        if (image_) image_->userDblClick();
+    }
+    void sync(ui::Property p) override {
+        using P = ui::Property;
+        auto* w = area();
+        if (p == P::Picture) {
+            const std::string& name = box_ ? box_->picture() : image_->picture();
+            w->pixmap = name.empty() ? QPixmap()
+                                     : QPixmap(QString::fromStdString(window_.host().resolvePicture(name)));
+        }
+        w->stretch = image_ && image_->stretch();
+        w->border = (box_ ? box_->borderStyle() : image_->borderStyle()) == ui::BorderStyle::FixedSingle;
+        if (p == P::ForeColor || p == P::BackColor) applyColors(box_ != nullptr);
+        w->update();
+    }
+
+private:
+    ui::PictureBox* box_ = nullptr;
+    ui::Image* image_ = nullptr;
+};
+
+class LineView : public ControlView {
+public:
+    LineView(FormWindow& w, ui::Line& l) : ControlView(w, l), line_(l) {
+        setWidget(new LineWidget(w.parentFor(l)));
+    }
+    bool drawnBeneath() const override { return true; }
+
+protected:
+    void sync(ui::Property) override {
+        auto* w = static_cast<LineWidget*>(widget_.data());
+        const int t = tpp();
+        const int pen = std::max(1, line_.borderWidth());
+        // The widget covers the bounding box, widened by the pen so that flat lines show.
+        const int x = std::min(line_.x1(), line_.x2()), y = std::min(line_.y1(), line_.y2());
+        const int px = toPixels(x, t) - pen, py = toPixels(y, t) - pen;
+        w->setGeometry(px, py, toPixels(std::abs(line_.x2() - line_.x1()), t) + 2 * pen + 1,
+                       toPixels(std::abs(line_.y2() - line_.y1()), t) + 2 * pen + 1);
+        w->from = QPointF(toPixels(line_.x1(), t) - px + 0.5, toPixels(line_.y1(), t) - py + 0.5);
+        w->to = QPointF(toPixels(line_.x2(), t) - px + 0.5, toPixels(line_.y2(), t) - py + 0.5);
+        w->color = toQColor(line_.borderColor());
+        w->width = pen;
+        w->update();
+    }
+
+private:
+    ui::Line& line_;
+};
+
+class ShapeView : public ControlView {
+public:
+    ShapeView(FormWindow& w, ui::Shape& s) : ControlView(w, s), shape_(s) {
+        setWidget(new ShapeWidget(w.parentFor(s)));
+    }
+    bool drawnBeneath() const override { return true; }
+
+protected:
+    void sync(ui::Property) override {
+        auto* w = static_cast<ShapeWidget*>(widget_.data());
+        w->kind = shape_.shape();
+        w->border = toQColor(shape_.borderColor());
+        w->fill = toQColor(shape_.fillColor());
+        w->back = toQColor(shape_.backColor());
+        w->filled = shape_.fillStyle() == ui::FillStyle::Solid;
+        w->opaque = shape_.backStyle() == ui::BackStyle::Opaque;
+        w->borderWidth = std::max(1, shape_.borderWidth());
+        w->update();
+    }
+
+private:
+    ui::Shape& shape_;
+};
+
+class ChartView : public ControlView {
+public:
+    ChartView(FormWindow& w, ui::Chart& c) : ControlView(w, c), chart_(c) {
+        auto* widget = new ChartWidget(w.parentFor(c));
+        widget->setMouseTracking(true);
+        setWidget(widget);
+    }
+
+    bool mouseEvent(QMouseEvent& e, QPoint pos, QWidget* target) override {
+        (void)target;
+        reportMouse(e, pos);
+        if (control_ && e.type() == QEvent::MouseButtonRelease && e.button() == Qt::LeftButton)
+            chart_.userClick();
+        return true;
+    }
+
+protected:
+    void sync(ui::Property) override {
+        auto* w = static_cast<ChartWidget*>(widget_.data());
+        w->values = chart_.values();
+        w->lines = chart_.style() == ui::ChartStyle::Lines;
+        w->update();
+    }
+
+private:
+    ui::Chart& chart_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> makeView(FormWindow& window, ui::Control& control) {
+    using K = ui::ControlKind;
+    switch (control.kind()) {
+        case K::CommandButton: return std::make_unique<ButtonView>(window, static_cast<ui::CommandButton&>(control));
+        case K::Label: return std::make_unique<LabelView>(window, static_cast<ui::Label&>(control));
+        case K::TextBox: return std::make_unique<TextView>(window, static_cast<ui::TextBox&>(control));
+        case K::CheckBox: return std::make_unique<CheckView>(window, static_cast<ui::CheckBox&>(control));
+        case K::OptionButton: return std::make_unique<OptionView>(window, static_cast<ui::OptionButton&>(control));
+        case K::ListBox: return makeListView(window, static_cast<ui::ListBox&>(control));
+        case K::ComboBox: return makeComboView(window, static_cast<ui::ComboBox&>(control));
+        case K::Frame: return std::make_unique<FrameView>(window, static_cast<ui::Frame&>(control));
+        case K::Panel3D: return std::make_unique<PanelView>(window, static_cast<ui::Panel3D&>(control));
+        case K::Frame3D: return std::make_unique<PanelView>(window, static_cast<ui::Frame3D&>(control));
+        case K::PictureBox: return std::make_unique<PictureView>(window, static_cast<ui::PictureBox&>(control));
+        case K::Image: return std::make_unique<PictureView>(window, static_cast<ui::Image&>(control));
+        case K::Line: return std::make_unique<LineView>(window, static_cast<ui::Line&>(control));
+        case K::Shape: return std::make_unique<ShapeView>(window, static_cast<ui::Shape&>(control));
+        case K::Chart: return std::make_unique<ChartView>(window, static_cast<ui::Chart&>(control));
+        case K::Timer: return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace desktop
