@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "ui/App.h"
+#include "ui/CheckBox.h"
 #include "ui/CommandButton.h"
+#include "ui/OptionButton.h"
 #include "ui/Control.h"
 #include "ui/Timer.h"
 
@@ -247,6 +249,50 @@ void Form::userKeyDown(int keyCode, int shift) {
     if (keyCode == 0 || !loaded_ || activeControl_ != target || !target->acceptsUserInput())
         return;
     target->defaultKeyDown(keyCode, shift);
+}
+
+void Form::userTab(bool backwards) {
+    if (!loaded_) return;
+    std::vector<Control*> order;
+    for (Control* c : controls_)
+        if (c->canFocus() && c->tabStop() && c->acceptsUserInput()) order.push_back(c);
+    if (order.empty()) return;
+    std::stable_sort(order.begin(), order.end(),
+                     [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+    auto at = std::find(order.begin(), order.end(), activeControl_);
+    std::size_t n = order.size();
+    std::size_t next;
+    if (at == order.end())
+        next = backwards ? n - 1 : 0;
+    else {
+        std::size_t i = static_cast<std::size_t>(at - order.begin());
+        next = backwards ? (i + n - 1) % n : (i + 1) % n;
+    }
+    setActiveControl(order[next]);
+}
+
+bool Form::userAccessKey(char key) {
+    if (!loaded_) return false;
+    if (key >= 'A' && key <= 'Z') key = static_cast<char>(key - 'A' + 'a');
+    for (Control* c : controls_) {
+        if (!c->acceptsUserInput()) continue;
+        switch (c->kind()) {
+            case ControlKind::CommandButton:
+                if (static_cast<CommandButton*>(c)->accessKey() != key) continue;
+                static_cast<CommandButton*>(c)->userClick();
+                return true;
+            case ControlKind::CheckBox:
+                if (static_cast<CheckBox*>(c)->accessKey() != key) continue;
+                static_cast<CheckBox*>(c)->userClick();
+                return true;
+            case ControlKind::OptionButton:
+                if (static_cast<OptionButton*>(c)->accessKey() != key) continue;
+                static_cast<OptionButton*>(c)->userClick();
+                return true;
+            default: continue;
+        }
+    }
+    return false;
 }
 
 void Form::userClose() {

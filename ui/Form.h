@@ -140,6 +140,12 @@ public:
     // A key going down: the form's KeyDown when keyPreview() is on, then the focused
     // control's KeyDown, then the control itself (Delete in a text box, arrows in a list).
     void userKeyDown(int keyCode, int shift = shift::None);
+    // Tab (or Shift+Tab): the focus moves to the next (previous) control in tab order
+    // that can take it and has TabStop set.
+    void userTab(bool backwards = false);
+    // Alt with a letter: clicks the button, check box or option button whose caption
+    // has that access key (first in creation order); returns whether one took it.
+    bool userAccessKey(char key);
     // The close box: unloads the form.
     void userClose();
     // The user resized the window (outer size in twips): fires Resize.

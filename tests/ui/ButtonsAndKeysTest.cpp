@@ -153,6 +153,24 @@ TEST_F(ButtonsAndKeys, FormKeyPreviewSeesKeysFirstAndMaySwallowThem) {
     EXPECT_EQ(f.Text1.text(), "1b");
 }
 
+TEST_F(ButtonsAndKeys, TabWalksTheTabOrderAndAltPressesTheAccessKey) {
+    f.Command2.setTabStop(false);
+    f.userTab();
+    EXPECT_TRUE(f.Text1.hasFocus());
+    f.userTab();
+    EXPECT_TRUE(f.Command1.hasFocus());
+    f.userTab();
+    EXPECT_TRUE(f.Command3.hasFocus());  // Command2 has no tab stop
+    f.userTab(true);
+    EXPECT_TRUE(f.Command1.hasFocus());
+    f.log.clear();
+    EXPECT_TRUE(f.userAccessKey('L'));
+    EXPECT_FALSE(f.userAccessKey('q'));
+    f.Command3.setEnabled(false);
+    EXPECT_FALSE(f.userAccessKey('r'));
+    EXPECT_EQ(f.log, std::vector<std::string>{"Command2.Click"});
+}
+
 TEST_F(ButtonsAndKeys, AccessKeyIsReadFromTheCaption) {
     EXPECT_EQ(f.Command1.accessKey(), 'g');
     EXPECT_EQ(f.Command3.accessKey(), 'r');

@@ -121,10 +121,7 @@ TEST_F(FormLifecycle, HandlerMayUnloadItsOwnFormAndGoOn) {
     opener.Command1.userClick();
     EXPECT_EQ(opener.lastAnswer, -1);
     ASSERT_EQ(host.modalLog(), std::vector<std::string>{"AskForm"});
-    // The caption set by the opener before the modal display was still readable after
-    // the form unloaded itself.
-    auto* ask = ui::app().loaded<AskForm>();
-    EXPECT_EQ(ask, nullptr);
+    EXPECT_EQ(ui::app().loaded<AskForm>(), nullptr);
 }
 
 TEST_F(FormLifecycle, CodeAfterUnloadInAHandlerStillSeesTheControls) {
