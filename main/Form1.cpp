@@ -13,8 +13,16 @@
 #include "dialogs/ReportFrame.h"
 #include "main/DrawListing.h"
 #include "main/Form10.h"
+#include "main/Form12.h"
+#include "main/Form13.h"
 #include "main/Form2.h"
 #include "main/Form21.h"
+#include "main/Form25.h"
+#include "main/Form3.h"
+#include "main/Form32.h"
+#include "main/Form4.h"
+#include "main/Form5.h"
+#include "main/Form6.h"
 #include "main/Monitor.h"
 #include "ui/App.h"
 
@@ -362,15 +370,43 @@ void Form1::Command6_Click() {
     c.CurrentGame = keptGame;
 }
 
+void Form1::Command4_Click() {
+    setMousePointer(ui::MousePointer::Hourglass);
+    switch (core::common().CurrentGame) {
+        case core::MegaSena:
+        case core::SuperSena: ui::app().form<Form3>().showModal(); break;
+        case core::Quina: ui::app().form<Form4>().showModal(); break;
+        case core::Trinca: ui::app().form<Form32>().showModal(); break;
+        default: break;
+    }
+    setMousePointer(ui::MousePointer::Default);
+}
+
+void Form1::Command7_Click() { ui::app().form<Form5>().showModal(); }
+
+// The details window sets this window's pointer back once its first listing is done.
+void Form1::Command10_Click() {
+    setMousePointer(ui::MousePointer::Hourglass);
+    ui::app().form<Form25>().showModal();
+}
+
+void Form1::Command12_Click() {
+    setMousePointer(ui::MousePointer::Hourglass);
+    ui::app().form<Form12>().showModal();
+    setMousePointer(ui::MousePointer::Arrow);
+}
+
+void Form1::Command13_Click() {
+    setMousePointer(ui::MousePointer::Hourglass);
+    ui::app().form<Form13>().showModal();
+    setMousePointer(ui::MousePointer::Arrow);
+}
+
+void Form1::showStudyReport() { ui::app().form<Form6>().showModal(); }
+
 // Windows of later work: each is wired here when it lands; until then the button or item does
 // nothing.
-void Form1::Command4_Click() {}
-void Form1::Command7_Click() {}
-void Form1::Command10_Click() {}
-void Form1::Command12_Click() {}
-void Form1::Command13_Click() {}
 void Form1::showSavedGames() {}
-void Form1::showStudyReport() {}
 void Form1::showWheelChooser() {}
 void Form1::showBetCheck() {}
 void Form1::showPickChooser() {}
