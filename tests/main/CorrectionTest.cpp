@@ -1,0 +1,225 @@
+// Correcting the selected draw through "--": which record is rewritten, what is refused, and the
+// main window's lists coming back at the same place.
+#include <string>
+#include <vector>
+
+#include "MainFixture.h"
+#include "dialogs/Form27.h"
+#include "main/Form21.h"
+
+namespace maintest {
+namespace {
+
+using mainwin::Form1;
+using mainwin::Form21;
+
+class Correction : public MainFixture {
+protected:
+    void correct(Form1& f, std::function<void(Form21&)> script) {
+        host.whenShown<Form21>(std::move(script));
+        f.Command9.userClick();
+    }
+    static std::string record(int number, std::vector<int> numbers) {
+        return drawFileBytes({{number, std::move(numbers)}});
+    }
+};
+
+TEST_F(Correction, RewritesTheSelectedRecordInPlaceAndTheListsKeepTheirPlace) {
+    std::vector<Draw> draws;
+    for (int n = 1; n <= 30; ++n) draws.push_back({n, {1, 2, 3, 4, 5, 6}});
+    putDraws("msena.dat", draws);
+    Form1& f = start();
+    f.List1.userSelect(20);
+    f.List1.setTopIndex(15);
+    f.List2.userSelect(40);
+    f.List2.setTopIndex(35);
+    f.List3.userSelect(50);
+    f.List3.setTopIndex(44);
+    const int tops[] = {f.List1.topIndex(), f.List2.topIndex(), f.List3.topIndex()};
+    ASSERT_GT(tops[0], 0);
+
+    correct(f, [&](Form21& w) {
+        EXPECT_EQ(w.caption(), "Editar Concurso / Mega Sena");
+        EXPECT_EQ(w.Label1.caption(), "0021 - 01 02 03 04 05 06 ");
+        EXPECT_EQ(core::common().ScratchValue, 21);
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(w.Text1[k].text(), "0" + std::to_string(k + 1));
+        w.Text1[0].userFill("60");
+        w.Text1[0].userType("\r");
+        EXPECT_TRUE(w.Text1[1].hasFocus());
+        w.Text1[5].userKeyPress(13);
+        EXPECT_TRUE(w.Text1[0].hasFocus());  // from the last box back to the first
+        w.Text1[2].userFill("59");
+        w.Command2.userClick();
+        EXPECT_EQ(host.beeps(), 0);
+    });
+    EXPECT_EQ(ui::app().loaded<Form21>(), nullptr);
+    const std::string bytes = get("msena.dat");
+    ASSERT_EQ(bytes.size(), 270u);
+    EXPECT_EQ(bytes.substr(180, 9), record(21, {2, 4, 5, 6, 59, 60}));
+    EXPECT_EQ(bytes.substr(171, 9), record(20, {1, 2, 3, 4, 5, 6}));
+
+    EXPECT_EQ(f.List1.listIndex(), 20);
+    EXPECT_EQ(f.List1.list(20), "0021 - 02 04 05 06 59 60 ");
+    EXPECT_EQ(f.List2.listIndex(), 40);
+    EXPECT_EQ(f.List3.listIndex(), 50);
+    EXPECT_EQ(f.List1.topIndex(), tops[0]);
+    EXPECT_EQ(f.List2.topIndex(), tops[1]);
+    EXPECT_EQ(f.List3.topIndex(), tops[2]);
+    EXPECT_EQ(f.List2.list(59), "Número 60 / 01 vez(es)");
+}
+
+TEST_F(Correction, TwoRecordsOfOneDrawNumberRewriteTheLaterOne) {
+    putDraws("quina.dat", {{8, {1, 2, 3, 4, 5}}, {9, {6, 7, 8, 9, 10}}, {8, {11, 12, 13, 14, 15}}});
+    Form1& f = start();
+    f.Command1[2].userClick();
+    f.List1.userSelect(0);  // the first of the two rows of draw 8
+    correct(f, [&](Form21& w) {
+        EXPECT_EQ(w.caption(), "Editar Concurso / Quina");
+        EXPECT_FALSE(w.Text1[5].visible());
+        EXPECT_EQ(w.Text1[0].left(), 120 + 250);
+        EXPECT_EQ(w.Text1[4].left(), 2760 + 250);
+        EXPECT_EQ(w.Text1[0].text(), "11");  // the record read is the later one
+        w.Text1[4].userKeyPress(13);
+        EXPECT_TRUE(w.Text1[0].hasFocus());
+        w.Text1[0].userFill("80");
+        w.Command2.userClick();
+    });
+    EXPECT_EQ(get("quina.dat"), drawFileBytes({{8, {1, 2, 3, 4, 5}}, {9, {6, 7, 8, 9, 10}},
+                                               {8, {12, 13, 14, 15, 80}}}));
+}
+
+TEST_F(Correction, TrincaTakesARepeatInTypedOrder) {
+    putDraws("trinca.dat", {{3, {1, 2, 3}}});
+    Form1& f = start();
+    f.Command1[3].userClick();
+    correct(f, [&](Form21& w) {
+        EXPECT_EQ(w.caption(), "Editar Concurso / Trinca");
+        for (int k = 3; k < 6; ++k) EXPECT_FALSE(w.Text1[k].visible());
+        EXPECT_EQ(w.Text1[2].left(), 1440 + 980);
+        w.Text1[2].userKeyPress(13);
+        EXPECT_TRUE(w.Text1[0].hasFocus());
+        w.Text1[0].userFill("21");
+        w.Text1[1].userFill("07");
+        w.Text1[2].userFill("07");
+        w.Command2.userClick();
+    });
+    EXPECT_EQ(get("trinca.dat"), record(3, {21, 7, 7}));
+    EXPECT_EQ(f.List1.list(0), "0003 - 21 07 07 ");
+}
+
+struct BadBoxes {
+    const char* name;
+    int box;
+    const char* text;
+};
+
+const BadBoxes badBoxes[] = {
+    {"Emptied", 3, ""},
+    {"DoubleZero", 0, "00"},
+    {"Above60", 5, "61"},
+    {"Repeat", 1, "01"},
+};
+
+class CorrectionRefusals : public Correction, public ::testing::WithParamInterface<BadBoxes> {};
+
+TEST_P(CorrectionRefusals, BeepKeepTheWindowOpenAndWriteNothing) {
+    putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}}});
+    const std::string before = get("msena.dat");
+    Form1& f = start();
+    correct(f, [&](Form21& w) {
+        w.Text1[GetParam().box].userFill(GetParam().text);
+        w.Command2.userClick();
+        EXPECT_EQ(host.beeps(), 1);
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_EQ(w.Text1[GetParam().box].text(), GetParam().text);
+        EXPECT_EQ(w.Label1.caption(), "0001 - 01 02 03 04 05 06 ");
+        w.userKeyPress(27);  // "&Sair"
+    });
+    EXPECT_EQ(get("msena.dat"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Correction, CorrectionRefusals, ::testing::ValuesIn(badBoxes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Correction, BoxesTakeDigitsOnlyAndTwoOfThem) {
+    putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}}});
+    Form1& f = start();
+    correct(f, [&](Form21& w) {
+        w.Text1[0].userFill("a7-89");
+        EXPECT_EQ(w.Text1[0].text(), "78");
+        w.Command1.userClick();
+    });
+}
+
+TEST_F(Correction, NoSelectedDrawOpensEmptyAndWritesNothing) {
+    Form1& f = start();  // an empty Mega Sena file: nothing to select
+    correct(f, [&](Form21& w) {
+        EXPECT_EQ(core::common().ScratchValue, 0);
+        EXPECT_EQ(w.Text1[0].text(), "");
+        w.Text1[0].userType("1\r2\r3\r4\r5\r6");
+        w.Command2.userClick();
+        EXPECT_EQ(host.beeps(), 1);
+        w.Command1.userClick();
+    });
+    EXPECT_EQ(get("msena.dat"), "");
+}
+
+// A disk that refuses one write: the old record is put back and the user is told.
+class OneWriteFails : public core::FileSystem {
+public:
+    class FailingFile : public core::File {
+    public:
+        FailingFile(std::unique_ptr<core::File> inner, bool& armed) : inner_(std::move(inner)), armed_(armed) {}
+        int64_t size() override { return inner_->size(); }
+        bool readAt(int64_t offset, void* data, size_t n) override { return inner_->readAt(offset, data, n); }
+        bool writeAt(int64_t offset, const void* data, size_t n) override {
+            if (!armed_) return inner_->writeAt(offset, data, n);
+            armed_ = false;
+            inner_->writeAt(offset, data, n / 2);
+            return false;
+        }
+        bool flush() override { return inner_->flush(); }
+
+    private:
+        std::unique_ptr<core::File> inner_;
+        bool& armed_;
+    };
+    bool armed = false;
+    core::FileSystem& base = core::realFileSystem();
+    std::unique_ptr<core::File> openReadWrite(const std::string& path) override {
+        auto f = base.openReadWrite(path);
+        if (!f) return f;
+        return std::make_unique<FailingFile>(std::move(f), armed);
+    }
+    std::unique_ptr<core::File> createEmpty(const std::string& path) override { return base.createEmpty(path); }
+    bool readAll(const std::string& path, std::string& bytes) override { return base.readAll(path, bytes); }
+    bool exists(const std::string& path) override { return base.exists(path); }
+    bool rename(const std::string& from, const std::string& to) override { return base.rename(from, to); }
+    bool remove(const std::string& path) override { return base.remove(path); }
+};
+
+TEST_F(Correction, AFailedWritePutsTheOldRecordBackAndSaysSo) {
+    putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}}, {2, {7, 8, 9, 10, 11, 12}}});
+    const std::string before = get("msena.dat");
+    OneWriteFails fs;
+    core::files().useFileSystem(fs);
+    Form1& f = start();
+    std::string notice;
+    host.whenShown<dialogs::Form27>([&](dialogs::Form27& box) {
+        notice = box.Label1.caption();
+        box.userKeyPress(27);
+    });
+    correct(f, [&](Form21& w) {
+        w.Text1[0].userFill("50");
+        fs.armed = true;
+        w.Command2.userClick();
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_EQ(get("msena.dat"), before);
+        w.Command1.userClick();
+    });
+    EXPECT_EQ(notice, "Não foi possível gravar a correção no arquivo da Mega Sena. Nada foi alterado.");
+    EXPECT_EQ(f.List1.list(0), "0001 - 01 02 03 04 05 06 ");
+}
+
+}  // namespace
+}  // namespace maintest
