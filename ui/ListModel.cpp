@@ -4,80 +4,135 @@
 
 namespace ui {
 
-void ListModel::moveGap(std::size_t to) {
-    if (to < gapStart_) {
-        for (std::size_t i = gapStart_; i-- > to;) items_[i + gap_] = std::move(items_[i]);
-    } else {
-        for (std::size_t i = gapStart_; i < to; ++i) items_[i] = std::move(items_[i + gap_]);
+std::size_t ListModel::locate(int index, int& offset) const {
+    std::size_t k = lastChunk_;
+    if (k < chunks_.size() && index >= starts_[k] &&
+        index < starts_[k] + static_cast<int>(chunks_[k].size())) {
+        offset = index - starts_[k];
+        return k;
     }
-    gapStart_ = to;
+    if (k + 1 < chunks_.size() && index >= starts_[k + 1] &&
+        index < starts_[k + 1] + static_cast<int>(chunks_[k + 1].size())) {
+        lastChunk_ = k + 1;
+        offset = index - starts_[k + 1];
+        return k + 1;
+    }
+    auto it = std::upper_bound(starts_.begin(), starts_.end(), index);
+    k = static_cast<std::size_t>(it - starts_.begin()) - 1;
+    lastChunk_ = k;
+    offset = index - starts_[k];
+    return k;
 }
 
-void ListModel::grow() {
-    std::size_t n = static_cast<std::size_t>(size());
-    moveGap(n);
-    std::size_t extra = std::max<std::size_t>(16, n);
-    items_.resize(n + gap_ + extra);
-    gap_ += extra;
+const ListItem& ListModel::at(int index) const {
+    int offset;
+    std::size_t k = locate(index, offset);
+    return chunks_[k][static_cast<std::size_t>(offset)];
 }
 
-void ListModel::reserve(int count) {
-    if (count <= size()) return;
-    std::size_t n = static_cast<std::size_t>(size());
-    moveGap(n);
-    std::size_t want = static_cast<std::size_t>(count);
-    if (n + gap_ < want) {
-        items_.resize(want);
-        gap_ = want - n;
+ListItem& ListModel::at(int index) {
+    int offset;
+    std::size_t k = locate(index, offset);
+    return chunks_[k][static_cast<std::size_t>(offset)];
+}
+
+void ListModel::rebuildStarts(std::size_t fromChunk) {
+    starts_.resize(chunks_.size());
+    int start = fromChunk == 0 ? 0 : starts_[fromChunk - 1] + static_cast<int>(chunks_[fromChunk - 1].size());
+    for (std::size_t k = fromChunk; k < chunks_.size(); ++k) {
+        starts_[k] = start;
+        start += static_cast<int>(chunks_[k].size());
     }
 }
 
 void ListModel::insert(int index, ListItem item) {
-    if (gap_ == 0) grow();
-    moveGap(static_cast<std::size_t>(index));
-    items_[gapStart_] = std::move(item);
-    ++gapStart_;
-    --gap_;
+    if (chunks_.empty()) {
+        chunks_.emplace_back();
+        chunks_.back().reserve(kChunk);
+        starts_.assign(1, 0);
+    }
+    std::size_t k;
+    int offset;
+    if (index >= size_) {
+        k = chunks_.size() - 1;
+        offset = static_cast<int>(chunks_[k].size());
+    } else {
+        k = locate(index, offset);
+    }
+    auto& chunk = chunks_[k];
+    chunk.insert(chunk.begin() + offset, std::move(item));
+    ++size_;
+    if (chunk.size() >= 2 * kChunk) {
+        std::vector<ListItem> upper(std::make_move_iterator(chunk.begin() + kChunk),
+                                    std::make_move_iterator(chunk.end()));
+        chunk.erase(chunk.begin() + kChunk, chunk.end());
+        chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(k) + 1, std::move(upper));
+        rebuildStarts(k + 1);
+    } else {
+        for (std::size_t j = k + 1; j < starts_.size(); ++j) ++starts_[j];
+    }
+    lastChunk_ = k;
 }
 
 void ListModel::erase(int index) {
-    moveGap(static_cast<std::size_t>(index));
-    items_[gapStart_ + gap_] = ListItem{};
-    ++gap_;
+    int offset;
+    std::size_t k = locate(index, offset);
+    auto& chunk = chunks_[k];
+    chunk.erase(chunk.begin() + offset);
+    --size_;
+    if (chunk.empty()) {
+        chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(k));
+        starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(k));
+        for (std::size_t j = k; j < starts_.size(); ++j) --starts_[j];
+        lastChunk_ = k > 0 ? k - 1 : 0;
+        if (chunks_.empty()) starts_.clear();
+        return;
+    }
+    for (std::size_t j = k + 1; j < starts_.size(); ++j) --starts_[j];
 }
 
 void ListModel::eraseIf(const std::function<bool(int, const ListItem&)>& remove,
                         const std::function<void(int, int)>& removed) {
-    std::size_t n = static_cast<std::size_t>(size());
-    moveGap(n);
     std::vector<std::pair<int, int>> runs;
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < n; ++r) {
-        if (remove(static_cast<int>(r), items_[r])) {
-            if (!runs.empty() && runs.back().first + runs.back().second == static_cast<int>(r))
-                ++runs.back().second;
-            else
-                runs.emplace_back(static_cast<int>(r), 1);
-            continue;
+    std::vector<std::vector<ListItem>> kept;
+    int r = 0;
+    for (auto& chunk : chunks_) {
+        for (auto& item : chunk) {
+            if (remove(r, item)) {
+                if (!runs.empty() && runs.back().first + runs.back().second == r)
+                    ++runs.back().second;
+                else
+                    runs.emplace_back(r, 1);
+            } else {
+                if (kept.empty() || kept.back().size() >= kChunk) {
+                    kept.emplace_back();
+                    kept.back().reserve(kChunk);
+                }
+                kept.back().push_back(std::move(item));
+            }
+            ++r;
         }
-        if (w != r) items_[w] = std::move(items_[r]);
-        ++w;
     }
-    for (std::size_t i = w; i < n; ++i) items_[i] = ListItem{};
-    gap_ += n - w;
-    gapStart_ = w;
+    chunks_ = std::move(kept);
+    size_ = 0;
+    for (const auto& c : chunks_) size_ += static_cast<int>(c.size());
+    rebuildStarts(0);
+    lastChunk_ = 0;
     if (removed)
         for (auto it = runs.rbegin(); it != runs.rend(); ++it) removed(it->first, it->second);
 }
 
 void ListModel::clear() {
-    std::vector<ListItem>().swap(items_);
-    gapStart_ = 0;
-    gap_ = 0;
+    chunks_.clear();
+    starts_.clear();
+    size_ = 0;
+    lastChunk_ = 0;
 }
 
+void ListModel::reserve(int) {}
+
 int ListModel::upperBound(const std::string& text) const {
-    int lo = 0, hi = size();
+    int lo = 0, hi = size_;
     while (lo < hi) {
         int mid = lo + (hi - lo) / 2;
         if (text < at(mid).text)

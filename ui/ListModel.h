@@ -1,6 +1,6 @@
-// The lines of a list or combo box: a vector-like sequence of items held in a gap
-// buffer, so that runs of insertions or removals near one place (adding at the end,
-// removing every selected line from the last to the first) cost little per line.
+// The lines of a list or combo box: a vector-like sequence of items kept in chunks of a
+// few hundred, so that inserting or removing a line anywhere costs about the square root
+// of the line count, and reading line i stays cheap (sequential reads cheapest).
 #pragma once
 
 #include <cstddef>
@@ -18,20 +18,19 @@ struct ListItem {
 };
 
 // Indices are 0-based and must be in range (callers check; ListControl clamps).
-// insert and erase move only the items between the previous edit and this one.
 class ListModel {
 public:
-    int size() const { return static_cast<int>(items_.size() - gap_); }
-    bool empty() const { return size() == 0; }
-    const ListItem& at(int index) const { return items_[slot(index)]; }
-    ListItem& at(int index) { return items_[slot(index)]; }
+    int size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const ListItem& at(int index) const;
+    ListItem& at(int index);
     const ListItem& operator[](int index) const { return at(index); }
 
     void insert(int index, ListItem item);
     void erase(int index);
     // Removes every item for which remove() is true, in one pass; calls removed(first,
     // count) for each run of removed items with indices as they were before the pass,
-    // from the last run to the first.
+    // from the last run to the first (the model already holds the remaining items).
     void eraseIf(const std::function<bool(int index, const ListItem&)>& remove,
                  const std::function<void(int first, int count)>& removed);
     void clear();
@@ -41,16 +40,15 @@ public:
     int upperBound(const std::string& text) const;
 
 private:
-    std::size_t slot(int index) const {
-        auto i = static_cast<std::size_t>(index);
-        return i < gapStart_ ? i : i + gap_;
-    }
-    void moveGap(std::size_t to);
-    void grow();
+    static constexpr std::size_t kChunk = 512;
+    // The chunk holding index, and the index's offset in it.
+    std::size_t locate(int index, int& offset) const;
+    void rebuildStarts(std::size_t fromChunk);
 
-    std::vector<ListItem> items_;  // items [0, gapStart_) then gap_ empty slots then the rest
-    std::size_t gapStart_ = 0;
-    std::size_t gap_ = 0;
+    std::vector<std::vector<ListItem>> chunks_;
+    std::vector<int> starts_;  // first index of each chunk
+    int size_ = 0;
+    mutable std::size_t lastChunk_ = 0;  // where the last lookup landed
 };
 
 }  // namespace ui
