@@ -20,13 +20,17 @@ int HeadlessHost::pendingScripts() const {
 
 void HeadlessHost::showModal(Form& form) {
     modalLog_.push_back(form.name());
-    auto it = scripts_.find(std::type_index(typeid(form)));
-    if (it == scripts_.end() || it->second.empty()) {
+    const std::type_index type(typeid(form));
+    std::function<void(Form&)> script;
+    if (auto it = scripts_.find(type); it != scripts_.end() && !it->second.empty()) {
+        script = std::move(it->second.front());
+        it->second.pop_front();
+    } else if (auto st = standing_.find(type); st != standing_.end()) {
+        script = st->second;
+    } else {
         form.hide();
         throw UnexpectedModal("unexpected modal form " + form.name() + " (no script waits for it)");
     }
-    auto script = std::move(it->second.front());
-    it->second.pop_front();
     modalStack_.push_back(&form);
     struct Pop {
         std::vector<Form*>& stack;

@@ -46,6 +46,13 @@ public:
         scripts_[std::type_index(typeid(T))].push_back(
             [script = std::move(script)](Form& f) { script(static_cast<T&>(f)); });
     }
+    // A script for every modal display of a T that finds no queued script (a test that
+    // answers every question the same way).
+    template <class T>
+    void alwaysWhenShown(std::function<void(T&)> script) {
+        standing_[std::type_index(typeid(T))] =
+            [script = std::move(script)](Form& f) { script(static_cast<T&>(f)); };
+    }
     // Scripts queued and not used yet.
     int pendingScripts() const;
     // The names of the forms shown modally, in order.
@@ -85,6 +92,7 @@ public:
 private:
     Host* previous_;
     std::map<std::type_index, std::deque<std::function<void(Form&)>>> scripts_;
+    std::map<std::type_index, std::function<void(Form&)>> standing_;
     std::vector<std::string> modalLog_;
     std::vector<Form*> modalStack_;
     std::map<Timer*, int> elapsed_;

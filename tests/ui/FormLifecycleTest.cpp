@@ -177,4 +177,17 @@ TEST_F(FormLifecycle, ScriptsOfOneTypeAreUsedInOrder) {
     EXPECT_EQ(loads, 2);
 }
 
+TEST_F(FormLifecycle, StandingScriptAnswersWhenNoQueuedOneWaits) {
+    host.alwaysWhenShown<AskForm>([](AskForm& f) { f.Command2.userClick(); });
+    host.whenShown<AskForm>([](AskForm& f) { f.Command1.userClick(); });
+    auto& opener = ui::app().form<OpenerForm>();
+    std::vector<int> answers;
+    for (int i = 0; i < 3; ++i) {
+        opener.Command1.userClick();
+        answers.push_back(opener.lastAnswer);
+    }
+    EXPECT_EQ(answers, (std::vector<int>{-1, 0, 0}));
+    EXPECT_THROW(opener.showModal(), ui::UnexpectedModal) << "other types still fail";
+}
+
 }  // namespace
