@@ -29,12 +29,13 @@ TEST_F(Correction, RewritesTheSelectedRecordInPlaceAndTheListsKeepTheirPlace) {
     for (int n = 1; n <= 30; ++n) draws.push_back({n, {1, 2, 3, 4, 5, 6}});
     putDraws("msena.dat", draws);
     Form1& f = start();
+    // Each list scrolled away from its selected line.
     f.List1.userSelect(20);
-    f.List1.setTopIndex(15);
+    f.List1.setTopIndex(2);
     f.List2.userSelect(40);
-    f.List2.setTopIndex(35);
+    f.List2.setTopIndex(10);
     f.List3.userSelect(50);
-    f.List3.setTopIndex(44);
+    f.List3.setTopIndex(5);
     const int tops[] = {f.List1.topIndex(), f.List2.topIndex(), f.List3.topIndex()};
     ASSERT_GT(tops[0], 0);
 
