@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QWindow>
 
 #include <algorithm>
@@ -160,8 +161,10 @@ void FormWindow::showAsForm(bool modal) {
     else
         show();
     applyGeometry();
-    raise();
-    activateWindow();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        raise();
+        activateWindow();
+    }
     // The key focus of the window system follows the form's; a form shown with no control
     // focused gives it to the first one in tab order, as the window system does.
     if (form_->activeControl() == nullptr) moveFocus(false);

@@ -128,6 +128,8 @@ private:
     int rowPixels() const { return std::max(1, toPixels(list_.rowHeight(), tpp())); }
 
     void afterReset() {
+        // Lay the rows out now, so that the scroll bar's range is there for TopIndex.
+        view_->doItemsLayout();
         shownCurrent_ = list_.listIndex();
         showCurrent();
         showTop();
@@ -144,6 +146,7 @@ private:
     void showTop() {
         if (adapter_->pending()) return;
         SyncGuard guard(*this);
+        if (view_->verticalScrollBar()->maximum() < list_.topIndex()) view_->doItemsLayout();
         view_->verticalScrollBar()->setValue(list_.topIndex());
     }
 

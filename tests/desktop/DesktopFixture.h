@@ -1,0 +1,71 @@
+// What the desktop tests share: one QApplication on the offscreen platform, a desktop host
+// per test that writes print jobs as PDF files into the test's folder, and helpers to
+// reach a control's widget and to act while a modal window runs its loop.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "desktop/DesktopHost.h"
+#include "desktop/FormWindow.h"
+#include "ui/App.h"
+#include "ui/Control.h"
+
+namespace desktoptest {
+
+inline QApplication& application() {
+    static int argc = 1;
+    static char name[] = "desktop_tests";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+class DesktopTest : public ::testing::Test {
+protected:
+    DesktopTest() {
+        application();
+        host = std::make_unique<desktop::DesktopHost>(desktop::DesktopPrinter::Target::PdfFile);
+        host->notice = [this](const std::string& title, const std::string& text) {
+            notices.push_back(title + ": " + text);
+        };
+    }
+    ~DesktopTest() override {
+        host.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+
+    // The widget of a control; fails the test when it has none.
+    QWidget* widget(const ui::Control& control) {
+        QWidget* w = host->widgetFor(control);
+        EXPECT_NE(w, nullptr) << control.displayName() << " has no widget";
+        return w;
+    }
+    // Shows a form as the program's first window and lets it draw.
+    void showWindow(ui::Form& form) {
+        form.show();
+        QApplication::processEvents();
+    }
+    // Runs action once the next modal loop is running (the window it shows is up).
+    void whileModal(std::function<void()> action) {
+        QTimer::singleShot(0, [action = std::move(action)] { action(); });
+    }
+    void click(const ui::Control& control) {
+        QWidget* w = widget(control);
+        if (w) QTest::mouseClick(w, Qt::LeftButton);
+    }
+
+    std::unique_ptr<desktop::DesktopHost> host;
+    std::vector<std::string> notices;
+};
+
+}  // namespace desktoptest

@@ -1,0 +1,150 @@
+// Real mouse clicks and key presses on the widgets of a small window reach the window's
+// handlers as a user's would: the click of a button, a key filter in front of a text box,
+// Enter and Esc for the Default and Cancel buttons, Tab through the controls.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "DesktopFixture.h"
+#include "ui/Ui.h"
+
+namespace {
+
+using desktoptest::DesktopTest;
+
+class EntryForm : public ui::Form {
+public:
+    EntryForm() : ui::Form("EntryForm") {
+        setCaption("Entrada");
+        setBorder(ui::FormBorder::FixedDialog);
+        move(0, 0, 4800, 3000);
+        Text1.move(240, 240, 1500, 315);
+        Text1.setTabIndex(0);
+        Text2.move(240, 720, 1500, 315);
+        Text2.setTabIndex(1);
+        Command1.setCaption("&Ok");
+        Command1.move(2400, 240, 1215, 375);
+        Command1.setDefault(true);
+        Command1.setTabIndex(2);
+        Command2.setCaption("&Cancelar");
+        Command2.move(2400, 720, 1215, 375);
+        Command2.setCancel(true);
+        Command2.setTabIndex(3);
+        Check1.setCaption("&Todos");
+        Check1.move(240, 1200, 1500, 255);
+        Option1[0].setCaption("&Mega Sena");
+        Option1[0].move(240, 1560, 1500, 255);
+        Option1[1].setCaption("&Quina");
+        Option1[1].move(240, 1860, 1500, 255);
+
+        Text1.onKeyPress = [](int& key) {
+            // Digits and Backspace pass; every other key is swallowed.
+            if (key != ui::keys::Back && (key < '0' || key > '9')) key = 0;
+        };
+        Text1.onChange = [this] { log.push_back("Text1_Change " + Text1.text()); };
+        Text1.onLostFocus = [this] { log.push_back("Text1_LostFocus"); };
+        Command1.onClick = [this] { log.push_back("Command1_Click"); };
+        Command2.onClick = [this] { log.push_back("Command2_Click"); };
+        Check1.onClick = [this] { log.push_back("Check1_Click " + std::to_string(Check1.value())); };
+        for (int i : Option1.indices()) Option1[i].onClick = [this, i] { log.push_back("Option1_Click " + std::to_string(i)); };
+    }
+
+    ui::TextBox Text1{this, "Text1"};
+    ui::TextBox Text2{this, "Text2"};
+    ui::CommandButton Command1{this, "Command1"};
+    ui::CommandButton Command2{this, "Command2"};
+    ui::CheckBox Check1{this, "Check1"};
+    ui::ControlArray<ui::OptionButton> Option1{this, "Option1", 2};
+    std::vector<std::string> log;
+};
+
+class DesktopInputTest : public DesktopTest {
+protected:
+    // Showing the window gives the focus to its first control in tab order.
+    DesktopInputTest() : form(ui::app().form<EntryForm>()) {
+        showWindow(form);
+        EXPECT_EQ(form.activeControl(), &form.Text1);
+        form.log.clear();
+    }
+    EntryForm& form;
+};
+
+TEST_F(DesktopInputTest, AClickOnTheButtonRunsItsHandlerAndMovesTheFocusAfterTheBoxLostIt) {
+    click(form.Command1);
+    EXPECT_EQ(form.log, (std::vector<std::string>{"Text1_LostFocus", "Command1_Click"}));
+    EXPECT_EQ(form.activeControl(), &form.Command1);
+}
+
+TEST_F(DesktopInputTest, ADisabledOrHiddenButtonShowsSoAtOnceAndIgnoresClicks) {
+    form.Command1.setEnabled(false);
+    EXPECT_FALSE(widget(form.Command1)->isEnabled());
+    click(form.Command1);
+    form.Command2.setVisible(false);
+    EXPECT_FALSE(widget(form.Command2)->isVisible());
+    EXPECT_TRUE(form.log.empty());
+    form.Command1.setEnabled(true);
+    form.Command1.setCaption("&Gravar");
+    EXPECT_EQ(static_cast<QPushButton*>(widget(form.Command1))->text(), "&Gravar");
+    click(form.Command1);
+    EXPECT_EQ(form.log, (std::vector<std::string>{"Text1_LostFocus", "Command1_Click"}));
+}
+
+TEST_F(DesktopInputTest, ASwallowedKeyNeverReachesTheBox) {
+    form.Text1.setFocus();
+    QTest::keyClicks(widget(form.Text1), "1a2-b 3");
+    EXPECT_EQ(form.Text1.text(), "123");
+    EXPECT_EQ(static_cast<QLineEdit*>(widget(form.Text1))->text(), "123");
+    QTest::keyClick(widget(form.Text1), Qt::Key_Backspace);
+    EXPECT_EQ(form.Text1.text(), "12");
+    EXPECT_EQ(static_cast<QLineEdit*>(widget(form.Text1))->text(), "12");
+}
+
+TEST_F(DesktopInputTest, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
+    struct Case {
+        Qt::Key key;
+        std::string handler;
+    };
+    for (const Case& c : {Case{Qt::Key_Return, "Command1_Click"}, Case{Qt::Key_Enter, "Command1_Click"},
+                          Case{Qt::Key_Escape, "Command2_Click"}}) {
+        form.Text2.setFocus();
+        form.log.clear();
+        QTest::keyClick(widget(form.Text2), c.key);
+        EXPECT_EQ(form.log, std::vector<std::string>{c.handler}) << c.handler;
+        EXPECT_EQ(form.Text2.text(), "") << "the key must not reach the box";
+    }
+}
+
+TEST_F(DesktopInputTest, TabMovesTheFocusInTabOrderAndTypingGoesWhereTheFocusIs) {
+    form.Text1.setFocus();
+    QTest::keyClick(widget(form.Text1), Qt::Key_Tab);
+    EXPECT_EQ(form.activeControl(), &form.Text2);
+    QTest::keyClicks(widget(form.Text2), "Quina");
+    EXPECT_EQ(form.Text2.text(), "Quina");
+    QTest::keyClick(widget(form.Text2), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(form.activeControl(), &form.Text1);
+}
+
+TEST_F(DesktopInputTest, ClicksOnBoxesAndOptionsSetTheirValuesThroughTheForm) {
+    click(form.Check1);
+    EXPECT_EQ(form.Check1.value(), 1);
+    EXPECT_TRUE(static_cast<QCheckBox*>(widget(form.Check1))->isChecked());
+    click(form.Option1[1]);
+    click(form.Option1[0]);
+    EXPECT_TRUE(form.Option1[0].value());
+    EXPECT_FALSE(static_cast<QRadioButton*>(widget(form.Option1[1]))->isChecked());
+    // From code: the widget follows, and an option group may be left with none.
+    form.Option1[0].setValue(false);
+    EXPECT_FALSE(static_cast<QRadioButton*>(widget(form.Option1[0]))->isChecked());
+    EXPECT_EQ(form.log, (std::vector<std::string>{"Text1_LostFocus", "Check1_Click 1", "Option1_Click 1",
+                                                  "Option1_Click 0"}));
+}
+
+TEST_F(DesktopInputTest, ControlsStandAtTheirTwipsInPixels) {
+    const QRect r = widget(form.Command2)->geometry();
+    EXPECT_EQ(r, QRect(2400 / 15, 720 / 15, 1215 / 15, 375 / 15));
+    form.Command2.move(120, 150);
+    EXPECT_EQ(widget(form.Command2)->pos(), QPoint(8, 10));
+}
+
+}  // namespace
