@@ -1,0 +1,121 @@
+// The time to fill a list box with 30,000 bets and to empty it again, line by line as the
+// generators do, with the list shown: in the desktop host each round ends when the view
+// has caught up and drawn itself; in the headless host there is no view.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/DesktopHost.h"
+#include "desktop/FormWindow.h"
+#include "ui/HeadlessHost.h"
+#include "ui/Ui.h"
+
+namespace {
+
+constexpr int Lines = 30000;
+
+class BetsForm : public ui::Form {
+public:
+    BetsForm() : ui::Form("BetsForm") {
+        setBorder(ui::FormBorder::FixedDialog);
+        move(0, 0, 7200, 5400);
+        List1.move(120, 120, 4095, 4500);
+        List1.setMultiSelect(ui::MultiSelect::Extended);
+    }
+    ui::ListBox List1{this, "List1"};
+};
+
+const std::vector<std::string>& bets() {
+    static const std::vector<std::string> lines = [] {
+        std::vector<std::string> v;
+        for (int i = 1; i <= Lines; ++i) {
+            std::string n = std::to_string(i);
+            v.push_back(std::string(5 - n.size(), '0') + n + " - 04 12 23 34 45 " + std::to_string(10 + i % 50));
+        }
+        return v;
+    }();
+    return lines;
+}
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "desktop_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// Fills, lets the view catch up and draw, then removes every line from the last to the
+// first (as a filter prunes a list) and lets the view catch up again.
+void fillAndEmpty(ui::ListBox& list, QWidget* view) {
+    for (const std::string& line : bets()) list.addItem(line);
+    if (view) {
+        QApplication::processEvents();
+        view->repaint();
+    }
+    for (int i = list.listCount() - 1; i >= 0; --i) list.removeItem(i);
+    if (view) {
+        QApplication::processEvents();
+        view->repaint();
+    }
+}
+
+void BM_FillAndEmpty_Desktop(benchmark::State& state) {
+    application();
+    desktop::DesktopHost host(desktop::DesktopPrinter::Target::PdfFile);
+    auto& form = ui::app().form<BetsForm>();
+    form.show();
+    QApplication::processEvents();
+    QWidget* view = host.widgetFor(form.List1);
+    for (auto _ : state) fillAndEmpty(form.List1, view);
+    state.SetItemsProcessed(state.iterations() * Lines);
+}
+BENCHMARK(BM_FillAndEmpty_Desktop)->Unit(benchmark::kMillisecond);
+
+void BM_FillAndEmpty_Headless(benchmark::State& state) {
+    ui::HeadlessHost host;
+    auto& form = ui::app().form<BetsForm>();
+    form.show();
+    for (auto _ : state) fillAndEmpty(form.List1, nullptr);
+    state.SetItemsProcessed(state.iterations() * Lines);
+}
+BENCHMARK(BM_FillAndEmpty_Headless)->Unit(benchmark::kMillisecond);
+
+// Filling alone, then clearing at once.
+void BM_FillThenClear_Desktop(benchmark::State& state) {
+    application();
+    desktop::DesktopHost host(desktop::DesktopPrinter::Target::PdfFile);
+    auto& form = ui::app().form<BetsForm>();
+    form.show();
+    QApplication::processEvents();
+    QWidget* view = host.widgetFor(form.List1);
+    for (auto _ : state) {
+        for (const std::string& line : bets()) form.List1.addItem(line);
+        QApplication::processEvents();
+        view->repaint();
+        form.List1.clear();
+        QApplication::processEvents();
+        view->repaint();
+    }
+    state.SetItemsProcessed(state.iterations() * Lines);
+}
+BENCHMARK(BM_FillThenClear_Desktop)->Unit(benchmark::kMillisecond);
+
+void BM_FillThenClear_Headless(benchmark::State& state) {
+    ui::HeadlessHost host;
+    auto& form = ui::app().form<BetsForm>();
+    form.show();
+    for (auto _ : state) {
+        for (const std::string& line : bets()) form.List1.addItem(line);
+        form.List1.clear();
+    }
+    state.SetItemsProcessed(state.iterations() * Lines);
+}
+BENCHMARK(BM_FillThenClear_Headless)->Unit(benchmark::kMillisecond);
+
+}  // namespace
