@@ -138,7 +138,18 @@ void Form::show() {
     if (visible_) return;
     visible_ = true;
     changed(Property::Visible);
+    focusFirst();
     app().host().formShown(*this);
+}
+
+void Form::focusFirst() {
+    if (activeControl_ || !loaded_) return;
+    Control* first = nullptr;
+    for (Control* c : controls_)
+        if (c->canFocus() && c->tabStop() && c->acceptsUserInput() &&
+            (!first || c->tabIndex() < first->tabIndex()))
+            first = c;
+    if (first) setActiveControl(first);
 }
 
 void Form::showModal() {
@@ -153,6 +164,7 @@ void Form::showModal() {
     modal_ = true;
     changed(Property::Visible);
     changed(Property::Modal);
+    focusFirst();
     struct EndModal {
         Form& form;
         ~EndModal() {
@@ -207,6 +219,10 @@ void Form::timersChanged() {
 void Form::userKeyPress(int key) {
     if (!loaded_) return;
     HandlerGuard guard(*this);
+    if (key == keys::Tab) {
+        userTab();
+        return;
+    }
     Control* target =
         activeControl_ && activeControl_->acceptsUserInput() ? activeControl_ : nullptr;
     if (key == keys::Return) {

@@ -110,7 +110,9 @@ public:
     bool isModal() const { return modal_; }
     // Loads the form when not loaded: marks it loaded, then runs Load.
     void load();
-    // Loads when needed, then shows the form without waiting.
+    // Loads when needed, then shows the form without waiting. A form that becomes
+    // visible with no control holding the focus gives it to the first control in tab
+    // order that can take it (its GotFocus runs), as the window system does.
     void show();
     // Loads when needed, then shows the form modally through the host and returns when
     // the form has been hidden or unloaded. Returns at once when Load unloaded the form.
@@ -132,7 +134,8 @@ public:
     std::vector<Timer*> timers() const;
 
     // What a user does on the window as a whole.
-    // A key pressed: Enter goes to the focused button, else to the Default button;
+    // A key pressed: Tab moves the focus (userTab); Enter goes to the focused button, else
+    // to the Default button;
     // Esc to the Cancel button (neither then reaches KeyPress handlers); every other key
     // goes to the form's KeyPress when keyPreview() is on, then to the focused control's
     // KeyPress, then to the control itself (a text box inserts it).
@@ -173,6 +176,7 @@ public:
     void aboutToDestroy();
 
 private:
+    void focusFirst();
     friend class HandlerGuard;
     void changed(Property property);
     void fire(const std::function<void()>& handler);

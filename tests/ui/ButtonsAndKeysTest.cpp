@@ -171,6 +171,22 @@ TEST_F(ButtonsAndKeys, TabWalksTheTabOrderAndAltPressesTheAccessKey) {
     EXPECT_EQ(f.log, std::vector<std::string>{"Command2.Click"});
 }
 
+TEST_F(ButtonsAndKeys, ShownFormFocusesTheFirstControlInTabOrder) {
+    f.Text1.setTabIndex(9);  // the box comes last; Command1 (the Default) is first now
+    f.Command1.setTabIndex(0);
+    host.whenShown<EntryForm>([](EntryForm& w) {
+        EXPECT_TRUE(w.Command1.hasFocus());
+        w.userTab();
+        EXPECT_TRUE(w.Command2.hasFocus());
+        w.userKeyPress(ui::keys::Return);  // the focused button, not the Default
+        w.userKeyPress(ui::keys::Escape);
+        w.hide();
+    });
+    f.showModal();
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Command1.GotFocus", "Command2.Click",
+                                                "Command3.Click"}));
+}
+
 TEST_F(ButtonsAndKeys, AccessKeyIsReadFromTheCaption) {
     EXPECT_EQ(f.Command1.accessKey(), 'g');
     EXPECT_EQ(f.Command3.accessKey(), 'r');
