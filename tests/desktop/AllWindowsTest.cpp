@@ -1,0 +1,84 @@
+// Every window of the program, loaded on the shipped data and shown by the desktop host:
+// each control has its widget at its place and size in pixels, shown or hidden as the
+// control says, with the control's caption.
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "DesktopFixture.h"
+#include "app/Windows.h"
+#include "desktop/Convert.h"
+#include "ui/Ui.h"
+
+namespace {
+
+using desktoptest::DesktopTest;
+
+class DesktopAllWindowsTest : public DesktopTest {
+protected:
+    DesktopAllWindowsTest() {
+        // The shipped data files, so that every window loads as on a user's machine.
+        const QDir data(QString::fromLocal8Bit(qgetenv("ZELVORA_SOURCE_DIR")) + "/data");
+        for (const QString& name : data.entryList(QDir::Files)) {
+            QFile::remove(name);
+            QFile::copy(data.filePath(name), name);
+        }
+    }
+};
+
+std::string captionOf(const ui::Control& c) {
+    if (auto* captioned = dynamic_cast<const ui::CaptionedControl*>(&c)) return captioned->caption();
+    return {};
+}
+
+TEST_F(DesktopAllWindowsTest, EveryControlHasItsWidgetWithItsGeometryAndCaption) {
+    // A window whose Load asks something modally is answered with its close box.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        for (ui::Form* f : ui::app().loadedForms())
+            if (f->isModal()) f->userClose();
+    });
+    closer.start(20);
+    for (const app::WindowEntry& entry : app::windows()) {
+        SCOPED_TRACE(entry.name);
+        ui::Form& form = entry.load();
+        if (!form.isLoaded()) continue;
+        desktop::FormWindow* window = host->windowFor(form);
+        window->showAsForm(false);
+        QApplication::processEvents();
+        EXPECT_EQ(window->windowTitle().toStdString(), form.caption());
+        for (ui::Control* c : form.controls()) {
+            SCOPED_TRACE(c->displayName());
+            QWidget* w = host->widgetFor(*c);
+            if (c->kind() == ui::ControlKind::Timer) {
+                EXPECT_EQ(w, nullptr);
+                continue;
+            }
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->isVisibleTo(w->parentWidget()), c->visible());
+            if (c->kind() != ui::ControlKind::Line) {
+                EXPECT_EQ(w->geometry(), QRect(desktop::toPixels(c->left(), 15), desktop::toPixels(c->top(), 15),
+                                               desktop::toPixels(c->width(), 15), desktop::toPixels(c->height(), 15)));
+            }
+            const QString caption = desktop::toQString(captionOf(*c));
+            if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                EXPECT_EQ(button->text(), caption);
+            }
+            if (auto* group = qobject_cast<QGroupBox*>(w)) {
+                EXPECT_EQ(group->title(), caption);
+            }
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                EXPECT_EQ(label->text().toStdString(), static_cast<ui::Label*>(c)->plainCaption());
+            }
+            if (ui::Control* container = c->container()) {
+                EXPECT_EQ(w->parentWidget(), host->widgetFor(*container));
+            }
+        }
+        ui::app().reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}  // namespace
