@@ -15,7 +15,7 @@ namespace {
 // The host in use before any other is installed: no modal display is possible, the
 // clock is the system's, printing is recorded and thrown away.
 class BuiltInHost : public Host {
-public:
+  public:
     void showModal(Form& form) override {
         form.hide();
         throw UnexpectedModal("no host installed to show " + form.name() + " modally");
@@ -33,7 +33,7 @@ public:
     std::string filesFolder() const override { return "."; }
     void showTextDocument(const std::string&) override {}
 
-private:
+  private:
     RecordingPrinter printer_;
 };
 

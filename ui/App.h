@@ -3,9 +3,9 @@
 
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
-#include <type_traits>
 #include <vector>
 
 #include "ui/Form.h"
@@ -20,7 +20,7 @@ class Timer;
 // its design state and loaded (its Load runs, and may unload it at once). An unloaded
 // object stays alive while one of its handlers still runs.
 class App {
-public:
+  public:
     App();
     ~App();
     App(const App&) = delete;
@@ -72,7 +72,7 @@ public:
     int handlerDepth() const { return depth_; }
     void sweep();
 
-private:
+  private:
     Form* find(std::type_index key) const;
     Form& install(std::type_index key, std::unique_ptr<Form> form);
 

@@ -13,7 +13,7 @@ enum class ChartStyle { Bars = 0, Lines = 1 };
 // Points are numbered from 1. The chart keeps a current point: putValue stores a value
 // there and moves on to the next point (after the last, back to the first).
 class Chart : public Control {
-public:
+  public:
     Chart(Form* form, std::string name, int index = -1);
 
     int pointCount() const { return static_cast<int>(values_.size()); }
@@ -37,7 +37,7 @@ public:
 
     void userClick();
 
-private:
+  private:
     std::vector<double> values_ = std::vector<double>(5, 0.0);
     int current_ = 1;
     ChartStyle style_ = ChartStyle::Bars;

@@ -6,7 +6,7 @@
 namespace ui {
 
 class CheckBox : public CaptionedControl {
-public:
+  public:
     CheckBox(Form* form, std::string name, int index = -1);
 
     int value() const { return value_; }
@@ -27,7 +27,7 @@ public:
     bool canFocus() const override { return true; }
     void defaultKeyPress(int key) override;  // Space flips the focused box
 
-private:
+  private:
     int value_ = 0;
     Alignment alignment_ = Alignment::Left;
 };

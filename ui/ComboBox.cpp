@@ -54,11 +54,20 @@ void ComboBox::defaultKeyDown(int keyCode, int) {
     if (n == 0) return;
     int current = listIndex();
     switch (keyCode) {
-        case keys::Up: setListIndex(std::max(0, current - 1)); return;
-        case keys::Down: setListIndex(std::min(n - 1, current + 1)); return;
-        case keys::Home: setListIndex(0); return;
-        case keys::End: setListIndex(n - 1); return;
-        default: return;
+        case keys::Up:
+            setListIndex(std::max(0, current - 1));
+            return;
+        case keys::Down:
+            setListIndex(std::min(n - 1, current + 1));
+            return;
+        case keys::Home:
+            setListIndex(0);
+            return;
+        case keys::End:
+            setListIndex(n - 1);
+            return;
+        default:
+            return;
     }
 }
 

@@ -7,7 +7,7 @@
 namespace ui {
 
 class ComboBox : public ListControl {
-public:
+  public:
     ComboBox(Form* form, std::string name, int index = -1);
 
     ComboStyle style() const { return style_; }
@@ -31,7 +31,7 @@ public:
     // Up, Down, Home and End change the current line (with Click), as in the closed box.
     void defaultKeyDown(int keyCode, int shift) override;
 
-private:
+  private:
     void currentChanged() override;
 
     ComboStyle style_ = ComboStyle::DropDownList;

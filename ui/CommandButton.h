@@ -7,7 +7,7 @@
 namespace ui {
 
 class CommandButton : public CaptionedControl {
-public:
+  public:
     CommandButton(Form* form, std::string name, int index = -1);
     ~CommandButton() override;
 
@@ -33,7 +33,7 @@ public:
     bool canFocus() const override { return true; }
     void defaultKeyPress(int key) override;  // Space and Enter press the focused button
 
-private:
+  private:
     bool graphical_ = false;
 };
 

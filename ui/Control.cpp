@@ -10,22 +10,38 @@ namespace ui {
 
 const char* kindName(ControlKind kind) {
     switch (kind) {
-        case ControlKind::CommandButton: return "CommandButton";
-        case ControlKind::Label: return "Label";
-        case ControlKind::TextBox: return "TextBox";
-        case ControlKind::CheckBox: return "CheckBox";
-        case ControlKind::OptionButton: return "OptionButton";
-        case ControlKind::ListBox: return "ListBox";
-        case ControlKind::ComboBox: return "ComboBox";
-        case ControlKind::Frame: return "Frame";
-        case ControlKind::Panel3D: return "Panel3D";
-        case ControlKind::Frame3D: return "Frame3D";
-        case ControlKind::PictureBox: return "PictureBox";
-        case ControlKind::Image: return "Image";
-        case ControlKind::Line: return "Line";
-        case ControlKind::Shape: return "Shape";
-        case ControlKind::Timer: return "Timer";
-        case ControlKind::Chart: return "Chart";
+        case ControlKind::CommandButton:
+            return "CommandButton";
+        case ControlKind::Label:
+            return "Label";
+        case ControlKind::TextBox:
+            return "TextBox";
+        case ControlKind::CheckBox:
+            return "CheckBox";
+        case ControlKind::OptionButton:
+            return "OptionButton";
+        case ControlKind::ListBox:
+            return "ListBox";
+        case ControlKind::ComboBox:
+            return "ComboBox";
+        case ControlKind::Frame:
+            return "Frame";
+        case ControlKind::Panel3D:
+            return "Panel3D";
+        case ControlKind::Frame3D:
+            return "Frame3D";
+        case ControlKind::PictureBox:
+            return "PictureBox";
+        case ControlKind::Image:
+            return "Image";
+        case ControlKind::Line:
+            return "Line";
+        case ControlKind::Shape:
+            return "Shape";
+        case ControlKind::Timer:
+            return "Timer";
+        case ControlKind::Chart:
+            return "Chart";
     }
     return "Control";
 }
@@ -33,14 +49,22 @@ const char* kindName(ControlKind kind) {
 Color resolveColor(Color c) {
     if (!isSystemColor(c)) return c & 0x00FFFFFFu;
     switch (c & 0xFF) {
-        case 0x05: return 0x00FFFFFF;  // window background
-        case 0x08: return 0x00000000;  // window text
-        case 0x0D: return 0x00800000;  // highlight (dark blue)
-        case 0x0E: return 0x00FFFFFF;  // highlight text
-        case 0x0F: return 0x00C0C0C0;  // button face
-        case 0x10: return 0x00808080;  // button shadow
-        case 0x12: return 0x00000000;  // button text
-        default: return 0x00C0C0C0;
+        case 0x05:
+            return 0x00FFFFFF;  // window background
+        case 0x08:
+            return 0x00000000;  // window text
+        case 0x0D:
+            return 0x00800000;  // highlight (dark blue)
+        case 0x0E:
+            return 0x00FFFFFF;  // highlight text
+        case 0x0F:
+            return 0x00C0C0C0;  // button face
+        case 0x10:
+            return 0x00808080;  // button shadow
+        case 0x12:
+            return 0x00000000;  // button text
+        default:
+            return 0x00C0C0C0;
     }
 }
 
@@ -66,7 +90,8 @@ Control::Control(Form* form, ControlKind kind, std::string name, int index)
             backColor_ = colors::WindowBackground;
             foreColor_ = colors::WindowText;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -103,11 +128,11 @@ void Control::setContainer(std::nullptr_t) {
     changed(Property::Container);
 }
 
-#define UI_SET(member, value, property) \
-    do {                                \
+#define UI_SET(member, value, property)  \
+    do {                                 \
         if ((member) == (value)) return; \
-        (member) = (value);             \
-        changed(property);              \
+        (member) = (value);              \
+        changed(property);               \
     } while (false)
 
 void Control::setLeft(int twips) { UI_SET(left_, twips, Property::Left); }
@@ -129,7 +154,8 @@ void Control::setVisible(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;
     changed(Property::Visible);
-    if (!visible) form_->setActiveControl(form_->activeControl() == this ? nullptr : form_->activeControl());
+    if (!visible)
+        form_->setActiveControl(form_->activeControl() == this ? nullptr : form_->activeControl());
 }
 
 void Control::setEnabled(bool enabled) {

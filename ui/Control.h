@@ -3,8 +3,10 @@
 // events that most controls share.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/HandlerGuard.h"
@@ -47,7 +49,7 @@ const char* kindName(ControlKind kind);
 // and tests call them); they do nothing when the control cannot take user input: its
 // form is not loaded, or it or one of its containers is hidden or disabled.
 class Control {
-public:
+  public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
     virtual ~Control();
@@ -148,7 +150,7 @@ public:
     virtual void defaultKeyPress(int key) { (void)key; }
     virtual void defaultKeyDown(int keyCode, int shift) { (void)keyCode, (void)shift; }
 
-protected:
+  protected:
     Control(Form* form, ControlKind kind, std::string name, int index);
 
     // Tells every observer that a property changed (after onPropertyChanged).
@@ -164,7 +166,7 @@ protected:
 
     const std::vector<ControlObserver*>& observers() const { return observers_; }
 
-private:
+  private:
     friend class Form;
     Form* form_;
     ControlKind kind_;
@@ -185,7 +187,7 @@ private:
 
 // A control with a caption: an '&' marks the access key ("&Ok"), "&&" is a literal '&'.
 class CaptionedControl : public Control {
-public:
+  public:
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
     // The access key in lower case, or 0 when the caption has none.
@@ -193,10 +195,10 @@ public:
     // The caption as shown: without the access-key marks.
     std::string plainCaption() const;
 
-protected:
+  protected:
     using Control::Control;
 
-private:
+  private:
     std::string caption_;
 };
 

@@ -20,7 +20,7 @@ namespace ui {
 //   for (int i : Check1.indices()) Check1[i].onClick = [this, i] { Check1_Click(i); };
 template <class T>
 class ControlArray {
-public:
+  public:
     ControlArray(Form* form, std::string name, int count) : form_(form), name_(std::move(name)) {
         for (int i = 0; i < count; ++i) create(i);
     }
@@ -85,7 +85,7 @@ public:
     // Iterates over the present elements in index order.
     template <class Ptr>
     class Iterator {
-    public:
+      public:
         Iterator(Ptr* at, Ptr* end) : at_(at), end_(end) { skip(); }
         auto& operator*() const { return **at_; }
         Iterator& operator++() {
@@ -95,14 +95,16 @@ public:
         }
         bool operator!=(const Iterator& other) const { return at_ != other.at_; }
 
-    private:
+      private:
         void skip() {
             while (at_ != end_ && !*at_) ++at_;
         }
         Ptr* at_;
         Ptr* end_;
     };
-    auto begin() { return Iterator<std::unique_ptr<T>>(slots_.data(), slots_.data() + slots_.size()); }
+    auto begin() {
+        return Iterator<std::unique_ptr<T>>(slots_.data(), slots_.data() + slots_.size());
+    }
     auto end() {
         return Iterator<std::unique_ptr<T>>(slots_.data() + slots_.size(),
                                             slots_.data() + slots_.size());
@@ -115,7 +117,7 @@ public:
                                                   slots_.data() + slots_.size());
     }
 
-private:
+  private:
     T& create(int index) {
         if (index < 0) throw std::invalid_argument(name_ + ": negative index");
         if (index >= static_cast<int>(slots_.size())) slots_.resize(index + 1);

@@ -5,8 +5,8 @@
 #include "ui/App.h"
 #include "ui/CheckBox.h"
 #include "ui/CommandButton.h"
-#include "ui/OptionButton.h"
 #include "ui/Control.h"
+#include "ui/OptionButton.h"
 #include "ui/Timer.h"
 
 namespace ui {
@@ -262,8 +262,7 @@ void Form::userKeyDown(int keyCode, int shift) {
     }
     if (!target) return;
     target->fireWith(target->onKeyDown, keyCode, shift);
-    if (keyCode == 0 || !loaded_ || activeControl_ != target || !target->acceptsUserInput())
-        return;
+    if (keyCode == 0 || !loaded_ || activeControl_ != target || !target->acceptsUserInput()) return;
     target->defaultKeyDown(keyCode, shift);
 }
 
@@ -305,7 +304,8 @@ bool Form::userAccessKey(char key) {
                 if (static_cast<OptionButton*>(c)->accessKey() != key) continue;
                 static_cast<OptionButton*>(c)->userClick();
                 return true;
-            default: continue;
+            default:
+                continue;
         }
     }
     return false;

@@ -33,7 +33,7 @@ enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 // on running after its form unloaded), and the registry (ui::app()) hands out a fresh
 // design-state object on the next use.
 class Form {
-public:
+  public:
     explicit Form(std::string name);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -175,7 +175,7 @@ public:
     void notifyControlRemoved(Control& control);
     void aboutToDestroy();
 
-private:
+  private:
     void focusFirst();
     friend class HandlerGuard;
     void changed(Property property);

@@ -6,7 +6,7 @@
 namespace ui {
 
 class Frame : public CaptionedControl {
-public:
+  public:
     Frame(Form* form, std::string name, int index = -1);
 
     BorderStyle borderStyle() const { return borderStyle_; }
@@ -14,7 +14,7 @@ public:
 
     void userClick();
 
-private:
+  private:
     BorderStyle borderStyle_ = BorderStyle::FixedSingle;
 };
 

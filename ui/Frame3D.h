@@ -6,7 +6,7 @@
 namespace ui {
 
 class Frame3D : public CaptionedControl {
-public:
+  public:
     Frame3D(Form* form, std::string name, int index = -1);
 
     // Where the caption stands on the top edge.
@@ -15,7 +15,7 @@ public:
 
     void userClick();
 
-private:
+  private:
     Alignment alignment_ = Alignment::Left;
 };
 

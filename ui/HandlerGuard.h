@@ -9,13 +9,13 @@ class Form;
 // unloaded at once, but the registry destroys the object (and its controls) only after
 // the outermost handler of that form returned.
 class HandlerGuard {
-public:
+  public:
     explicit HandlerGuard(Form& form);
     ~HandlerGuard();
     HandlerGuard(const HandlerGuard&) = delete;
     HandlerGuard& operator=(const HandlerGuard&) = delete;
 
-private:
+  private:
     Form& form_;
 };
 

@@ -21,7 +21,7 @@ namespace ui {
 // Thrown when a form is shown modally with no script waiting for its type, or when a
 // script returns while its form is still shown (a real modal loop would never return).
 class UnexpectedModal : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
@@ -32,7 +32,7 @@ public:
 //   host.whenShown<Form27>([](Form27& f) { f.Command1.userClick(); });
 //   ui::app().form<Form26>().Command3.userClick();   // asks, the script answers "Sim"
 class HeadlessHost : public Host {
-public:
+  public:
     HeadlessHost();
     ~HeadlessHost() override;
     HeadlessHost(const HeadlessHost&) = delete;
@@ -50,8 +50,9 @@ public:
     // answers every question the same way).
     template <class T>
     void alwaysWhenShown(std::function<void(T&)> script) {
-        standing_[std::type_index(typeid(T))] =
-            [script = std::move(script)](Form& f) { script(static_cast<T&>(f)); };
+        standing_[std::type_index(typeid(T))] = [script = std::move(script)](Form& f) {
+            script(static_cast<T&>(f));
+        };
     }
     // Scripts queued and not used yet.
     int pendingScripts() const;
@@ -89,7 +90,7 @@ public:
     std::string filesFolder() const override { return filesFolder_; }
     void showTextDocument(const std::string& path) override { textDocuments_.push_back(path); }
 
-private:
+  private:
     Host* previous_;
     std::map<std::type_index, std::deque<std::function<void(Form&)>>> scripts_;
     std::map<std::type_index, std::function<void(Form&)>> standing_;

@@ -13,7 +13,7 @@ class Printer;
 class Timer;
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // Shows the form modally and returns once it is hidden or unloaded. Forms shown

@@ -8,7 +8,7 @@
 namespace ui {
 
 class Image : public Control {
-public:
+  public:
     Image(Form* form, std::string name, int index = -1);
 
     // The image file, relative to the program's data folder; empty for none.
@@ -23,7 +23,7 @@ public:
     // The click of the first press, then DblClick.
     void userDblClick();
 
-private:
+  private:
     std::string picture_;
     bool stretch_ = false;
     BorderStyle borderStyle_ = BorderStyle::None;

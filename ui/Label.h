@@ -7,7 +7,7 @@
 namespace ui {
 
 class Label : public CaptionedControl {
-public:
+  public:
     Label(Form* form, std::string name, int index = -1);
 
     Alignment alignment() const { return alignment_; }
@@ -25,7 +25,7 @@ public:
     void userClick();
     void userDblClick();
 
-private:
+  private:
     Alignment alignment_ = Alignment::Left;
     BorderStyle borderStyle_ = BorderStyle::None;
     BackStyle backStyle_ = BackStyle::Opaque;

@@ -8,7 +8,7 @@ namespace ui {
 // Left/Top/Width/Height follow the end points (the bounding box); move the line with
 // setPoints.
 class Line : public Control {
-public:
+  public:
     Line(Form* form, std::string name, int index = -1);
 
     int x1() const { return x1_; }
@@ -27,7 +27,7 @@ public:
     int borderWidth() const { return borderWidth_; }
     void setBorderWidth(int pixels);
 
-private:
+  private:
     int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     Color borderColor_ = colors::WindowText;
     int borderWidth_ = 1;

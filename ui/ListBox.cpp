@@ -108,7 +108,8 @@ void ListBox::moveTo(int index, int shiftState) {
     bool withShift = (shiftState & shift::Shift) != 0;
     bool withCtrl = (shiftState & shift::Ctrl) != 0;
     switch (multiSelect_) {
-        case MultiSelect::None: break;
+        case MultiSelect::None:
+            break;
         case MultiSelect::Simple:
             model().at(index).selected = !model().at(index).selected;
             notifyItemsChanged(index, 1);
@@ -155,13 +156,26 @@ void ListBox::defaultKeyDown(int keyCode, int shiftState) {
     int current = listIndex();
     int target;
     switch (keyCode) {
-        case keys::Up: target = current < 0 ? 0 : current - 1; break;
-        case keys::Down: target = current + 1; break;
-        case keys::Home: target = 0; break;
-        case keys::End: target = n - 1; break;
-        case keys::PageUp: target = current - visibleRows() + 1; break;
-        case keys::PageDown: target = current + visibleRows() - 1; break;
-        default: return;
+        case keys::Up:
+            target = current < 0 ? 0 : current - 1;
+            break;
+        case keys::Down:
+            target = current + 1;
+            break;
+        case keys::Home:
+            target = 0;
+            break;
+        case keys::End:
+            target = n - 1;
+            break;
+        case keys::PageUp:
+            target = current - visibleRows() + 1;
+            break;
+        case keys::PageDown:
+            target = current + visibleRows() - 1;
+            break;
+        default:
+            return;
     }
     target = std::clamp(target, 0, n - 1);
     if (target == current) return;

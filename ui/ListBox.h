@@ -10,7 +10,7 @@ namespace ui {
 // multi-selection lists the current line (ListIndex) is the line holding the focus, and
 // Selected(i) says which lines are selected; the two are independent.
 class ListBox : public ListControl {
-public:
+  public:
     ListBox(Form* form, std::string name, int index = -1);
 
     MultiSelect multiSelect() const { return multiSelect_; }
@@ -50,7 +50,7 @@ public:
     void defaultKeyDown(int keyCode, int shift) override;
     void defaultKeyPress(int key) override;
 
-private:
+  private:
     void currentChanged() override;
     void moveTo(int index, int shift);
     void selectOnly(int index);

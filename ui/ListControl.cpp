@@ -128,7 +128,8 @@ void ListControl::setListIndexSilently(int index) {
 }
 
 void ListControl::notifyInserted(int first, int count) {
-    for (auto* o : std::vector<ControlObserver*>(observers())) o->itemsInserted(*this, first, count);
+    for (auto* o : std::vector<ControlObserver*>(observers()))
+        o->itemsInserted(*this, first, count);
 }
 
 void ListControl::notifyRemoved(int first, int count) {

@@ -16,7 +16,7 @@ namespace ui {
 // Indices out of range never fail: reading gives an empty text or 0, writing is ignored,
 // ListIndex is clamped to [-1, ListCount - 1].
 class ListControl : public Control {
-public:
+  public:
     // Adds a line: in order when sorted, else at the end. Sets newIndex(). No event.
     void addItem(std::string text);
     // Adds a line at index (clamped to [0, ListCount]), also in a sorted list.
@@ -55,7 +55,7 @@ public:
 
     const ListModel& items() const { return items_; }
 
-protected:
+  protected:
     ListControl(Form* form, ControlKind kind, std::string name, int index);
 
     // Hooks for the list box: selection flags and scrolling follow edits.
@@ -68,7 +68,7 @@ protected:
     ListModel& model() { return items_; }
     void fireClick();
 
-private:
+  private:
     ListModel items_;
     bool sorted_ = false;
     int newIndex_ = -1;

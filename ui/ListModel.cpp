@@ -38,7 +38,9 @@ ListItem& ListModel::at(int index) {
 
 void ListModel::rebuildStarts(std::size_t fromChunk) {
     starts_.resize(chunks_.size());
-    int start = fromChunk == 0 ? 0 : starts_[fromChunk - 1] + static_cast<int>(chunks_[fromChunk - 1].size());
+    int start = fromChunk == 0
+                    ? 0
+                    : starts_[fromChunk - 1] + static_cast<int>(chunks_[fromChunk - 1].size());
     for (std::size_t k = fromChunk; k < chunks_.size(); ++k) {
         starts_[k] = start;
         start += static_cast<int>(chunks_[k].size());

@@ -19,7 +19,7 @@ struct ListItem {
 
 // Indices are 0-based and must be in range (callers check; ListControl clamps).
 class ListModel {
-public:
+  public:
     int size() const { return size_; }
     bool empty() const { return size_ == 0; }
     const ListItem& at(int index) const;
@@ -39,7 +39,7 @@ public:
     // i.e. where a sorted list inserts it after its equals.
     int upperBound(const std::string& text) const;
 
-private:
+  private:
     static constexpr std::size_t kChunk = 512;
     // The chunk holding index, and the index's offset in it.
     std::size_t locate(int index, int& offset) const;

@@ -15,7 +15,7 @@ class Form;
 // A list or combo reports changes of its lines as ranges of line indices (0-based), so
 // that a view can follow the model without copying it.
 class ControlObserver {
-public:
+  public:
     virtual ~ControlObserver() = default;
     virtual void propertyChanged(Control& control, Property property) {
         (void)control;
@@ -42,7 +42,7 @@ public:
 // Receives the changes of a form: its own properties and the controls added to or
 // removed from it at run time (control arrays growing or shrinking).
 class FormObserver {
-public:
+  public:
     virtual ~FormObserver() = default;
     virtual void formChanged(Form& form, Property property) { (void)form, (void)property; }
     virtual void controlAdded(Form& form, Control& control) { (void)form, (void)control; }

@@ -11,7 +11,7 @@ namespace ui {
 // Exclusivity follows the container, not the control array: one array whose elements
 // stand in several frames makes one group per frame. A group may have none selected.
 class OptionButton : public CaptionedControl {
-public:
+  public:
     OptionButton(Form* form, std::string name, int index = -1);
 
     bool value() const { return value_; }
@@ -34,7 +34,7 @@ public:
 
     bool canFocus() const override { return true; }
 
-private:
+  private:
     bool value_ = false;
     Alignment alignment_ = Alignment::Left;
 };

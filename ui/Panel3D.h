@@ -9,7 +9,7 @@ namespace ui {
 enum class Bevel { None = 0, Inset = 1, Raised = 2 };
 
 class Panel3D : public CaptionedControl {
-public:
+  public:
     Panel3D(Form* form, std::string name, int index = -1);
 
     // Where the caption stands.
@@ -25,7 +25,7 @@ public:
 
     void userClick();
 
-private:
+  private:
     Alignment alignment_ = Alignment::Center;
     Bevel bevelOuter_ = Bevel::Raised;
     Bevel bevelInner_ = Bevel::None;

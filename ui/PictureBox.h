@@ -9,7 +9,7 @@
 namespace ui {
 
 class PictureBox : public Control {
-public:
+  public:
     PictureBox(Form* form, std::string name, int index = -1);
 
     // The image file, as a path relative to the program's data folder (e.g.
@@ -25,7 +25,7 @@ public:
     // The click of the first press, then DblClick.
     void userDblClick();
 
-private:
+  private:
     std::string picture_;
     BorderStyle borderStyle_ = BorderStyle::FixedSingle;
     bool autoSize_ = false;

@@ -12,7 +12,7 @@ namespace ui {
 // with the first output after construction or after endDoc(); the font settings carry
 // over from one document to the next.
 class Printer {
-public:
+  public:
     Printer(double pageWidth, double pageHeight);
     virtual ~Printer() = default;
     Printer(const Printer&) = delete;
@@ -55,7 +55,7 @@ public:
     virtual double textWidth(std::string_view text) const = 0;
     virtual double textHeight() const = 0;
 
-protected:
+  protected:
     virtual void startDocument() = 0;
     virtual void startPage(int page) = 0;
     virtual void drawText(double x, double y, std::string_view text) = 0;
@@ -64,7 +64,7 @@ protected:
     virtual void finishDocument() = 0;
     void setPageSize(double width, double height);
 
-private:
+  private:
     void ensurePage();
 
     std::string fontName_ = "Arial";

@@ -40,7 +40,7 @@ struct PrintedDocument {
 // 10 points); a character is 0.6 times the font size wide (Courier-like), counted in
 // UTF-8 characters. The default page is A4's printable area, 11340 x 16060 twips.
 class RecordingPrinter : public Printer {
-public:
+  public:
     explicit RecordingPrinter(double pageWidth = 11340, double pageHeight = 16060);
 
     // The documents ended so far, oldest first.
@@ -57,7 +57,7 @@ public:
     double textWidth(std::string_view text) const override;
     double textHeight() const override;
 
-protected:
+  protected:
     void startDocument() override;
     void startPage(int page) override;
     void drawText(double x, double y, std::string_view text) override;
@@ -65,7 +65,7 @@ protected:
     void drawBox(double x1, double y1, double x2, double y2, bool filled) override;
     void finishDocument() override;
 
-private:
+  private:
     std::vector<PrintedDocument> documents_;
     PrintedDocument current_;
     bool open_ = false;

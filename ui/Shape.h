@@ -18,7 +18,7 @@ enum class FillStyle { Solid = 0, Transparent = 1 };
 
 // Back colour and back style paint the inside under the fill.
 class Shape : public Control {
-public:
+  public:
     Shape(Form* form, std::string name, int index = -1);
 
     ShapeKind shape() const { return shape_; }
@@ -34,7 +34,7 @@ public:
     BackStyle backStyle() const { return backStyle_; }
     void setBackStyle(BackStyle style);
 
-private:
+  private:
     ShapeKind shape_ = ShapeKind::Rectangle;
     Color borderColor_ = colors::WindowText;
     int borderWidth_ = 1;

@@ -15,11 +15,11 @@
 
 namespace ui {
 
-#define UI_SET(member, value, property) \
-    do {                                \
+#define UI_SET(member, value, property)  \
+    do {                                 \
         if ((member) == (value)) return; \
-        (member) = (value);             \
-        changed(property);              \
+        (member) = (value);              \
+        changed(property);               \
     } while (false)
 
 Label::Label(Form* form, std::string name, int index)

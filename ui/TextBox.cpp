@@ -22,11 +22,11 @@ void TextBox::setText(std::string text) {
     fire(onChange);
 }
 
-#define UI_SET(member, value, property) \
-    do {                                \
+#define UI_SET(member, value, property)  \
+    do {                                 \
         if ((member) == (value)) return; \
-        (member) = (value);             \
-        changed(property);              \
+        (member) = (value);              \
+        changed(property);               \
     } while (false)
 
 void TextBox::setMaxLength(int characters) {
@@ -133,7 +133,8 @@ void TextBox::defaultKeyDown(int keyCode, int) {
             setSelStart(length());
             changed(Property::Selection);
             return;
-        default: return;
+        default:
+            return;
     }
 }
 

@@ -12,7 +12,7 @@ namespace ui {
 // Lengths and positions count characters (UTF-8 code points), not bytes. A multi-line box
 // holds line breaks as "\r\n".
 class TextBox : public Control {
-public:
+  public:
     TextBox(Form* form, std::string name, int index = -1);
 
     const std::string& text() const { return text_; }
@@ -70,7 +70,7 @@ public:
     // move the caret.
     void defaultKeyDown(int keyCode, int shift) override;
 
-private:
+  private:
     void replaceSelection(std::string_view with);
     int length() const;
 

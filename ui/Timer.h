@@ -12,7 +12,7 @@ namespace ui {
 // loaded state (Host::timerChanged) and calls tick() when the time has come. The
 // headless host ticks when a test says so.
 class Timer : public Control {
-public:
+  public:
     Timer(Form* form, std::string name, int index = -1);
     ~Timer() override;
 
@@ -29,10 +29,10 @@ public:
     // One tick: runs Timer when the timer is running.
     void tick();
 
-protected:
+  protected:
     void onPropertyChanged(Property property) override;
 
-private:
+  private:
     int interval_ = 0;
 };
 

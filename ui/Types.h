@@ -116,15 +116,15 @@ enum class Property {
     TabStop,
     Tag,
     Focus,
-    Value,        // check box, option button, chart values
-    Default,      // command button
-    Cancel,       // command button
-    Style,        // combo style, command button style
+    Value,    // check box, option button, chart values
+    Default,  // command button
+    Cancel,   // command button
+    Style,    // combo style, command button style
     MaxLength,
     Locked,
     MultiLine,
     ScrollBars,
-    Selection,    // text box caret and selected text
+    Selection,  // text box caret and selected text
     ListIndex,
     TopIndex,
     Sorted,
@@ -132,7 +132,7 @@ enum class Property {
     ItemSelection,  // list lines' Selected flags (details through the item notifications)
     Picture,
     Stretch,
-    LineGeometry,   // X1, Y1, X2, Y2 of a line
+    LineGeometry,  // X1, Y1, X2, Y2 of a line
     BorderColor,
     BorderWidth,
     FillColor,
@@ -157,8 +157,8 @@ enum class Property {
 
 // The screen as the host reports it: size in twips and twips per pixel.
 struct Screen {
-    int width = 12000;   // twips
-    int height = 9000;   // twips
+    int width = 12000;  // twips
+    int height = 9000;  // twips
     int twipsPerPixelX = 15;
     int twipsPerPixelY = 15;
     int widthPixels() const { return width / twipsPerPixelX; }

@@ -13,7 +13,7 @@ namespace {
 
 // A small entry window: a frame with a box and two buttons, and a button outside.
 class EntryForm : public ui::Form {
-public:
+  public:
     EntryForm() : ui::Form("EntryForm") {
         Frame1.move(120, 120, 4000, 2000);
         Text1.setContainer(Frame1);
@@ -41,7 +41,7 @@ public:
 };
 
 class ButtonsAndKeys : public ::testing::Test {
-protected:
+  protected:
     ui::HeadlessHost host;
     EntryForm& f = ui::app().form<EntryForm>();
 };
@@ -119,7 +119,7 @@ TEST_F(ButtonsAndKeys, LostFocusOfTheBoxRunsBeforeTheClickOfTheButton) {
     f.Text1.userType("5");
     f.Command1.userClick();
     EXPECT_EQ(f.log, (std::vector<std::string>{"Text1.GotFocus", "Text1.LostFocus",
-                                                "Command1.GotFocus", "Command1.Click"}));
+                                               "Command1.GotFocus", "Command1.Click"}));
     EXPECT_TRUE(f.Command1.hasFocus());
 }
 
@@ -133,8 +133,8 @@ TEST_F(ButtonsAndKeys, LostFocusThatDisablesTheButtonStopsItsClick) {
 TEST_F(ButtonsAndKeys, SetFocusFromCodeRunsTheFocusEventsAndSkipsHiddenControls) {
     f.Text1.setFocus();
     f.Command1.setFocus();
-    EXPECT_EQ(f.log, (std::vector<std::string>{"Text1.GotFocus", "Text1.LostFocus",
-                                                "Command1.GotFocus"}));
+    EXPECT_EQ(f.log,
+              (std::vector<std::string>{"Text1.GotFocus", "Text1.LostFocus", "Command1.GotFocus"}));
     f.Text1.setVisible(false);
     f.Text1.setFocus();
     EXPECT_TRUE(f.Command1.hasFocus());
@@ -183,8 +183,8 @@ TEST_F(ButtonsAndKeys, ShownFormFocusesTheFirstControlInTabOrder) {
         w.hide();
     });
     f.showModal();
-    EXPECT_EQ(f.log, (std::vector<std::string>{"Command1.GotFocus", "Command2.Click",
-                                                "Command3.Click"}));
+    EXPECT_EQ(f.log,
+              (std::vector<std::string>{"Command1.GotFocus", "Command2.Click", "Command3.Click"}));
 }
 
 TEST_F(ButtonsAndKeys, AccessKeyIsReadFromTheCaption) {

@@ -13,7 +13,7 @@ namespace {
 
 // Two frames of game options; one option array spans both frames and the form.
 class ChoiceForm : public ui::Form {
-public:
+  public:
     ChoiceForm() : ui::Form("ChoiceForm") {
         Option1[0].setContainer(Frame1);
         Option1[1].setContainer(Frame1);
@@ -22,7 +22,9 @@ public:
         // Option1[4] stands on the form itself.
         Option2.setContainer(Frame1);
         for (int i : Option1.indices())
-            Option1[i].onClick = [this, i] { clicks.push_back("Option1(" + std::to_string(i) + ")"); };
+            Option1[i].onClick = [this, i] {
+                clicks.push_back("Option1(" + std::to_string(i) + ")");
+            };
         Option2.onClick = [this] { clicks.push_back("Option2"); };
         Check1.onClick = [this] { clicks.push_back("Check1=" + std::to_string(Check1.value())); };
     }
@@ -42,7 +44,7 @@ public:
 };
 
 class Choices : public ::testing::Test {
-protected:
+  protected:
     ui::HeadlessHost host;
     ChoiceForm& f = ui::app().form<ChoiceForm>();
 };
@@ -86,12 +88,12 @@ TEST_F(Choices, DisabledOptionIgnoresTheUserButNotTheCode) {
 }
 
 TEST_F(Choices, CheckBoxClickOnEveryChangeFromUserOrCode) {
-    f.Check1.userClick();      // 0 -> 1
-    f.Check1.setValue(1);      // no change
-    f.Check1.setValue(0);      // 1 -> 0
-    f.Check1.click();          // 0 -> 1
-    f.Check1.setValue(2);      // greyed
-    f.Check1.userClick();      // greyed -> 1
+    f.Check1.userClick();                    // 0 -> 1
+    f.Check1.setValue(1);                    // no change
+    f.Check1.setValue(0);                    // 1 -> 0
+    f.Check1.click();                        // 0 -> 1
+    f.Check1.setValue(2);                    // greyed
+    f.Check1.userClick();                    // greyed -> 1
     f.Check1.userKeyPress(ui::keys::Space);  // 1 -> 0
     EXPECT_EQ(f.clicks, (std::vector<std::string>{"Check1=1", "Check1=0", "Check1=1", "Check1=2",
                                                   "Check1=1", "Check1=0"}));

@@ -3,8 +3,8 @@
 // host and its refusal of unexpected modal windows.
 #include <gtest/gtest.h>
 
-#include "ui/Ui.h"
 #include "ui/HeadlessHost.h"
+#include "ui/Ui.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ int loads = 0;
 
 // A dialog with a question, two answers and a notice button.
 class AskForm : public ui::Form {
-public:
+  public:
     AskForm() : ui::Form("AskForm") {
         setCaption("Confirmar");
         setBorder(ui::FormBorder::FixedDialog);
@@ -32,7 +32,7 @@ public:
     int answer = 0;
     std::string seenAfterUnload;
 
-private:
+  private:
     void Form_Load() {
         ++loads;
         centre();
@@ -51,7 +51,7 @@ private:
 
 // A window whose Load refuses to open it.
 class RefusingForm : public ui::Form {
-public:
+  public:
     RefusingForm() : ui::Form("RefusingForm") {
         onLoad = [this] { unload(); };
         onUnload = [this] { ++unloads; };
@@ -61,14 +61,14 @@ public:
 
 // The opener: its button asks the question modally and keeps the answer.
 class OpenerForm : public ui::Form {
-public:
+  public:
     OpenerForm() : ui::Form("OpenerForm") {
         Command1.onClick = [this] { Command1_Click(); };
     }
     ui::CommandButton Command1{this, "Command1"};
     int lastAnswer = 99;
 
-private:
+  private:
     void Command1_Click() {
         auto& ask = ui::app().form<AskForm>();
         ask.Label1.setCaption("Apagar o grupo?");
@@ -78,7 +78,7 @@ private:
 };
 
 class FormLifecycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { loads = 0; }
     ui::HeadlessHost host;
 };

@@ -43,7 +43,8 @@ TEST(ListModel, RandomEditsMatchAPlainVector) {
                 if (i % mod != 0) keep.push_back(expected[i]);
             // Runs come last first and cover exactly the removed indices.
             int covered = 0;
-            for (std::size_t r = 1; r < runs.size(); ++r) EXPECT_LT(runs[r].first, runs[r - 1].first);
+            for (std::size_t r = 1; r < runs.size(); ++r)
+                EXPECT_LT(runs[r].first, runs[r - 1].first);
             for (auto& [first, count] : runs) covered += count;
             EXPECT_EQ(covered, static_cast<int>(expected.size() - keep.size()));
             expected = keep;
@@ -57,11 +58,12 @@ TEST(ListModel, RandomEditsMatchAPlainVector) {
 
 TEST(ListModel, UpperBoundPlacesAfterEqualsInByteOrder) {
     ui::ListModel m;
-    for (const char* t : {"0001", "0002", "0002", "A", "B", "a", "é"}) m.insert(m.size(), {t, 0, false});
+    for (const char* t : {"0001", "0002", "0002", "A", "B", "a", "é"})
+        m.insert(m.size(), {t, 0, false});
     EXPECT_EQ(m.upperBound("0002"), 3);
     EXPECT_EQ(m.upperBound("0000"), 0);
-    EXPECT_EQ(m.upperBound("Z"), 5);   // capitals before small letters
-    EXPECT_EQ(m.upperBound("z"), 6);   // accented letters after both
+    EXPECT_EQ(m.upperBound("Z"), 5);  // capitals before small letters
+    EXPECT_EQ(m.upperBound("z"), 6);  // accented letters after both
     EXPECT_EQ(m.upperBound("ö"), 7);
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 class ListForm : public ui::Form {
-public:
+  public:
     ListForm() : ui::Form("ListForm") {
         List1.move(120, 120, 3000, 2010);  // 10 rows of 195 twips and the border
         List2.setSorted(true);
@@ -48,7 +48,7 @@ public:
 };
 
 class Lists : public ::testing::Test {
-protected:
+  protected:
     ui::HeadlessHost host;
     ListForm& f = ui::app().form<ListForm>();
 };
@@ -277,9 +277,8 @@ TEST_F(Lists, ViewsHearEveryEditAsRanges) {
     f.List4.removeItems([](int i, const ui::ListItem&) { return i == 1 || i == 2 || i == 4; });
     f.List4.clear();
     f.List4.removeObserver(&view);
-    EXPECT_EQ(view.events, (std::vector<std::string>{"+0,1", "+1,1", "+2,1", "+3,1", "+4,1",
-                                                     "+5,1", "~2,1", "-0,1", "-4,1", "-1,2",
-                                                     "clear"}));
+    EXPECT_EQ(view.events, (std::vector<std::string>{"+0,1", "+1,1", "+2,1", "+3,1", "+4,1", "+5,1",
+                                                     "~2,1", "-0,1", "-4,1", "-1,2", "clear"}));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace {
 
 class PanelForm : public ui::Form {
-public:
+  public:
     PanelForm() : ui::Form("PanelForm") {
         SSPanel1.move(0, 0, 6000, 3000);
         Label1[0].setContainer(SSPanel1);
@@ -33,7 +33,9 @@ struct Changes : ui::ControlObserver, ui::FormObserver {
     void propertyChanged(ui::Control& c, ui::Property p) override {
         seen.push_back(c.displayName() + ":" + std::to_string(static_cast<int>(p)));
     }
-    void controlAdded(ui::Form&, ui::Control& c) override { seen.push_back("added " + c.displayName()); }
+    void controlAdded(ui::Form&, ui::Control& c) override {
+        seen.push_back("added " + c.displayName());
+    }
     void controlRemoved(ui::Form&, ui::Control& c) override {
         seen.push_back("removed " + c.displayName());
     }
@@ -44,7 +46,7 @@ std::string tag(const std::string& name, ui::Property p) {
 }
 
 class Observers : public ::testing::Test {
-protected:
+  protected:
     ui::HeadlessHost host;
     PanelForm& f = ui::app().form<PanelForm>();
 };
@@ -54,10 +56,10 @@ TEST_F(Observers, ControlsAreListedInCreationOrderWithKindAndContainer) {
     for (ui::Control* c : f.controls())
         listed.push_back(c->displayName() + " " + ui::kindName(c->kind()) + " in " +
                          (c->container() ? c->container()->displayName() : "form"));
-    EXPECT_EQ(listed, (std::vector<std::string>{
-                          "SSPanel1 Panel3D in form", "Label1(0) Label in SSPanel1",
-                          "Label1(1) Label in SSPanel1", "SSFrame1 Frame3D in form",
-                          "Check1 CheckBox in SSFrame1", "Graph1 Chart in form"}));
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{"SSPanel1 Panel3D in form", "Label1(0) Label in SSPanel1",
+                                        "Label1(1) Label in SSPanel1", "SSFrame1 Frame3D in form",
+                                        "Check1 CheckBox in SSFrame1", "Graph1 Chart in form"}));
     EXPECT_EQ(ui::resolveColor(f.Label1[0].backColor()), 0x00C0C0C0u);
     EXPECT_EQ(f.Label1[0].foreColor(), 0x00FF0000u);
 }
@@ -75,10 +77,10 @@ TEST_F(Observers, EachChangeIsHeardOnceAndAnUnchangedValueNotAtAll) {
     f.Check1.setValue(1);
     f.Label1[1].removeObserver(&changes);
     f.Check1.removeObserver(&changes);
-    EXPECT_EQ(changes.seen, (std::vector<std::string>{tag("Label1(1)", ui::Property::Caption),
-                                                      tag("Label1(1)", ui::Property::Left),
-                                                      tag("Label1(1)", ui::Property::Font),
-                                                      tag("Check1", ui::Property::Value)}));
+    EXPECT_EQ(changes.seen,
+              (std::vector<std::string>{
+                  tag("Label1(1)", ui::Property::Caption), tag("Label1(1)", ui::Property::Left),
+                  tag("Label1(1)", ui::Property::Font), tag("Check1", ui::Property::Value)}));
 }
 
 TEST_F(Observers, ArrayElementsLoadedAtRunTimeAreAnnounced) {
@@ -110,7 +112,8 @@ TEST_F(Observers, ChartTakesOneValuePerPointInOrder) {
     std::vector<std::string> events;
     f.Graph1.onMouseMove = [&](int button, int shift, double x, double y) {
         events.push_back(std::to_string(button) + "/" + std::to_string(shift) + " " +
-                         std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
+                         std::to_string(static_cast<int>(x)) + "," +
+                         std::to_string(static_cast<int>(y)));
     };
     f.Graph1.userMouseMove(ui::mouse::Right, 0, 1335, 400);
     f.Graph1.setVisible(false);

@@ -40,7 +40,8 @@ TEST(RecordingPrinter, PageBreaksWhereTheNextLineWouldPassTheBottom) {
     for (int i = 1; i <= 9; ++i) p.print("line " + std::to_string(i));
     p.endDoc();
     ASSERT_EQ(p.documents().at(0).pages.size(), 3u);
-    EXPECT_EQ(p.pageTexts(0, 0), (std::vector<std::string>{"line 1", "line 2", "line 3", "line 4"}));
+    EXPECT_EQ(p.pageTexts(0, 0),
+              (std::vector<std::string>{"line 1", "line 2", "line 3", "line 4"}));
     EXPECT_EQ(p.pageTexts(0, 2), std::vector<std::string>{"line 9"});
     EXPECT_EQ(p.documents()[0].pages[1].runs[0].y, 0);
 }

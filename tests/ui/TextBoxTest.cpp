@@ -14,7 +14,7 @@ namespace {
 // A window with a number box that lets digits, Backspace and Esc pass, turns a comma into
 // a blank, and runs its main action on Enter.
 class NumberForm : public ui::Form {
-public:
+  public:
     NumberForm() : ui::Form("NumberForm") {
         Text1.setMaxLength(5);
         Text1.onKeyPress = [this](int& key) { Text1_KeyPress(key); };
@@ -31,7 +31,7 @@ public:
     bool swallowDelete = false;
     std::vector<int> keyDowns;
 
-private:
+  private:
     void Text1_KeyPress(int& key) {
         if (key == ui::keys::Return) {
             ++actions;
@@ -48,7 +48,7 @@ private:
 };
 
 class TextBoxes : public ::testing::Test {
-protected:
+  protected:
     ui::HeadlessHost host;
     NumberForm& f = ui::app().form<NumberForm>();
 };
@@ -60,13 +60,12 @@ TEST_F(TextBoxes, TypedKeysGoThroughTheFilter) {
         int actions;
     };
     const Case cases[] = {
-        {"12", "12", 0},
-        {"1a2", "12", 0},          // swallowed
-        {"1,2", "1 2", 0},         // replaced
-        {"12\b3", "13", 0},        // Backspace passes and deletes
-        {"123456", "12345", 0},    // MaxLength
-        {"12\r", "12", 1},         // Enter runs the action and is swallowed
-        {"ção9", "9", 0},          // accented letters are keys like the others
+        {"12", "12", 0},        {"1a2", "12", 0},  // swallowed
+        {"1,2", "1 2", 0},                         // replaced
+        {"12\b3", "13", 0},                        // Backspace passes and deletes
+        {"123456", "12345", 0},                    // MaxLength
+        {"12\r", "12", 1},                         // Enter runs the action and is swallowed
+        {"ção9", "9", 0},                          // accented letters are keys like the others
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -9,7 +9,7 @@ namespace {
 
 // A main window whose logo blinks: two pictures at one place, swapped by a timer.
 class LogoForm : public ui::Form {
-public:
+  public:
     LogoForm() : ui::Form("LogoForm") {
         Picture2.setVisible(false);
         Timer12.setInterval(300);
@@ -23,7 +23,7 @@ public:
     ui::CommandButton Command1{this, "Command1"};
 
     class DialogForm : public ui::Form {
-    public:
+      public:
         DialogForm() : ui::Form("DialogForm") {
             Command1.setCancel(true);
             Command1.onClick = [this] { unload(); };
@@ -31,7 +31,7 @@ public:
         ui::CommandButton Command1{this, "Command1"};
     };
 
-private:
+  private:
     void Timer12_Timer() {
         Picture2.setVisible(!Picture2.visible());
         Picture1.setVisible(!Picture1.visible());
@@ -39,7 +39,7 @@ private:
 };
 
 class Timers : public ::testing::Test {
-protected:
+  protected:
     ui::HeadlessHost host;
     LogoForm& f = ui::app().form<LogoForm>();
 };
