@@ -41,6 +41,13 @@ void ComboBox::currentChanged() {
     changed(Property::Text);
 }
 
+void ComboBox::userDropDown() {
+    if (!acceptsUserInput()) return;
+    HandlerGuard guard(form());
+    userFocus();
+    if (acceptsUserInput()) fire(onDropDown);
+}
+
 void ComboBox::userSelect(int index) {
     if (!acceptsUserInput() || index < 0 || index >= listCount()) return;
     HandlerGuard guard(form());

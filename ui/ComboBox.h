@@ -23,6 +23,8 @@ class ComboBox : public ListControl {
     std::function<void()> onChange;
     std::function<void()> onDropDown;
 
+    // The user opens the list: fires DropDown.
+    void userDropDown();
     // A user's choice of a line from the open list (ignored out of range or when the box
     // cannot take input): takes the focus; Click runs when the line changes.
     void userSelect(int index);

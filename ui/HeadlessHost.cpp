@@ -29,7 +29,8 @@ void HeadlessHost::showModal(Form& form) {
         script = st->second;
     } else {
         form.hide();
-        throw UnexpectedModal("unexpected modal form " + form.name() + " (no script waits for it)");
+        failures_.push_back("unexpected modal form " + form.name() + " (no script waits for it)");
+        throw UnexpectedModal(failures_.back());
     }
     modalStack_.push_back(&form);
     struct Pop {
@@ -39,7 +40,8 @@ void HeadlessHost::showModal(Form& form) {
     script(form);
     if (form.isLoaded() && form.isVisible()) {
         form.hide();
-        throw UnexpectedModal("the script of " + form.name() + " left it open");
+        failures_.push_back("the script of " + form.name() + " left it open");
+        throw UnexpectedModal(failures_.back());
     }
 }
 

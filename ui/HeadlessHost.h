@@ -56,6 +56,8 @@ class HeadlessHost : public Host {
     }
     // Scripts queued and not used yet.
     int pendingScripts() const;
+    // Every unexpected modal display so far (also those that window code caught).
+    const std::vector<std::string>& failures() const { return failures_; }
     // The names of the forms shown modally, in order.
     const std::vector<std::string>& modalLog() const { return modalLog_; }
     // The names of the forms open modally right now, outermost first.
@@ -95,6 +97,7 @@ class HeadlessHost : public Host {
     std::map<std::type_index, std::deque<std::function<void(Form&)>>> scripts_;
     std::map<std::type_index, std::function<void(Form&)>> standing_;
     std::vector<std::string> modalLog_;
+    std::vector<std::string> failures_;
     std::vector<Form*> modalStack_;
     std::map<Timer*, int> elapsed_;
     int beeps_ = 0;

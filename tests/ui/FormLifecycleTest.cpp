@@ -159,6 +159,8 @@ TEST_F(FormLifecycle, UnexpectedModalFormFails) {
     auto& opener = ui::app().form<OpenerForm>();
     EXPECT_THROW(opener.Command1.userClick(), ui::UnexpectedModal);
     EXPECT_EQ(opener.lastAnswer, 99);
+    ASSERT_EQ(host.failures().size(), 1u);
+    EXPECT_NE(host.failures()[0].find("AskForm"), std::string::npos);
 }
 
 TEST_F(FormLifecycle, ScriptThatLeavesItsFormOpenFails) {
