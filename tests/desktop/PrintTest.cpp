@@ -106,7 +106,9 @@ TEST_F(DesktopPrintTest, AReportWithoutAPrinterIsAPdfHoldingTheRecordedLines) {
     {
         ui::HeadlessHost headless;
         headless.whenShown<dialogs::Form27>([](dialogs::Form27& f) { f.Command1.userClick(); });
-        ui::app().form<ReportForm>().Command1.userClick();
+        auto& again = ui::app().form<ReportForm>();
+        again.show();
+        again.Command1.userClick();
         recorded = normalized(headless.recordingPrinter().lastDocumentLines());
     }
     ASSERT_GT(recorded.size(), 90u);
