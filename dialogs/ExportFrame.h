@@ -15,7 +15,7 @@
 namespace dialogs {
 
 class ExportFrame {
-public:
+  public:
     // The export named `fileName` in the files' folder of core::files(), on its file system.
     explicit ExportFrame(const std::string& fileName);
     // The export at `path` on the given file system.
@@ -35,7 +35,7 @@ public:
     // it held before (or is still missing).
     bool finish();
 
-private:
+  private:
     void head();
     core::AtomicTextWriter writer_;
 };

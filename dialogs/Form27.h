@@ -11,7 +11,7 @@
 namespace dialogs {
 
 class Form27 : public ui::Form {
-public:
+  public:
     Form27();
 
     ui::Label Label1{this, "Label1"};

@@ -44,15 +44,15 @@ bool ReportFrame(ui::Form& window, const ReportVariant& variant,
     printer.setFontName("Times New Roman");
     printer.setFontSize(10);
     switch (variant.end) {
-    case ReportEnd::Rule:
-        printer.print(reportRule());
-        break;
-    case ReportEnd::EmptyLineThenRule:
-        printer.print("");
-        printer.print(reportRule());
-        break;
-    case ReportEnd::Nothing:
-        break;
+        case ReportEnd::Rule:
+            printer.print(reportRule());
+            break;
+        case ReportEnd::EmptyLineThenRule:
+            printer.print("");
+            printer.print(reportRule());
+            break;
+        case ReportEnd::Nothing:
+            break;
     }
     printer.endDoc();
     window.setMousePointer(finalPointer);

@@ -31,22 +31,23 @@ struct ReportVariant {
 
 // The variant of each printed report.
 namespace reports {
-constexpr ReportVariant DrawListing{ReportHead::Long, 42, ReportEnd::Rule};           // Form1
-constexpr ReportVariant StudyReport{ReportHead::Long, 41, ReportEnd::Nothing};        // Form6
-constexpr ReportVariant PastDrawStudy{ReportHead::Long, 41, ReportEnd::Rule};         // Form18
-constexpr ReportVariant PairStudy{ReportHead::Long, 41, ReportEnd::Rule};             // Form33
-constexpr ReportVariant BetCheck{ReportHead::Short, 36, ReportEnd::Rule};             // Form23
-constexpr ReportVariant SavedGamesCheck{ReportHead::Long, 41, ReportEnd::Rule};       // Form28
+constexpr ReportVariant DrawListing{ReportHead::Long, 42, ReportEnd::Rule};      // Form1
+constexpr ReportVariant StudyReport{ReportHead::Long, 41, ReportEnd::Nothing};   // Form6
+constexpr ReportVariant PastDrawStudy{ReportHead::Long, 41, ReportEnd::Rule};    // Form18
+constexpr ReportVariant PairStudy{ReportHead::Long, 41, ReportEnd::Rule};        // Form33
+constexpr ReportVariant BetCheck{ReportHead::Short, 36, ReportEnd::Rule};        // Form23
+constexpr ReportVariant SavedGamesCheck{ReportHead::Long, 41, ReportEnd::Rule};  // Form28
 // Each game's section closes with its own rule; nothing follows the last section.
-constexpr ReportVariant SavedGames{ReportHead::Long, 36, ReportEnd::Nothing};         // Form26
-constexpr ReportVariant HotPicks{ReportHead::Long, 41, ReportEnd::Rule};              // Form20
-constexpr ReportVariant ChosenPicks{ReportHead::Long, 41, ReportEnd::Rule};           // Form30
-constexpr ReportVariant MegaSuperWheel{ReportHead::Long, 41, ReportEnd::Rule};        // Form11
-constexpr ReportVariant Quina1Wheel{ReportHead::Long, 41, ReportEnd::Rule};           // Form36
-constexpr ReportVariant Quina2Wheel{ReportHead::Long, 41, ReportEnd::Rule};           // Form46
-constexpr ReportVariant TrincaWheel{ReportHead::Long, 41, ReportEnd::Rule};           // Form48
-constexpr ReportVariant PredefinedFilters{ReportHead::Long, 42, ReportEnd::EmptyLineThenRule};  // Form35
-constexpr ReportVariant CustomStudy{ReportHead::Short, 36, ReportEnd::Rule};          // Form41
+constexpr ReportVariant SavedGames{ReportHead::Long, 36, ReportEnd::Nothing};   // Form26
+constexpr ReportVariant HotPicks{ReportHead::Long, 41, ReportEnd::Rule};        // Form20
+constexpr ReportVariant ChosenPicks{ReportHead::Long, 41, ReportEnd::Rule};     // Form30
+constexpr ReportVariant MegaSuperWheel{ReportHead::Long, 41, ReportEnd::Rule};  // Form11
+constexpr ReportVariant Quina1Wheel{ReportHead::Long, 41, ReportEnd::Rule};     // Form36
+constexpr ReportVariant Quina2Wheel{ReportHead::Long, 41, ReportEnd::Rule};     // Form46
+constexpr ReportVariant TrincaWheel{ReportHead::Long, 41, ReportEnd::Rule};     // Form48
+constexpr ReportVariant PredefinedFilters{ReportHead::Long, 42,
+                                          ReportEnd::EmptyLineThenRule};      // Form35
+constexpr ReportVariant CustomStudy{ReportHead::Short, 36, ReportEnd::Rule};  // Form41
 }  // namespace reports
 
 // The rule of the reports: 5 blanks and 144 "-".

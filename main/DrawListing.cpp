@@ -72,11 +72,14 @@ struct Headings {
 };
 
 const Headings headings[] = {
-    {"     Listagem da Mega Sena do Concurso ", "     Freqüência dos números da Mega Sena do Concurso ",
+    {"     Listagem da Mega Sena do Concurso ",
+     "     Freqüência dos números da Mega Sena do Concurso ",
      "     Atraso dos números da Mega Sena do Concurso "},
-    {"     Listagem da Super Sena do Concurso ", "     Freqüência dos números da Super Sena do Concurso ",
+    {"     Listagem da Super Sena do Concurso ",
+     "     Freqüência dos números da Super Sena do Concurso ",
      "     Atraso dos números da Super Sena do Concurso "},
-    {"     Listagem da Quina Sena do Concurso ", "     Freqüência dos números da Quina do Concurso ",
+    {"     Listagem da Quina Sena do Concurso ",
+     "     Freqüência dos números da Quina do Concurso ",
      "     Atraso dos números da Quina do Concurso "},
     {"     Listagem da Trinca do Concurso ", "     Freqüência dos números da Trinca do Concurso ",
      "     Atraso dos números da Trinca do Concurso "},
@@ -113,7 +116,8 @@ void printDrawListing(ui::Printer& printer, int game, const std::vector<std::str
     printer.print(rule);
     items.clear();
     for (int n = 1; n <= frequencyCount && n <= 181; ++n)
-        items.push_back("No. " + pad(n, 2) + " / " + pad(c.NumberFrequency[n - 1], 2) + "         ");
+        items.push_back("No. " + pad(n, 2) + " / " + pad(c.NumberFrequency[n - 1], 2) +
+                        "         ");
     printRows(printer, items, 7);
     printer.print(rule);
 
@@ -124,7 +128,8 @@ void printDrawListing(ui::Printer& printer, int game, const std::vector<std::str
     for (int n = 1; n <= delayCount && n <= 181; ++n) {
         const int lastDraw = c.NumberLastDraw[n - 1];
         if (lastDraw != 0) {
-            items.push_back("No. " + pad(n, 2) + " / " + pad(c.RangeLastDraw - lastDraw, 2) + "         ");
+            items.push_back("No. " + pad(n, 2) + " / " + pad(c.RangeLastDraw - lastDraw, 2) +
+                            "         ");
         } else {
             items.push_back("No. " + pad(n, 2) + " / " + "xx" + "         ");
             never = true;

@@ -155,8 +155,10 @@ Form1::Form1() : ui::Form("Form1") {
         ui::CommandButton* button;
         const char* caption;
     };
-    const Bottom bottom[] = {{&Command12, "Esporti&va"}, {&Command13, "&Federal"},
-                             {&Command10, "&Detalhes"}, {&Command8, "S&obre"},
+    const Bottom bottom[] = {{&Command12, "Esporti&va"},
+                             {&Command13, "&Federal"},
+                             {&Command10, "&Detalhes"},
+                             {&Command8, "S&obre"},
                              {&Command2[1], "Sai&r"}};
     for (int i = 0; i < 5; ++i) {
         bottom[i].button->setCaption(bottom[i].caption);
@@ -171,7 +173,8 @@ Form1::Form1() : ui::Form("Form1") {
     Timer12.onTimer = [this] { Timer12_Timer(); };
     for (int i : Command1.indices()) Command1[i].onClick = [this, i] { Command1_Click(i); };
     Check1.onClick = [this] { Check1_Click(); };
-    for (int i : Text1.indices()) Text1[i].onKeyPress = [this, i](int& key) { Text1_KeyPress(i, key); };
+    for (int i : Text1.indices())
+        Text1[i].onKeyPress = [this, i](int& key) { Text1_KeyPress(i, key); };
     Command11.onClick = [this] { Command11_Click(); };
     Command9.onClick = [this] { Command9_Click(); };
     Command3[1].onClick = [this] { Command3_Click(1); };
@@ -282,11 +285,20 @@ void Form1::ListCurrentGame() {
     const int first = core::valInt16(Text1[0].text());
     const int last = core::valInt16(Text1[1].text());
     switch (core::common().CurrentGame) {
-    case core::MegaSena: ListMegaDraws(first, last); break;
-    case core::SuperSena: ListSuperDraws(first, last); break;
-    case core::Quina: ListQuinaDraws(first, last); break;
-    case core::Trinca: ListTrincaDraws(first, last); break;
-    default: break;
+        case core::MegaSena:
+            ListMegaDraws(first, last);
+            break;
+        case core::SuperSena:
+            ListSuperDraws(first, last);
+            break;
+        case core::Quina:
+            ListQuinaDraws(first, last);
+            break;
+        case core::Trinca:
+            ListTrincaDraws(first, last);
+            break;
+        default:
+            break;
     }
 }
 
@@ -374,10 +386,17 @@ void Form1::Command4_Click() {
     setMousePointer(ui::MousePointer::Hourglass);
     switch (core::common().CurrentGame) {
         case core::MegaSena:
-        case core::SuperSena: ui::app().form<Form3>().showModal(); break;
-        case core::Quina: ui::app().form<Form4>().showModal(); break;
-        case core::Trinca: ui::app().form<Form32>().showModal(); break;
-        default: break;
+        case core::SuperSena:
+            ui::app().form<Form3>().showModal();
+            break;
+        case core::Quina:
+            ui::app().form<Form4>().showModal();
+            break;
+        case core::Trinca:
+            ui::app().form<Form32>().showModal();
+            break;
+        default:
+            break;
     }
     setMousePointer(ui::MousePointer::Default);
 }

@@ -22,7 +22,7 @@
 namespace mainwin {
 
 class Form1 : public ui::Form {
-public:
+  public:
     Form1();
 
     // The blinking product logo.
@@ -48,21 +48,21 @@ public:
 
     // The listing panel.
     ui::Panel3D SSPanel1{this, "SSPanel1"};
-    ui::ListBox List1{this, "List1"};  // DrawListLines, in file order
-    ui::ListBox List2{this, "List2"};  // FrequencyLines, numbers ascending
-    ui::ListBox List3{this, "List3"};  // DelayLines, numbers ascending
+    ui::ListBox List1{this, "List1"};              // DrawListLines, in file order
+    ui::ListBox List2{this, "List2"};              // FrequencyLines, numbers ascending
+    ui::ListBox List3{this, "List3"};              // DelayLines, numbers ascending
     ui::CommandButton Command9{this, "Command9"};  // "--", the correction of the selected draw
     ui::ControlArray<ui::CommandButton> Command3{this, "Command3", {1}};  // "&Imprimir"
-    ui::CommandButton Command11{this, "Command11"};  // "&Refazer"
-    ui::PictureBox Picture3{this, "Picture3"};  // Mega Sena
-    ui::PictureBox Picture4{this, "Picture4"};  // Super Sena
-    ui::PictureBox Picture5{this, "Picture5"};  // Quina
+    ui::CommandButton Command11{this, "Command11"};                       // "&Refazer"
+    ui::PictureBox Picture3{this, "Picture3"};                            // Mega Sena
+    ui::PictureBox Picture4{this, "Picture4"};                            // Super Sena
+    ui::PictureBox Picture5{this, "Picture5"};                            // Quina
 
     // The bottom row.
-    ui::CommandButton Command12{this, "Command12"};  // "Esporti&va"
-    ui::CommandButton Command13{this, "Command13"};  // "&Federal"
-    ui::CommandButton Command10{this, "Command10"};  // "&Detalhes"
-    ui::CommandButton Command8{this, "Command8"};    // "S&obre"
+    ui::CommandButton Command12{this, "Command12"};                       // "Esporti&va"
+    ui::CommandButton Command13{this, "Command13"};                       // "&Federal"
+    ui::CommandButton Command10{this, "Command10"};                       // "&Detalhes"
+    ui::CommandButton Command8{this, "Command8"};                         // "S&obre"
     ui::ControlArray<ui::CommandButton> Command2{this, "Command2", {1}};  // "Sai&r", Cancel
 
     // The listings of the four games for the draw numbers first..last (see DrawListing.h):
@@ -108,7 +108,7 @@ public:
     void showPairStudy();      // "Duques": Form33
     void showPastDrawStudy();  // "Concursos": Form18 (the range is kept and restored around it)
 
-private:
+  private:
     void listGame(int game, int first, int last);
 };
 

@@ -11,12 +11,12 @@
 namespace mainwin {
 
 class Form10 : public ui::Form {
-public:
+  public:
     Form10();
 
     ui::Label Label1{this, "Label1"};
-    ui::PictureBox Picture1{this, "Picture1"};  // designed at left 210, moved by Timer2
-    ui::Timer Timer2{this, "Timer2"};           // 50 ms
+    ui::PictureBox Picture1{this, "Picture1"};     // designed at left 210, moved by Timer2
+    ui::Timer Timer2{this, "Timer2"};              // 50 ms
     ui::CommandButton Command1{this, "Command1"};  // "&Ok", the Cancel button
 
     void Form_Load();

@@ -68,7 +68,8 @@ Form2::Form2() : ui::Form("Form2") {
 
     onLoad = [this] { Form_Load(); };
     for (int i : Option1.indices()) Option1[i].onClick = [this, i] { Option1_Click(i); };
-    for (int i : Text1.indices()) Text1[i].onKeyPress = [this, i](int& key) { Text1_KeyPress(i, key); };
+    for (int i : Text1.indices())
+        Text1[i].onKeyPress = [this, i](int& key) { Text1_KeyPress(i, key); };
     Command4.onClick = [this] { Command4_Click(); };
     Command3.onClick = [this] { Command3_Click(); };
     Command1.onClick = [this] { Command1_Click(); };
@@ -93,9 +94,9 @@ void Form2::Option1_Click(int index) {
 
     core::Common& c = core::common();
     core::Files& files = core::files();
-    const bool hasLast = files.isOpen(info.drawFile) && files.record(info.drawFile).count() > 0 &&
-                         files.record(info.drawFile)
-                             .readRecord(files.record(info.drawFile).count(), c.DrawBuffer);
+    const bool hasLast =
+        files.isOpen(info.drawFile) && files.record(info.drawFile).count() > 0 &&
+        files.record(info.drawFile).readRecord(files.record(info.drawFile).count(), c.DrawBuffer);
     if (hasLast) {
         std::string label = pad(c.DrawBuffer.DrawNumber, 4) + " - ";
         for (int k = 0; k < info.perDraw; ++k) label += " " + pad(c.DrawBuffer.Numbers[k], 2);
@@ -159,8 +160,9 @@ void Form2::Command4_Click() {
     // A failed write is told to the user; the boxes stay as typed so the draw can be stored again.
     core::Files& files = core::files();
     if (!files.isOpen(info.drawFile) || !files.record(info.drawFile).appendRecord(c.DrawBuffer)) {
-        dialogs::ShowNotice("Incluir Concurso", "Não foi possível gravar o concurso no arquivo da " +
-                                                    info.name + ". Nada foi gravado.");
+        dialogs::ShowNotice("Incluir Concurso",
+                            "Não foi possível gravar o concurso no arquivo da " + info.name +
+                                ". Nada foi gravado.");
         return;
     }
     Option1_Click(option);

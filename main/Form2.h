@@ -14,15 +14,16 @@
 namespace mainwin {
 
 class Form2 : public ui::Form {
-public:
+  public:
     Form2();
 
     ui::Frame Frame1{this, "Frame1"};  // "Tipo: "
-    ui::ControlArray<ui::OptionButton> Option1{this, "Option1", 4};  // index 0 Mega Sena .. 3 Trinca
-    ui::Label Label1{this, "Label1"};  // "Último Concurso: "
-    ui::Label Label2{this, "Label2"};  // the last stored draw
-    ui::Label Label3{this, "Label3"};  // "Novo Concurso:"
-    ui::Label Label4{this, "Label4"};  // "-"
+    ui::ControlArray<ui::OptionButton> Option1{this, "Option1",
+                                               4};  // index 0 Mega Sena .. 3 Trinca
+    ui::Label Label1{this, "Label1"};               // "Último Concurso: "
+    ui::Label Label2{this, "Label2"};               // the last stored draw
+    ui::Label Label3{this, "Label3"};               // "Novo Concurso:"
+    ui::Label Label4{this, "Label4"};               // "-"
     // Text1(0) the new draw number (at most 4 digits), Text1(1) to Text1(6) its numbers.
     ui::ControlArray<ui::TextBox> Text1{this, "Text1", 7};
     ui::CommandButton Command4{this, "Command4"};  // "&Gravar"
@@ -41,7 +42,7 @@ public:
     void Command1_Click();
     void Command2_Click();
 
-private:
+  private:
     int selectedOption() const;
     // Set by "&Gravar" from the selected option.
     int count_ = 6;

@@ -45,7 +45,8 @@ Form21::Form21() : ui::Form("Form21") {
     Command1.setTabIndex(7);
 
     onLoad = [this] { Form_Load(); };
-    for (int i : Text1.indices()) Text1[i].onKeyPress = [this, i](int& key) { Text1_KeyPress(i, key); };
+    for (int i : Text1.indices())
+        Text1[i].onKeyPress = [this, i](int& key) { Text1_KeyPress(i, key); };
     Command2.onClick = [this] { Command2_Click(); };
     Command1.onClick = [this] { Command1_Click(); };
 }
@@ -115,7 +116,8 @@ void Form21::SaveEditedDraw() {
     c.DrawBuffer = core::DrawRecord{};
     c.DrawBuffer.DrawNumber = core::valInt16(Label1.caption());
     for (int k = 0; k < info.perDraw; ++k) c.DrawBuffer.Numbers[k] = static_cast<uint8_t>(value(k));
-    if (!trinca) std::sort(c.DrawBuffer.Numbers.begin(), c.DrawBuffer.Numbers.begin() + info.perDraw);
+    if (!trinca)
+        std::sort(c.DrawBuffer.Numbers.begin(), c.DrawBuffer.Numbers.begin() + info.perDraw);
 
     if (refused) {
         ui::app().host().beep();

@@ -9,7 +9,7 @@
 namespace mainwin {
 
 class Monitor : public ui::Form {
-public:
+  public:
     Monitor();
 
     ui::Label Label1{this, "Label1"};

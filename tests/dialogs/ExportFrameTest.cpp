@@ -67,7 +67,11 @@ struct FaultCase {
 
 const FaultCase faultCases[] = {
     {"Rename", [](core::FaultyFileSystem& fs) { fs.failRename = true; }},
-    {"Write", [](core::FaultyFileSystem& fs) { fs.writeFailName = "quina.txt.tmp"; fs.writesBeforeFailure = 0; }},
+    {"Write",
+     [](core::FaultyFileSystem& fs) {
+         fs.writeFailName = "quina.txt.tmp";
+         fs.writesBeforeFailure = 0;
+     }},
     {"Flush", [](core::FaultyFileSystem& fs) { fs.failFlush = true; }},
     {"Open", [](core::FaultyFileSystem& fs) { fs.failOpen = true; }},
 };

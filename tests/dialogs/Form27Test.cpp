@@ -26,7 +26,12 @@ const AnswerCase answerCases[] = {
     {"Nao", [](Form27& f) { f.Command2.userClick(); }, 0},
     {"Esc", [](Form27& f) { f.userKeyPress(27); }, 0},
     {"CloseBox", [](Form27& f) { f.userClose(); }, 0},
-    {"EnterOnSim", [](Form27& f) { f.Command1.userFocus(); f.userKeyPress(13); }, -1},
+    {"EnterOnSim",
+     [](Form27& f) {
+         f.Command1.userFocus();
+         f.userKeyPress(13);
+     },
+     -1},
 };
 
 class QuestionAnswers : public ::testing::TestWithParam<AnswerCase> {};
@@ -53,7 +58,8 @@ TEST_P(QuestionAnswers, LeaveConfirmResult) {
         EXPECT_EQ(core::common().ConfirmResult, 0);
         GetParam().answer(f);
     });
-    bool yes = AskConfirm("Confirmar Impressão", "Tem certeza que deseja imprimir os dados agora ?");
+    bool yes =
+        AskConfirm("Confirmar Impressão", "Tem certeza que deseja imprimir os dados agora ?");
     EXPECT_EQ(core::common().ConfirmResult, GetParam().expected);
     EXPECT_EQ(yes, GetParam().expected != 0);
     EXPECT_EQ(caption, "Confirmar Impressão");

@@ -15,7 +15,7 @@ using namespace dialogs;
 namespace {
 
 class ReportWindow : public ui::Form {
-public:
+  public:
     ReportWindow() : ui::Form("ReportWindow") {}
 };
 
@@ -63,7 +63,9 @@ const VariantCase variantCases[] = {
     {"Quina1Wheel", reports::Quina1Wheel, {"", "", "     ", product(41), rule}, {rule}},
     {"Quina2Wheel", reports::Quina2Wheel, {"", "", "     ", product(41), rule}, {rule}},
     {"TrincaWheel", reports::TrincaWheel, {"", "", "     ", product(41), rule}, {rule}},
-    {"PredefinedFilters", reports::PredefinedFilters, {"", "", "     ", product(42), rule},
+    {"PredefinedFilters",
+     reports::PredefinedFilters,
+     {"", "", "     ", product(42), rule},
      {"", rule}},
     {"CustomStudy", reports::CustomStudy, {"     ", product(36), rule}, {rule}},
 };

@@ -14,7 +14,7 @@ using mainwin::Form1;
 using mainwin::Form21;
 
 class Correction : public MainFixture {
-protected:
+  protected:
     void correct(Form1& f, std::function<void(Form21&)> script) {
         host.whenShown<Form21>(std::move(script));
         f.Command9.userClick();
@@ -85,8 +85,9 @@ TEST_F(Correction, TwoRecordsOfOneDrawNumberRewriteTheLaterOne) {
         w.Text1[0].userFill("80");
         w.Command2.userClick();
     });
-    EXPECT_EQ(get("quina.dat"), drawFileBytes({{8, {1, 2, 3, 4, 5}}, {9, {6, 7, 8, 9, 10}},
-                                               {8, {12, 13, 14, 15, 80}}}));
+    EXPECT_EQ(
+        get("quina.dat"),
+        drawFileBytes({{8, {1, 2, 3, 4, 5}}, {9, {6, 7, 8, 9, 10}}, {8, {12, 13, 14, 15, 80}}}));
 }
 
 TEST_F(Correction, TrincaTakesARepeatInTypedOrder) {
@@ -167,12 +168,15 @@ TEST_F(Correction, NoSelectedDrawOpensEmptyAndWritesNothing) {
 
 // A disk that refuses one write: the old record is put back and the user is told.
 class OneWriteFails : public core::FileSystem {
-public:
+  public:
     class FailingFile : public core::File {
-    public:
-        FailingFile(std::unique_ptr<core::File> inner, bool& armed) : inner_(std::move(inner)), armed_(armed) {}
+      public:
+        FailingFile(std::unique_ptr<core::File> inner, bool& armed)
+            : inner_(std::move(inner)), armed_(armed) {}
         int64_t size() override { return inner_->size(); }
-        bool readAt(int64_t offset, void* data, size_t n) override { return inner_->readAt(offset, data, n); }
+        bool readAt(int64_t offset, void* data, size_t n) override {
+            return inner_->readAt(offset, data, n);
+        }
         bool writeAt(int64_t offset, const void* data, size_t n) override {
             if (!armed_) return inner_->writeAt(offset, data, n);
             armed_ = false;
@@ -181,7 +185,7 @@ public:
         }
         bool flush() override { return inner_->flush(); }
 
-    private:
+      private:
         std::unique_ptr<core::File> inner_;
         bool& armed_;
     };
@@ -192,10 +196,16 @@ public:
         if (!f) return f;
         return std::make_unique<FailingFile>(std::move(f), armed);
     }
-    std::unique_ptr<core::File> createEmpty(const std::string& path) override { return base.createEmpty(path); }
-    bool readAll(const std::string& path, std::string& bytes) override { return base.readAll(path, bytes); }
+    std::unique_ptr<core::File> createEmpty(const std::string& path) override {
+        return base.createEmpty(path);
+    }
+    bool readAll(const std::string& path, std::string& bytes) override {
+        return base.readAll(path, bytes);
+    }
     bool exists(const std::string& path) override { return base.exists(path); }
-    bool rename(const std::string& from, const std::string& to) override { return base.rename(from, to); }
+    bool rename(const std::string& from, const std::string& to) override {
+        return base.rename(from, to);
+    }
     bool remove(const std::string& path) override { return base.remove(path); }
 };
 
@@ -218,7 +228,8 @@ TEST_F(Correction, AFailedWritePutsTheOldRecordBackAndSaysSo) {
         EXPECT_EQ(get("msena.dat"), before);
         w.Command1.userClick();
     });
-    EXPECT_EQ(notice, "Não foi possível gravar a correção no arquivo da Mega Sena. Nada foi alterado.");
+    EXPECT_EQ(notice,
+              "Não foi possível gravar a correção no arquivo da Mega Sena. Nada foi alterado.");
     EXPECT_EQ(f.List1.list(0), "0001 - 01 02 03 04 05 06 ");
 }
 

@@ -14,7 +14,7 @@ using mainwin::Form1;
 using mainwin::Form2;
 
 class DrawEntry : public MainFixture {
-protected:
+  protected:
     // Forty Mega Sena draws 1 to 40.
     void fortyMegaDraws() {
         std::vector<Draw> draws;
@@ -88,7 +88,12 @@ struct GameBoxes {
 };
 
 const GameBoxes gameBoxes[] = {
-    {"SuperSena", 1, "ssena.dat", {1, 2, 3, 4, 5, 6}, "48\r02\r47\r03\r01\r09", {1, 2, 3, 9, 47, 48}},
+    {"SuperSena",
+     1,
+     "ssena.dat",
+     {1, 2, 3, 4, 5, 6},
+     "48\r02\r47\r03\r01\r09",
+     {1, 2, 3, 9, 47, 48}},
     {"Quina", 2, "quina.dat", {1, 2, 3, 4, 5}, "80\r02\r47\r03\r01", {1, 2, 3, 47, 80}},
     {"TrincaKeepsTypedOrderAndRepeats", 3, "trinca.dat", {1, 2, 3}, "07\r07\r21", {7, 7, 21}},
 };
@@ -241,7 +246,8 @@ TEST_F(DrawEntry, AFailedWriteIsToldAndTheFileKeepsItsDraws) {
         w.Command4.userClick();
         w.Command2.userClick();
     });
-    EXPECT_EQ(notice, "Não foi possível gravar o concurso no arquivo da Mega Sena. Nada foi gravado.");
+    EXPECT_EQ(notice,
+              "Não foi possível gravar o concurso no arquivo da Mega Sena. Nada foi gravado.");
     EXPECT_EQ(get("msena.dat"), before + record(41, {1, 2, 3, 4, 5, 6}));
 }
 

@@ -27,31 +27,49 @@ struct GameCase {
 };
 
 const GameCase gameCases[] = {
-    {"MegaSena", 0, "msena.dat",
+    {"MegaSena",
+     0,
+     "msena.dat",
      {{7, {5, 12, 23, 34, 45, 56}}, {8, {1, 5, 9, 33, 48, 60}}},
-     {"0007 - 05 12 23 34 45 56 ", "0008 - 01 05 09 33 48 60 "}, 60,
+     {"0007 - 05 12 23 34 45 56 ", "0008 - 01 05 09 33 48 60 "},
+     60,
      {{5, "Número 05 / 02 vez(es)"}, {12, "Número 12 / 01 vez(es)"}, {2, "Número 02 / 00 vez(es)"}},
-     {{5, "Número 05 / 00  Concurso(s)"}, {12, "Número 12 / 01  Concurso(s)"},
-      {60, "Número 60 / 00  Concurso(s)"}, {2, "Número 02 / Nunca"}},
+     {{5, "Número 05 / 00  Concurso(s)"},
+      {12, "Número 12 / 01  Concurso(s)"},
+      {60, "Número 60 / 00  Concurso(s)"},
+      {2, "Número 02 / Nunca"}},
      {true, false, false}},
-    {"SuperSena", 1, "ssena.dat",
+    {"SuperSena",
+     1,
+     "ssena.dat",
      {{120, {2, 4, 6, 8, 10, 48}}, {121, {1, 3, 5, 7, 9, 11}}, {122, {2, 13, 14, 15, 16, 17}}},
-     {"0120 - 02 04 06 08 10 48 ", "0121 - 01 03 05 07 09 11 ", "0122 - 02 13 14 15 16 17 "}, 48,
+     {"0120 - 02 04 06 08 10 48 ", "0121 - 01 03 05 07 09 11 ", "0122 - 02 13 14 15 16 17 "},
+     48,
      {{2, "Número 02 / 02 vez(es)"}, {48, "Número 48 / 01 vez(es)"}},
-     {{48, "Número 48 / 02  Concurso(s)"}, {2, "Número 02 / 00  Concurso(s)"},
+     {{48, "Número 48 / 02  Concurso(s)"},
+      {2, "Número 02 / 00  Concurso(s)"},
       {47, "Número 47 / Nunca"}},
      {false, true, false}},
-    {"Quina", 2, "quina.dat",
+    {"Quina",
+     2,
+     "quina.dat",
      {{1500, {10, 20, 30, 40, 80}}},
-     {"1500 - 10 20 30 40 80 "}, 80,
+     {"1500 - 10 20 30 40 80 "},
+     80,
      {{80, "Número 80 / 01 vez(es)"}, {79, "Número 79 / 00 vez(es)"}},
      {{80, "Número 80 / 00  Concurso(s)"}, {1, "Número 01 / Nunca"}},
      {false, false, true}},
-    {"TrincaWithARepeat", 3, "trinca.dat",
+    {"TrincaWithARepeat",
+     3,
+     "trinca.dat",
      {{30, {5, 5, 12}}, {31, {25, 1, 5}}},
-     {"0030 - 05 05 12 ", "0031 - 25 01 05 "}, 25,
-     {{5, "Número 05 / 03 vez(es)"}, {12, "Número 12 / 01 vez(es)"}, {25, "Número 25 / 01 vez(es)"}},
-     {{5, "Número 05 / 00  Concurso(s)"}, {12, "Número 12 / 01  Concurso(s)"},
+     {"0030 - 05 05 12 ", "0031 - 25 01 05 "},
+     25,
+     {{5, "Número 05 / 03 vez(es)"},
+      {12, "Número 12 / 01 vez(es)"},
+      {25, "Número 25 / 01 vez(es)"}},
+     {{5, "Número 05 / 00  Concurso(s)"},
+      {12, "Número 12 / 01  Concurso(s)"},
       {24, "Número 24 / Nunca"}},
      {false, false, false}},
 };
@@ -122,7 +140,7 @@ TEST_F(Listing, RangeBoxesChooseTheDrawsAndReceiveTheLowestAndHighestFound) {
     EXPECT_EQ(f.Text1[1].text(), "11");
     EXPECT_EQ(f.List3.list(10), "Número 11 / 00  Concurso(s)");  // last drawn in the highest draw
     EXPECT_EQ(f.List3.list(4), "Número 05 / 06  Concurso(s)");
-    EXPECT_EQ(f.List3.list(0), "Número 01 / Nunca");              // only in draw 1, outside
+    EXPECT_EQ(f.List3.list(0), "Número 01 / Nunca");  // only in draw 1, outside
     EXPECT_EQ(f.List2.list(39), "Número 40 / 07 vez(es)");
 
     // A range without draws: nothing listed or selected, the boxes keep their text.
@@ -184,7 +202,7 @@ TEST_F(Listing, RangeBoxKeysTakeFourDigitsBackspaceAndEnterLists) {
     last.userFill("11");
     EXPECT_EQ(f.List1.listCount(), 12);  // nothing lists before Enter
     last.userKeyPress(13);
-    EXPECT_EQ(last.text(), "11");        // Enter is swallowed after listing
+    EXPECT_EQ(last.text(), "11");  // Enter is swallowed after listing
     EXPECT_EQ(lines(f.List1), (Lines{"0010 - 01 02 03 04 05 06 ", "0011 - 01 02 03 04 05 06 "}));
 }
 
@@ -200,7 +218,9 @@ TEST_F(Listing, AFrequencyAbove99ShowsThreeDigits) {
 }
 
 TEST_F(Listing, DamagedRecordsAreSkippedAndAPartialTailIsNotADraw) {
-    putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}}, {2, {0, 2, 3, 4, 5, 6}}, {3, {7, 8, 9, 10, 11, 61}},
+    putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}},
+                           {2, {0, 2, 3, 4, 5, 6}},
+                           {3, {7, 8, 9, 10, 11, 61}},
                            {4, {1, 2, 3, 4, 5, 60}}});
     put("msena.dat", get("msena.dat") + std::string("\x05\x00\x01\x02", 4));
     Form1& f = start();

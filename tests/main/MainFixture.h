@@ -31,14 +31,15 @@ inline std::string drawFileBytes(const std::vector<Draw>& draws) {
     for (const Draw& d : draws) {
         core::DrawRecord r;
         r.DrawNumber = static_cast<int16_t>(d.number);
-        for (size_t k = 0; k < d.numbers.size(); ++k) r.Numbers[k] = static_cast<uint8_t>(d.numbers[k]);
+        for (size_t k = 0; k < d.numbers.size(); ++k)
+            r.Numbers[k] = static_cast<uint8_t>(d.numbers[k]);
         for (uint8_t b : r.encode()) bytes.push_back(static_cast<char>(b));
     }
     return bytes;
 }
 
 class MainFixture : public ::testing::Test {
-protected:
+  protected:
     MainFixture() {
         core::resetCommon();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -80,7 +81,7 @@ protected:
 
     ui::HeadlessHost host;
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

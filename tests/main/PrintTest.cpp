@@ -15,7 +15,7 @@ const std::string rule = "     " + std::string(144, '-');
 const std::string blanks9(9, ' ');
 
 class PrintedListing : public MainFixture {
-protected:
+  protected:
     // Answers the question with "&Sim", prints, and gives back the document's lines.
     Lines print(Form1& f) {
         host.whenShown<dialogs::Form27>([](dialogs::Form27& box) { box.Command1.userClick(); });
@@ -56,8 +56,9 @@ TEST_F(PrintedListing, TrincaListingPrintsRowsOfFiveThenFrequenciesAndDelaysWith
         return "No. " + std::string(n < 10 ? "0" : "") + std::to_string(n) + " / " + t + blanks9;
     };
     auto delay = [&](int n) {
-        std::string d = n <= 12 ? (12 - n < 10 ? "0" : "") + std::to_string(12 - n)
-                        : n == 13 ? "00" : "xx";
+        std::string d = n <= 12   ? (12 - n < 10 ? "0" : "") + std::to_string(12 - n)
+                        : n == 13 ? "00"
+                                  : "xx";
         return "No. " + std::string(n < 10 ? "0" : "") + std::to_string(n) + " / " + d + blanks9;
     };
     for (int row = 0; row < 4; ++row) {
@@ -101,8 +102,9 @@ TEST_F(PrintedListing, EveryNumberDrawnPrintsNoNoteAndRowsOfFour) {
     Lines printed = print(f);
 
     EXPECT_EQ(printed[5], "     Listagem da Super Sena do Concurso 0200 ao 0208");
-    EXPECT_EQ(printed[7], "     0200 - 01 02 03 04 05 06        0201 - 07 08 09 10 11 12        "
-                          "0202 - 13 14 15 16 17 18        0203 - 19 20 21 22 23 24        ");
+    EXPECT_EQ(printed[7],
+              "     0200 - 01 02 03 04 05 06        0201 - 07 08 09 10 11 12        "
+              "0202 - 13 14 15 16 17 18        0203 - 19 20 21 22 23 24        ");
     EXPECT_EQ(printed[9], "     0208 - 01 02 03 04 05 06        ");
     EXPECT_EQ(printed[10], rule);
     EXPECT_EQ(printed[11], "     Freqüência dos números da Super Sena do Concurso 0200 ao 0208");

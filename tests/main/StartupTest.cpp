@@ -20,8 +20,8 @@ TEST_F(Startup, OpensTheFilesInOrderCreatesMissingDrawFilesAndListsMegaSena) {
     ASSERT_FALSE(has("quina.dat"));
     Form1& f = start();
 
-    EXPECT_EQ(core::files().openNumbers(),
-              (std::vector<int>{1, 2, 3, 4, 5, 61, 51, 54, 55, 52, 53, 100, 322, 200, 500, 501, 502}));
+    EXPECT_EQ(core::files().openNumbers(), (std::vector<int>{1, 2, 3, 4, 5, 61, 51, 54, 55, 52, 53,
+                                                             100, 322, 200, 500, 501, 502}));
     EXPECT_TRUE(has("quina.dat"));
     EXPECT_EQ(get("quina.dat"), "");
 
@@ -103,8 +103,8 @@ TEST_P(StartupScreens, WarnFirstOnlyOnVga) {
         });
     }
     Form1& f = start();
-    EXPECT_EQ(host.modalLog(), GetParam().warns ? std::vector<std::string>{"Monitor"}
-                                                : std::vector<std::string>{});
+    EXPECT_EQ(host.modalLog(),
+              GetParam().warns ? std::vector<std::string>{"Monitor"} : std::vector<std::string>{});
     if (GetParam().warns) {
         EXPECT_FALSE(filesOpenAtWarning);
     }
