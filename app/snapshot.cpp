@@ -1,8 +1,10 @@
 // Draws one window of the program into a PNG file without a display (offscreen
 // platform), for reviews and for the documentation:
-//   zelvora-snapshot <window> <file.png> [--folder <data folder>] [--no-frame]
+//   zelvora-snapshot <window> <file.png> [--folder <data folder>] [--with <window>] [--no-frame]
 // The window is loaded as the program loads it (design state, then Load) in the data
 // folder (default: the current folder) and drawn with a plain title bar around it.
+// --with loads another window first without showing it (the main window, whose listing
+// the charts and studies read).
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -49,11 +51,13 @@ QPixmap framed(const QPixmap& client, const QString& caption, int extraW, int ex
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::string windowName, output, folder;
+    std::string windowName, output, folder, first;
     bool frame = true;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--folder") == 0 && i + 1 < argc)
             folder = argv[++i];
+        else if (std::strcmp(argv[i], "--with") == 0 && i + 1 < argc)
+            first = argv[++i];
         else if (std::strcmp(argv[i], "--no-frame") == 0)
             frame = false;
         else if (windowName.empty())
@@ -62,7 +66,9 @@ int main(int argc, char** argv) {
             output = argv[i];
     }
     if (windowName.empty() || output.empty()) {
-        std::fprintf(stderr, "usage: zelvora-snapshot <window> <file.png> [--folder <dir>] [--no-frame]\nwindows:");
+        std::fprintf(stderr,
+                     "usage: zelvora-snapshot <window> <file.png> [--folder <dir>] [--with <window>] "
+                     "[--no-frame]\nwindows:");
         for (const auto& e : app::windows()) std::fprintf(stderr, " %s", e.name.c_str());
         std::fprintf(stderr, "\n");
         return 2;
@@ -79,6 +85,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     desktop::DesktopHost host(desktop::DesktopPrinter::Target::PdfFile);
+    if (!first.empty()) {
+        const app::WindowEntry* before = app::findWindow(first);
+        if (!before) {
+            std::fprintf(stderr, "no window named %s\n", first.c_str());
+            return 2;
+        }
+        before->load();
+    }
     ui::Form& form = entry->load();
     if (!form.isLoaded()) {
         std::fprintf(stderr, "%s closed itself while loading\n", windowName.c_str());
