@@ -1,10 +1,12 @@
 // Draws one window of the program into a PNG file without a display (offscreen
 // platform), for reviews and for the documentation:
-//   zelvora-snapshot <window> <file.png> [--folder <data folder>] [--with <window>] [--no-frame]
+//   zelvora-snapshot <window> <file.png> [--folder <data folder>] [--with <window>]
+//                    [--click <window>.<button>]... [--no-frame]
 // The window is loaded as the program loads it (design state, then Load) in the data
 // folder (default: the current folder) and drawn with a plain title bar around it.
 // --with loads another window first without showing it (the main window, whose listing
-// the charts and studies read).
+// the charts and studies read). --click then clicks a button of a loaded window, as the
+// program's own code does (Form1.Command1(2) lists Quina, so the Quina charts have a study).
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -13,12 +15,14 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/Windows.h"
 #include "desktop/Convert.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/FormWindow.h"
 #include "ui/App.h"
+#include "ui/CommandButton.h"
 #include "ui/Form.h"
 
 namespace {
@@ -52,12 +56,15 @@ QPixmap framed(const QPixmap& client, const QString& caption, int extraW, int ex
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::string windowName, output, folder, first;
+    std::vector<std::string> clicks;
     bool frame = true;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--folder") == 0 && i + 1 < argc)
             folder = argv[++i];
         else if (std::strcmp(argv[i], "--with") == 0 && i + 1 < argc)
             first = argv[++i];
+        else if (std::strcmp(argv[i], "--click") == 0 && i + 1 < argc)
+            clicks.push_back(argv[++i]);
         else if (std::strcmp(argv[i], "--no-frame") == 0)
             frame = false;
         else if (windowName.empty())
@@ -68,7 +75,7 @@ int main(int argc, char** argv) {
     if (windowName.empty() || output.empty()) {
         std::fprintf(stderr,
                      "usage: zelvora-snapshot <window> <file.png> [--folder <dir>] [--with <window>] "
-                     "[--no-frame]\nwindows:");
+                     "[--click <window>.<button>]... [--no-frame]\nwindows:");
         for (const auto& e : app::windows()) std::fprintf(stderr, " %s", e.name.c_str());
         std::fprintf(stderr, "\n");
         return 2;
@@ -92,6 +99,19 @@ int main(int argc, char** argv) {
             return 2;
         }
         before->load();
+    }
+    for (const std::string& click : clicks) {
+        const size_t dot = click.find('.');
+        const app::WindowEntry* owner = app::findWindow(click.substr(0, dot));
+        ui::CommandButton* button =
+            owner && dot != std::string::npos
+                ? dynamic_cast<ui::CommandButton*>(owner->load().findControl(click.substr(dot + 1)))
+                : nullptr;
+        if (!button) {
+            std::fprintf(stderr, "no button %s\n", click.c_str());
+            return 2;
+        }
+        button->click();
     }
     ui::Form& form = entry->load();
     if (!form.isLoaded()) {
