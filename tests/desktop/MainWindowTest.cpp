@@ -1,0 +1,96 @@
+// The program's main window on the desktop, on the shipped data: a real click on a game
+// lists its draws into the list views, and the printed listing, asked and answered through
+// the message box with real clicks, is a PDF whose text is what the recording printer
+// keeps for the same listing.
+#if ZELVORA_WITH_MAIN
+
+#include <QDir>
+#include <QFile>
+#include <QListView>
+
+#include <cstdio>
+#include <sstream>
+
+#include "DesktopFixture.h"
+#include "dialogs/Form27.h"
+#include "main/Form1.h"
+#include "ui/HeadlessHost.h"
+
+namespace {
+
+using desktoptest::DesktopTest;
+
+std::vector<std::string> words(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+        std::istringstream in(line);
+        std::string w, joined;
+        while (in >> w) joined += (joined.empty() ? "" : " ") + w;
+        if (!joined.empty()) out.push_back(joined);
+    }
+    return out;
+}
+
+std::vector<std::string> pdfText(const std::string& file) {
+    std::vector<std::string> lines;
+    FILE* pipe = popen(("pdftotext -layout '" + file + "' - 2>/dev/null").c_str(), "r");
+    if (!pipe) return lines;
+    std::string current;
+    for (int c; (c = std::fgetc(pipe)) != EOF;) {
+        if (c == '\n' || c == '\f') {
+            lines.push_back(current);
+            current.clear();
+        } else {
+            current += static_cast<char>(c);
+        }
+    }
+    pclose(pipe);
+    return lines;
+}
+
+class DesktopMainWindowTest : public DesktopTest {
+protected:
+    DesktopMainWindowTest() {
+        const QDir data(QString::fromLocal8Bit(qgetenv("ZELVORA_SOURCE_DIR")) + "/data");
+        for (const QString& name : data.entryList(QDir::Files)) {
+            QFile::remove(name);
+            QFile::copy(data.filePath(name), name);
+        }
+    }
+};
+
+TEST_F(DesktopMainWindowTest, AListingClickedAndPrintedOnTheDesktopIsTheRecordedListing) {
+    if (std::system("pdftotext -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
+    auto& form = ui::app().form<mainwin::Form1>();
+    showWindow(form);
+    click(form.Command1[2]);  // "&Quina"
+    QApplication::processEvents();
+    ASSERT_GT(form.List1.listCount(), 0);
+    EXPECT_EQ(static_cast<QListView*>(widget(form.List1))->model()->rowCount(), form.List1.listCount());
+    EXPECT_EQ(static_cast<QListView*>(widget(form.List2))->model()->rowCount(), 80);
+
+    whileModal([&] { click(ui::app().loaded<dialogs::Form27>()->Command1); });  // "&Sim"
+    click(form.Command3[1]);  // "&Imprimir"
+    const std::string file = host->desktopPrinter().lastFile();
+    ASSERT_FALSE(file.empty());
+    ASSERT_EQ(notices.size(), 1u);
+    const std::vector<std::string> printed = words(pdfText(file));
+
+    host.reset();
+    std::vector<std::string> recorded;
+    {
+        ui::HeadlessHost headless;
+        auto& again = ui::app().form<mainwin::Form1>();
+        again.show();
+        again.Command1[2].userClick();
+        headless.whenShown<dialogs::Form27>([](dialogs::Form27& f) { f.Command1.userClick(); });
+        again.Command3[1].userClick();
+        recorded = words(headless.recordingPrinter().lastDocumentLines());
+    }
+    ASSERT_FALSE(recorded.empty());
+    EXPECT_EQ(printed, recorded);
+}
+
+}  // namespace
+
+#endif
