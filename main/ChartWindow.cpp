@@ -124,8 +124,8 @@ void ChartWindow::Form_Load() {
     centre();
 
     if (servesGame(game)) {
-        setCaption("Gráficos da " + core::game(game).name + " do Conc. " + pad(c.RangeFirstDraw, 4) +
-                   " ao Conc. " + pad(c.RangeLastDraw, 4));
+        setCaption("Gráficos da " + core::game(game).name + " do Conc. " +
+                   pad(c.RangeFirstDraw, 4) + " ao Conc. " + pad(c.RangeLastDraw, 4));
         for (int i = 0; i < core::game(game).highest; ++i) {
             Graph1.putValue(c.NumberFrequency[i]);
             Graph2.putValue(delayOf(i));
@@ -150,7 +150,9 @@ void ChartWindow::Form_MouseMove(int, int, double, double) {
     Label5.setVisible(false);
 }
 
-void ChartWindow::Check1_Click() { core::common().ShowTrail = static_cast<int16_t>(Check1.value()); }
+void ChartWindow::Check1_Click() {
+    core::common().ShowTrail = static_cast<int16_t>(Check1.value());
+}
 
 void ChartWindow::Check2_Click() {
     core::common().FixedTrail = static_cast<int16_t>(Check2.value());
@@ -175,8 +177,9 @@ int ChartWindow::numberAt(int chart, int game, double x, double y) const {
 std::string ChartWindow::trailCaption(int n) {
     const core::Common& c = core::common();
     const int i = n - 1;
-    const std::string delay = c.NumberLastDraw[i] != 0 ? pad(c.RangeLastDraw - c.NumberLastDraw[i], 2)
-                                                       : std::string("00");
+    const std::string delay = c.NumberLastDraw[i] != 0
+                                  ? pad(c.RangeLastDraw - c.NumberLastDraw[i], 2)
+                                  : std::string("00");
     return pad(n, 2) + " - F:" + pad(c.NumberFrequency[i], 2) + "/A:" + delay;
 }
 

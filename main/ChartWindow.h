@@ -39,24 +39,24 @@ struct ChartRect {
 
 // What sets one chart window apart.
 struct ChartDesign {
-    const char* name;      // "Form3"
+    const char* name;  // "Form3"
     // Form3 sets the number of points of both charts at load (60 for Mega Sena, 48 for Super
     // Sena) and holds the hourglass while it loads; the others keep their design's count.
     bool setsPointCount;
     int designPoints;
-    int firstGame;         // the games it serves: firstGame to lastGame
+    int firstGame;  // the games it serves: firstGame to lastGame
     int lastGame;
-    int width, height;     // the window, twips
+    int width, height;  // the window, twips
     ChartRect graph1, graph2;
     int label4Left, label4Top, label5Left, label5Top;
     ChartZone zone1, zone2;
     // Left edges of a label that follows the pointer: the fixed place P, taken also from R on.
-    int trailRight;        // R
-    int trailFixed;        // P
+    int trailRight;  // R
+    int trailFixed;  // P
 };
 
 class ChartWindow : public ui::Form {
-public:
+  public:
     explicit ChartWindow(const ChartDesign& design);
 
     ui::PictureBox Picture1{this, "Picture1"};
@@ -69,9 +69,9 @@ public:
     ui::CheckBox Check1{this, "Check1"};  // "&Exibir Rastro", mirrors ShowTrail
     ui::CheckBox Check2{this, "Check2"};  // "&Rastro Fixo", mirrors FixedTrail
     ui::CommandButton Command1{this, "Command1"};  // "&Ok", the Cancel button
-    ui::Label Label1{this, "Label1"};  // "Freqüência:"
-    ui::Chart Graph1{this, "Graph1"};  // one point per number: its frequency
-    ui::Label Label3{this, "Label3"};  // "Atraso:"
+    ui::Label Label1{this, "Label1"};              // "Freqüência:"
+    ui::Chart Graph1{this, "Graph1"};              // one point per number: its frequency
+    ui::Label Label3{this, "Label3"};              // "Atraso:"
     ui::Chart Graph2{this, "Graph2"};  // one point per number: its delay (0 when never drawn)
     ui::Label Label4{this, "Label4"};  // the pointer label of Graph1
     ui::Label Label5{this, "Label5"};  // the pointer label of Graph2
@@ -83,8 +83,12 @@ public:
     void Command1_Click();
     void Timer1_Timer();
     // The mouse events of the charts (movements and presses alike).
-    void Graph1_MouseMove(int button, int /*shift*/, double x, double y) { chartMouse(1, button, x, y); }
-    void Graph2_MouseMove(int button, int /*shift*/, double x, double y) { chartMouse(2, button, x, y); }
+    void Graph1_MouseMove(int button, int /*shift*/, double x, double y) {
+        chartMouse(1, button, x, y);
+    }
+    void Graph2_MouseMove(int button, int /*shift*/, double x, double y) {
+        chartMouse(2, button, x, y);
+    }
 
     // The number (1 to the game's highest) under the pointer at x over chart 1 or 2 for the game,
     // or 0 outside the chart's zone.
@@ -92,14 +96,14 @@ public:
     // The pointer label's text for number n: "07 - F:12/A:03".
     static std::string trailCaption(int n);
 
-protected:
+  protected:
     // The spacing of the chart's points for the game, in twips.
     virtual double step(int chart, int game) const = 0;
     // Keeps the index of the number under the pointer during one event (Form4 and Form32 keep
     // it in ScratchValue).
     virtual void keepIndex(int index) { (void)index; }
 
-private:
+  private:
     bool servesGame(int game) const;
     void chartMouse(int chart, int button, double x, double y);
 

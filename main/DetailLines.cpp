@@ -15,8 +15,8 @@ std::vector<std::string> splitDetailLine(std::string_view line) {
     size_t start = 0;
     for (;;) {
         const size_t end = line.find(';', start);
-        const std::string_view piece =
-            line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const std::string_view piece = line.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         fields.push_back(core::leftChars(piece, DetailFieldChars));
         if (end == std::string_view::npos) break;
         start = end + 1;
@@ -37,8 +37,18 @@ bool listedDetailLine(int detailGame, const std::vector<std::string>& fields) {
 
 std::string detailDate(std::string_view dateField) {
     static const std::array<std::pair<const char*, const char*>, 12> months{{
-        {"Jan", "01"}, {"Fev", "02"}, {"Mar", "03"}, {"Abr", "04"}, {"Mai", "05"}, {"Jun", "06"},
-        {"Jul", "07"}, {"Ago", "08"}, {"Set", "09"}, {"Out", "10"}, {"Nov", "11"}, {"Dez", "12"},
+        {"Jan", "01"},
+        {"Fev", "02"},
+        {"Mar", "03"},
+        {"Abr", "04"},
+        {"Mai", "05"},
+        {"Jun", "06"},
+        {"Jul", "07"},
+        {"Ago", "08"},
+        {"Set", "09"},
+        {"Out", "10"},
+        {"Nov", "11"},
+        {"Dez", "12"},
     }};
     std::string d = core::trim(core::leftChars(dateField, 14));
     if (core::midChars(d, 2, 1) == " ") d = "0" + d;

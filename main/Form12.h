@@ -11,7 +11,7 @@
 namespace mainwin {
 
 class Form12 : public ui::Form {
-public:
+  public:
     Form12();
 
     ui::PictureBox Picture1{this, "Picture1"};

@@ -12,7 +12,7 @@
 namespace mainwin {
 
 class Form13 : public ui::Form {
-public:
+  public:
     Form13();
 
     ui::PictureBox Picture1{this, "Picture1"};

@@ -15,17 +15,17 @@
 namespace mainwin {
 
 class Form14 : public ui::Form {
-public:
+  public:
     Form14();
 
     ui::PictureBox Picture1{this, "Picture1"};
     ui::PictureBox Picture2{this, "Picture2"};
     ui::Timer Timer1{this, "Timer1"};
-    ui::Label Label1{this, "Label1"};  // "Número a Procurar: "
-    ui::TextBox Text1{this, "Text1"};  // at most five digits
-    ui::CheckBox Check1{this, "Check1"};  // "Procurar Centena", mirrors SearchCentena
+    ui::Label Label1{this, "Label1"};              // "Número a Procurar: "
+    ui::TextBox Text1{this, "Text1"};              // at most five digits
+    ui::CheckBox Check1{this, "Check1"};           // "Procurar Centena", mirrors SearchCentena
     ui::CommandButton Command2{this, "Command2"};  // "&Estudar"
-    ui::ListBox List1{this, "List1"};  // the answers
+    ui::ListBox List1{this, "List1"};              // the answers
     ui::CommandButton Command1{this, "Command1"};  // "&Ok", the Cancel button
 
     void Form_Load();

@@ -18,8 +18,8 @@ namespace {
 constexpr int PanelWidth = 4215;
 constexpr int PanelHeight = 4095;
 
-void placeCaption(ui::Label& label, ui::Control& panel, std::string text, int left, int top, int width,
-             int height = 255) {
+void placeCaption(ui::Label& label, ui::Control& panel, std::string text, int left, int top,
+                  int width, int height = 255) {
     label.setContainer(panel);
     label.setCaption(std::move(text));
     label.setWordWrap(true);
@@ -28,7 +28,7 @@ void placeCaption(ui::Label& label, ui::Control& panel, std::string text, int le
 
 // The white, bordered value labels; right-aligned but for the drawn numbers.
 void placeValue(ui::Label& label, ui::Control& panel, int left, int top, int width,
-           ui::Alignment alignment = ui::Alignment::Right) {
+                ui::Alignment alignment = ui::Alignment::Right) {
     label.setContainer(panel);
     label.setCaption("");
     label.setBackColor(ui::colors::White);
@@ -56,11 +56,16 @@ void placePanel(ui::Panel3D& p, ui::Frame& frame) {
 // The detail file of each detail game (1 to 5).
 int detailFileOf(int detailGame) {
     switch (detailGame) {
-        case 1: return core::FileNo::MegaDetails;
-        case 2: return core::FileNo::SuperDetails;
-        case 3: return core::FileNo::QuinaDetails;
-        case 4: return core::FileNo::TrincaDetails;
-        default: return core::FileNo::DuplaDetails;
+        case 1:
+            return core::FileNo::MegaDetails;
+        case 2:
+            return core::FileNo::SuperDetails;
+        case 3:
+            return core::FileNo::QuinaDetails;
+        case 4:
+            return core::FileNo::TrincaDetails;
+        default:
+            return core::FileNo::DuplaDetails;
     }
 }
 
@@ -124,8 +129,8 @@ Form25::Form25() : ui::Form("Form25") {
     placeAccumulated(Label15, SSPanel1, 1200, 1800);
     placeCaption(Label6, SSPanel1, "Valor Acumulado para o Próximo Concurso:", 120, 2280, 3975);
     placeValue(Label17, SSPanel1, 120, 2550, 3975);
-    placeCaption(Label14, SSPanel1, "Valor Acumulado para o Próximo Concurso de Final 0:", 120, 3000,
-            3975);
+    placeCaption(Label14, SSPanel1, "Valor Acumulado para o Próximo Concurso de Final 0:", 120,
+                 3000, 3975);
     placeValue(Label13, SSPanel1, 120, 3270, 3975);
 
     placePanel(SSPanel2, Frame1);

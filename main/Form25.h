@@ -15,7 +15,7 @@
 namespace mainwin {
 
 class Form25 : public ui::Form {
-public:
+  public:
     Form25();
 
     ui::PictureBox Picture1{this, "Picture1"};
@@ -131,7 +131,7 @@ public:
     // Reads the detail file of DetailGame into DetailTable and lists its draws.
     void LoadDetailFile();
 
-private:
+  private:
     void showGame(int detailGame);
 };
 

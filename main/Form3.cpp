@@ -7,13 +7,38 @@ namespace mainwin {
 
 namespace {
 
+// Zones: x from the first point to the right edge, y over the plot; the right edge and the
+// top edge are in the zone where the flag says so.
 const ChartDesign design{
-    "Form3", true, 60, core::MegaSena, core::SuperSena, 10860, 6870,
-    {-735, 1680, 12405, 1905}, {-735, 3885, 12405, 2010},
-    4725, 1455, 3990, 3665,
-    {1335, 11040, true, 360, true, 1380, true},
-    {1335, 11040, true, 375, true, 1500, false},
-    9570, 9450,
+    .name = "Form3",
+    .setsPointCount = true,
+    .designPoints = 60,
+    .firstGame = core::MegaSena,
+    .lastGame = core::SuperSena,
+    .width = 10860,
+    .height = 6870,
+    .graph1 = {-735, 1680, 12405, 1905},
+    .graph2 = {-735, 3885, 12405, 2010},
+    .label4Left = 4725,
+    .label4Top = 1455,
+    .label5Left = 3990,
+    .label5Top = 3665,
+    .zone1 = {.left = 1335,
+              .right = 11040,
+              .rightIncluded = true,
+              .top = 360,
+              .topIncluded = true,
+              .bottom = 1380,
+              .togglesTrail = true},
+    .zone2 = {.left = 1335,
+              .right = 11040,
+              .rightIncluded = true,
+              .top = 375,
+              .topIncluded = true,
+              .bottom = 1500,
+              .togglesTrail = false},
+    .trailRight = 9570,
+    .trailFixed = 9450,
 };
 
 }  // namespace

@@ -6,10 +6,10 @@
 namespace mainwin {
 
 class Form3 : public ChartWindow {
-public:
+  public:
     Form3();
 
-protected:
+  protected:
     double step(int chart, int game) const override;
 };
 

@@ -8,13 +8,38 @@ namespace mainwin {
 
 namespace {
 
+// Zones: x from the first point to the right edge, y over the plot; the right edge and the
+// top edge are in the zone where the flag says so.
 const ChartDesign design{
-    "Form32", false, 25, core::Trinca, core::Trinca, 11730, 6765,
-    {-840, 1770, 13560, 1905}, {-840, 3975, 13560, 2010},
-    4830, 1515, 4095, 3720,
-    {1440, 12105, false, 360, true, 1290, true},
-    {1440, 12105, false, 360, true, 1290, true},
-    10450, 10330,
+    .name = "Form32",
+    .setsPointCount = false,
+    .designPoints = 25,
+    .firstGame = core::Trinca,
+    .lastGame = core::Trinca,
+    .width = 11730,
+    .height = 6765,
+    .graph1 = {-840, 1770, 13560, 1905},
+    .graph2 = {-840, 3975, 13560, 2010},
+    .label4Left = 4830,
+    .label4Top = 1515,
+    .label5Left = 4095,
+    .label5Top = 3720,
+    .zone1 = {.left = 1440,
+              .right = 12105,
+              .rightIncluded = false,
+              .top = 360,
+              .topIncluded = true,
+              .bottom = 1290,
+              .togglesTrail = true},
+    .zone2 = {.left = 1440,
+              .right = 12105,
+              .rightIncluded = false,
+              .top = 360,
+              .topIncluded = true,
+              .bottom = 1290,
+              .togglesTrail = true},
+    .trailRight = 10450,
+    .trailFixed = 10330,
 };
 
 }  // namespace

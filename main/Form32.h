@@ -6,10 +6,10 @@
 namespace mainwin {
 
 class Form32 : public ChartWindow {
-public:
+  public:
     Form32();
 
-protected:
+  protected:
     double step(int chart, int game) const override;
     void keepIndex(int index) override;
 };

@@ -8,13 +8,38 @@ namespace mainwin {
 
 namespace {
 
+// Zones: x from the first point to the right edge, y over the plot; the right edge and the
+// top edge are in the zone where the flag says so.
 const ChartDesign design{
-    "Form4", false, 80, core::Quina, core::Quina, 11730, 6675,
-    {-840, 1680, 13560, 1905}, {-840, 3885, 13560, 2010},
-    4830, 1425, 4095, 3630,
-    {1440, 12105, false, 360, true, 1380, true},
-    {1440, 12105, false, 360, false, 1500, true},
-    10450, 10330,
+    .name = "Form4",
+    .setsPointCount = false,
+    .designPoints = 80,
+    .firstGame = core::Quina,
+    .lastGame = core::Quina,
+    .width = 11730,
+    .height = 6675,
+    .graph1 = {-840, 1680, 13560, 1905},
+    .graph2 = {-840, 3885, 13560, 2010},
+    .label4Left = 4830,
+    .label4Top = 1425,
+    .label5Left = 4095,
+    .label5Top = 3630,
+    .zone1 = {.left = 1440,
+              .right = 12105,
+              .rightIncluded = false,
+              .top = 360,
+              .topIncluded = true,
+              .bottom = 1380,
+              .togglesTrail = true},
+    .zone2 = {.left = 1440,
+              .right = 12105,
+              .rightIncluded = false,
+              .top = 360,
+              .topIncluded = false,
+              .bottom = 1500,
+              .togglesTrail = true},
+    .trailRight = 10450,
+    .trailFixed = 10330,
 };
 
 }  // namespace

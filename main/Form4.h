@@ -6,10 +6,10 @@
 namespace mainwin {
 
 class Form4 : public ChartWindow {
-public:
+  public:
     Form4();
 
-protected:
+  protected:
     double step(int chart, int game) const override;
     void keepIndex(int index) override;
 };

@@ -164,21 +164,21 @@ void Form5::StudyNumber() {
     int count = 0;
     int latest = 0;
     if (core::files().isOpen(game.drawFile)) {
-        core::forEachValidDraw(
-            core::files().record(game.drawFile), game.code,
-            [&](long, const core::DrawRecord& draw) {
-                c.DrawBuffer = draw;
-                if (draw.DrawNumber < first || draw.DrawNumber > last) return;
-                if (draw.DrawNumber >= c.RangeLastDraw) c.RangeLastDraw = draw.DrawNumber;
-                bool holds = false;
-                for (int i = 0; i < game.perDraw; ++i) {
-                    if (draw.Numbers[i] != chosen) continue;
-                    holds = true;
-                    ++count;
-                    if (draw.DrawNumber > latest) latest = draw.DrawNumber;
-                }
-                if (holds) List1.addItem(DrawListLine(draw, game.perDraw));
-            });
+        core::forEachValidDraw(core::files().record(game.drawFile), game.code,
+                               [&](long, const core::DrawRecord& draw) {
+                                   c.DrawBuffer = draw;
+                                   if (draw.DrawNumber < first || draw.DrawNumber > last) return;
+                                   if (draw.DrawNumber >= c.RangeLastDraw)
+                                       c.RangeLastDraw = draw.DrawNumber;
+                                   bool holds = false;
+                                   for (int i = 0; i < game.perDraw; ++i) {
+                                       if (draw.Numbers[i] != chosen) continue;
+                                       holds = true;
+                                       ++count;
+                                       if (draw.DrawNumber > latest) latest = draw.DrawNumber;
+                                   }
+                                   if (holds) List1.addItem(DrawListLine(draw, game.perDraw));
+                               });
     }
     if (List1.listCount() > 0) List1.setListIndex(0);
 

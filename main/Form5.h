@@ -18,7 +18,7 @@
 namespace mainwin {
 
 class Form5 : public ui::Form {
-public:
+  public:
     Form5();
 
     ui::Frame Frame1{this, "Frame1"};  // "Informações: "
@@ -47,7 +47,7 @@ public:
     // Studies the number of Combo1 over the range of the boxes in the selected game's draws.
     void StudyNumber();
 
-private:
+  private:
     // The selected option's game, 1 to 4 (1 when none is selected).
     int selectedGame() const;
 };

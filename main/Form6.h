@@ -9,10 +9,10 @@
 namespace mainwin {
 
 class Form6 : public ui::Form {
-public:
+  public:
     Form6();
 
-    ui::ListBox List1{this, "List1"};  // the report lines, in order
+    ui::ListBox List1{this, "List1"};              // the report lines, in order
     ui::CommandButton Command2{this, "Command2"};  // "&Imprimir"
     ui::CommandButton Command1{this, "Command1"};  // "&Ok", the Cancel button
 

@@ -23,7 +23,9 @@ const std::string& rule() {
 
 std::string pad(long long value, int width) { return core::ZeroPad(core::str(value), width); }
 
-std::string entry(int n, const std::string& value) { return "< " + pad(n, 2) + " / " + value + " >"; }
+std::string entry(int n, const std::string& value) {
+    return "< " + pad(n, 2) + " / " + value + " >";
+}
 
 }  // namespace
 
@@ -86,7 +88,8 @@ std::vector<std::string> studyReportLines(int game) {
     lines.push_back(std::string(66, ' ') + "Tipo de Jogo    ----->   " + info.name);
     lines.push_back(std::string(61, ' ') + "Concurso Inicial    ----->   " + pad(first, 4));
     lines.push_back(std::string(63, ' ') + "Concurso Final    ----->   " + pad(last, 4));
-    std::string total = std::string(39, ' ') + "Total de Concursos Estudados   ----->   " + pad(span, 4);
+    std::string total =
+        std::string(39, ' ') + "Total de Concursos Estudados   ----->   " + pad(span, 4);
     if (span > 0 && fileSpan > 0) total += "   (" + totalShareText(100.0 * span / fileSpan) + "%)";
     lines.push_back(total);
     lines.push_back(rule());

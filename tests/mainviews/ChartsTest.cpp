@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "ViewsFixture.h"
 #include "core/Format.h"
 #include "main/Form3.h"
 #include "main/Form32.h"
 #include "main/Form4.h"
-#include "ViewsFixture.h"
 
 namespace viewstest {
 namespace {
@@ -22,9 +22,12 @@ enum class Window { Form3, Form4, Form32 };
 
 ChartWindow& open(Window w) {
     switch (w) {
-        case Window::Form3: return ui::app().form<mainwin::Form3>();
-        case Window::Form4: return ui::app().form<mainwin::Form4>();
-        default: return ui::app().form<mainwin::Form32>();
+        case Window::Form3:
+            return ui::app().form<mainwin::Form3>();
+        case Window::Form4:
+            return ui::app().form<mainwin::Form4>();
+        default:
+            return ui::app().form<mainwin::Form32>();
     }
 }
 
@@ -46,7 +49,7 @@ void fillStudy() {
 }
 
 class Charts : public ViewsFixture {
-protected:
+  protected:
     void SetUp() override { fillStudy(); }
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ViewsFixture.h"
 #include "main/Form1.h"
 #include "main/Form12.h"
 #include "main/Form13.h"
@@ -14,7 +15,6 @@
 #include "main/Form32.h"
 #include "main/Form4.h"
 #include "main/Form5.h"
-#include "ViewsFixture.h"
 
 namespace viewstest {
 namespace {
@@ -22,7 +22,7 @@ namespace {
 using mainwin::Form1;
 
 class FromMainWindow : public ViewsFixture {
-protected:
+  protected:
     void SetUp() override {
         putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}}, {2, {5, 12, 23, 34, 45, 56}}});
         putDraws("ssena.dat", {{7, {1, 2, 3, 4, 5, 48}}});
@@ -161,10 +161,9 @@ TEST_F(FromMainWindow, EstudoDoNumeroLeavesTheMainWindowsStudy) {
 
 TEST_F(FromMainWindow, TheResultAndDetailLogosBlink) {
     openFiles();
-    std::vector<ui::Form*> windows = {&ui::app().form<mainwin::Form25>(),
-                                      &ui::app().form<mainwin::Form12>(),
-                                      &ui::app().form<mainwin::Form13>(),
-                                      &ui::app().form<mainwin::Form14>()};
+    std::vector<ui::Form*> windows = {
+        &ui::app().form<mainwin::Form25>(), &ui::app().form<mainwin::Form12>(),
+        &ui::app().form<mainwin::Form13>(), &ui::app().form<mainwin::Form14>()};
     for (ui::Form* f : windows) {
         auto* first = static_cast<ui::PictureBox*>(f->findControl("Picture1"));
         auto* second = static_cast<ui::PictureBox*>(f->findControl("Picture2"));

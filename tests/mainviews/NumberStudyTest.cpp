@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "main/Form5.h"
 #include "ViewsFixture.h"
+#include "main/Form5.h"
 
 namespace viewstest {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using mainwin::Form5;
 
 class NumberStudy : public ViewsFixture {
-protected:
+  protected:
     void SetUp() override {
         putDraws("msena.dat", {{140, {5, 12, 23, 34, 45, 56}},
                                {147, {1, 5, 9, 20, 30, 60}},
@@ -47,8 +47,8 @@ TEST_F(NumberStudy, ListsTheDrawsHoldingTheNumberWithItsCountAndDelay) {
     Form5& f = ui::app().form<Form5>();
     EXPECT_EQ(f.Text1[1].text(), "150");
     choose(f, 5);
-    EXPECT_EQ(lines(f.List1), (std::vector<std::string>{"0140 - 05 12 23 34 45 56 ",
-                                                        "0147 - 01 05 09 20 30 60 "}));
+    EXPECT_EQ(lines(f.List1),
+              (std::vector<std::string>{"0140 - 05 12 23 34 45 56 ", "0147 - 01 05 09 20 30 60 "}));
     EXPECT_EQ(f.List1.listIndex(), 0);
     EXPECT_EQ(f.Label3.caption(), "002");
     EXPECT_EQ(f.Label5.caption(), "003");
@@ -87,8 +87,7 @@ TEST_F(NumberStudy, ATrincaRepeatCountsTwiceInOneLine) {
     Form5& f = ui::app().form<Form5>();
     f.Option1[3].userClick();
     choose(f, 5);
-    EXPECT_EQ(lines(f.List1),
-              (std::vector<std::string>{"0001 - 05 05 17 ", "0003 - 17 04 05 "}));
+    EXPECT_EQ(lines(f.List1), (std::vector<std::string>{"0001 - 05 05 17 ", "0003 - 17 04 05 "}));
     EXPECT_EQ(f.Label3.caption(), "003");
     EXPECT_EQ(f.Label5.caption(), "000");
 }

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "ViewsFixture.h"
 #include "main/Form12.h"
 #include "main/Form13.h"
 #include "main/Form14.h"
-#include "ViewsFixture.h"
 
 namespace viewstest {
 namespace {
@@ -26,7 +26,7 @@ const std::vector<std::string> federalLines = {
 };
 
 class Results : public ViewsFixture {
-protected:
+  protected:
     void SetUp() override {
         putLines("federal.dat", federalLines);
         openFiles();

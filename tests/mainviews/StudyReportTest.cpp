@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "ViewsFixture.h"
 #include "dialogs/Form27.h"
 #include "main/Form1.h"
 #include "main/Form6.h"
-#include "ViewsFixture.h"
 
 namespace viewstest {
 namespace {
@@ -36,7 +36,7 @@ std::vector<std::string> entriesOf(const std::vector<std::string>& lines) {
 }
 
 class StudyReport : public ViewsFixture {
-protected:
+  protected:
     // Starts the main window, lists `game` for first..last as a user does, and opens the report
     // from the tool list; returns its lines.
     std::vector<std::string> report(int game, const char* first, const char* last) {
@@ -202,10 +202,12 @@ TEST_F(StudyReport, ARangeWithoutDrawsReportsNoShares) {
     EXPECT_EQ(shown[3], blanks(39) + "Total de Concursos Estudados   ----->   0000");
     EXPECT_EQ(shown[5], "Quantidade de Concursos com números entre 01 e 10    ----->   000");
     EXPECT_EQ(shown[9], "Quantidade de Concursos com números entre 41 e 48    ----->   000");
-    EXPECT_EQ(shown[13], "< 01 / 00 >   < 02 / 00 >   < 03 / 00 >   < 04 / 00 >   < 05 / 00 >   "
-                         "< 06 / 00 >   < 07 / 00 >");
-    EXPECT_EQ(shown[29], "< 43 / xx >   < 44 / xx >   < 45 / xx >   < 46 / xx >   < 47 / xx >   "
-                         "< 48 / xx >");
+    EXPECT_EQ(shown[13],
+              "< 01 / 00 >   < 02 / 00 >   < 03 / 00 >   < 04 / 00 >   < 05 / 00 >   "
+              "< 06 / 00 >   < 07 / 00 >");
+    EXPECT_EQ(shown[29],
+              "< 43 / xx >   < 44 / xx >   < 45 / xx >   < 46 / xx >   < 47 / xx >   "
+              "< 48 / xx >");
     EXPECT_EQ(shown[31], "* A notação 'xx' indica que o número nunca foi sorteado");
 }
 

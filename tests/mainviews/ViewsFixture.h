@@ -28,7 +28,7 @@ struct Draw {
 };
 
 class ViewsFixture : public ::testing::Test {
-protected:
+  protected:
     ViewsFixture() {
         core::resetCommon();
         core::Common& c = core::common();
@@ -84,7 +84,7 @@ protected:
 
     ui::HeadlessHost host;
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 
