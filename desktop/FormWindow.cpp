@@ -118,6 +118,7 @@ void FormWindow::applyGeometry() {
     const QSize extra = frameExtra();
     const int w = std::max(1, toPixels(form_->width(), t) - extra.width());
     const int h = std::max(1, toPixels(form_->height(), t) - extra.height());
+    requested_ = QSize(w, h);
     if (form_->border() != ui::FormBorder::Sizable) {
         setFixedSize(w, h);
     } else {
@@ -348,6 +349,11 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (applying_ || !form_ || isMinimized() || !isVisible()) return;
+    if (event->size() == requested_) {
+        refusals_ = 0;
+        return;
+    }
+    if (++refusals_ > 20) return;
     const int t = tpp();
     const QSize extra = frameExtra();
     const int w = (width() + extra.width()) * t;

@@ -82,6 +82,10 @@ private:
     std::map<const ui::Control*, std::unique_ptr<ControlView>> views_;
     QEventLoop* loop_ = nullptr;
     bool applying_ = false;
+    // The client size last asked of the window system, and how often in a row it answered
+    // with another size (a window manager that will not give the size back is left alone).
+    QSize requested_;
+    int refusals_ = 0;
     bool flagsApplied_ = false;
     bool wasMinimized_ = false;
 };
