@@ -24,6 +24,8 @@
 #include "main/Form5.h"
 #include "main/Form6.h"
 #include "main/Monitor.h"
+#include "patterns/Form18.h"
+#include "patterns/Form33.h"
 #include "ui/App.h"
 
 namespace mainwin {
@@ -375,9 +377,12 @@ void Form1::Command6_Click() {
         c.RangeLastDraw = last;
         c.RangeFirstDraw = first;
         c.ScratchCount = count;
-        c.CurrentGame = keptGame;
-        ListCurrentGame();
     }
+    // The window may have studied another game or range in the shared tables (the past-draw
+    // study is also reached through the picks and the filters), so this window's own game is
+    // listed again and its charts, report and printout describe its own listing.
+    c.CurrentGame = keptGame;
+    ListCurrentGame();
     setMousePointer(ui::MousePointer::Default);
     c.CurrentGame = keptGame;
 }
@@ -422,6 +427,8 @@ void Form1::Command13_Click() {
 }
 
 void Form1::showStudyReport() { ui::app().form<Form6>().showModal(); }
+void Form1::showPairStudy() { ui::app().form<patterns::Form33>().showModal(); }
+void Form1::showPastDrawStudy() { ui::app().form<patterns::Form18>().showModal(); }
 
 // Windows of later work: each is wired here when it lands; until then the button or item does
 // nothing.
@@ -429,7 +436,5 @@ void Form1::showSavedGames() {}
 void Form1::showWheelChooser() {}
 void Form1::showBetCheck() {}
 void Form1::showPickChooser() {}
-void Form1::showPairStudy() {}
-void Form1::showPastDrawStudy() {}
 
 }  // namespace mainwin

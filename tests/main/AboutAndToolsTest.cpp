@@ -5,6 +5,7 @@
 #include "MainFixture.h"
 #include "main/Form10.h"
 #include "main/Form6.h"
+#include "patterns/Form18.h"
 
 namespace maintest {
 namespace {
@@ -74,6 +75,7 @@ TEST_F(ToolList, PastDrawStudyItemListsTheMainWindowsGameAgainForItsRange) {
     f.Text1[0].setText("2");
     f.List4.userSelect(1);
     ASSERT_EQ(f.List4.text(), "Estudo de Concursos Anteriores");
+    host.whenShown<patterns::Form18>([](patterns::Form18& w) { w.Command1.userClick(); });
     f.Command6.userClick();
     EXPECT_EQ(f.List1.listCount(), 2);
     EXPECT_EQ(f.List1.list(0), "0002 - 06 07 08 09 10 ");
