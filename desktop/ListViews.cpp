@@ -79,7 +79,7 @@ public:
                 }
                 break;
             case QEvent::MouseButtonDblClick:
-                if (e.button() == Qt::LeftButton && row >= 0) list_.userDblClick(row);
+                if (e.button() == Qt::LeftButton && row >= 0) list_.userDblClickAfterSelect(row);
                 break;
             default: break;
         }

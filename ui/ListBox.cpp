@@ -150,6 +150,11 @@ void ListBox::userDblClick(int index) {
     if (acceptsUserInput()) fire(onDblClick);
 }
 
+void ListBox::userDblClickAfterSelect(int index) {
+    if (!acceptsUserInput() || index < 0 || index >= listCount()) return;
+    fire(onDblClick);
+}
+
 void ListBox::defaultKeyDown(int keyCode, int shiftState) {
     int n = listCount();
     if (n == 0) return;

@@ -42,6 +42,9 @@ class ListBox : public ListControl {
     // A user's double-click on a line: the click of the first press (userSelect), then
     // DblClick.
     void userDblClick(int index);
+    // The second press of a double-click when the first press already ran as userSelect
+    // (a window system reports the presses one by one): DblClick alone.
+    void userDblClickAfterSelect(int index);
 
     bool canFocus() const override { return true; }
     // Up, Down, Home, End, PageUp and PageDown move the current line (selecting it in

@@ -113,8 +113,13 @@ TEST_F(DesktopListTest, KeysMoveTheCurrentLineAndADoubleClickReachesTheProgram) 
     QApplication::processEvents();
     QListView* v = view(form.List1);
     const int height = v->sizeHintForRow(0);
-    QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, height + height / 2));
+    form.clicks = 0;
+    // A window system reports a double-click as a click, then a second press.
+    const QPoint at(20, height + height / 2);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(form.log, std::vector<std::string>{"List1_DblClick " + bet(2)});
+    EXPECT_EQ(form.clicks, 1) << "the first press clicks, the second only double-clicks";
 }
 
 TEST_F(DesktopListTest, AComboShowsItsCurrentLineAndTheUsersChoiceClicksIt) {
