@@ -7,7 +7,8 @@
 #include "core/Format.h"
 #include "core/GameTable.h"
 #include "core/Numbers.h"
-#include "main/MainWindowRef.h"
+#include "main/Form1.h"
+#include "ui/App.h"
 
 namespace mainwin {
 
@@ -27,10 +28,11 @@ int delayOf(int index) {
 
 std::string pad(long long value, int width) { return core::ZeroPad(core::str(value), width); }
 
-void fillCombo(ui::ComboBox& combo, const char* heading, const std::vector<std::string>& lines,
-               size_t count) {
+// The heading, then `count` lines of the main window's list (empty past its end); shows the
+// heading.
+void fillCombo(ui::ComboBox& combo, const char* heading, const ui::ListBox* list, int count) {
     combo.addItem(heading);
-    for (size_t i = 0; i < count; ++i) combo.addItem(i < lines.size() ? lines[i] : "");
+    for (int i = 0; list && i < count; ++i) combo.addItem(list->list(i));
     combo.setListIndex(0);
 }
 
@@ -132,16 +134,17 @@ void ChartWindow::Form_Load() {
         }
     }
 
-    const std::vector<std::string> draws = mainWindowListLines("List1");
-    const std::vector<std::string> frequencies = mainWindowListLines("List2");
-    const std::vector<std::string> delays = mainWindowListLines("List3");
-    fillCombo(Combo1, "Listagem dos Concursos", draws, draws.size());
-    fillCombo(Combo2, "Freqüência dos Números", frequencies, frequencies.size());
-    fillCombo(Combo3, "Atraso dos Números", delays, frequencies.size());
+    // The main window's lists, when it is there (the delays one per frequency line).
+    Form1* main = ui::app().loaded<Form1>();
+    const int draws = main ? main->List1.listCount() : 0;
+    const int numbers = main ? main->List2.listCount() : 0;
+    fillCombo(Combo1, "Listagem dos Concursos", main ? &main->List1 : nullptr, draws);
+    fillCombo(Combo2, "Freqüência dos Números", main ? &main->List2 : nullptr, numbers);
+    fillCombo(Combo3, "Atraso dos Números", main ? &main->List3 : nullptr, numbers);
 
     if (design_.setsPointCount) {
         setMousePointer(ui::MousePointer::Default);
-        setMainWindowPointer(ui::MousePointer::Default);
+        if (main) main->setMousePointer(ui::MousePointer::Default);
     }
 }
 

@@ -9,7 +9,8 @@
 #include "core/Format.h"
 #include "core/Numbers.h"
 #include "main/DetailLines.h"
-#include "main/MainWindowRef.h"
+#include "main/Form1.h"
+#include "ui/App.h"
 
 namespace mainwin {
 
@@ -269,7 +270,7 @@ void Form25::LoadDetailFile() {
         List1.setItemData(List1.newIndex(), n);
     }
 
-    setMainWindowPointer(ui::MousePointer::Default);
+    if (Form1* main = ui::app().loaded<Form1>()) main->setMousePointer(ui::MousePointer::Default);
     if (List1.listCount() > 0) List1.setListIndex(0);
 }
 
