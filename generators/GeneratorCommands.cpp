@@ -1,0 +1,162 @@
+// The shared list commands of the generator windows.
+#include "generators/GeneratorCommands.h"
+
+#include <map>
+
+#include "core/Common.h"
+#include "core/Files.h"
+#include "core/Records.h"
+#include "core/Text.h"
+#include "dialogs/Form27.h"
+#include "generators/Links.h"
+#include "ui/Form.h"
+#include "ui/ListBox.h"
+
+namespace generators {
+
+namespace {
+
+std::map<int, const GeneratorWindow*>& active() {
+    static std::map<int, const GeneratorWindow*> windows;
+    return windows;
+}
+
+bool isWheel(Generator who) {
+    return who == Generator::MegaSuperWheel || who == Generator::Quina1Wheel ||
+           who == Generator::Quina2Wheel || who == Generator::TrincaWheel;
+}
+
+void storeComboGame(const GeneratorWindow& w) {
+    if (w.kind == Generator::MegaSuperWheel) core::common().ComboGame = int16_t(w.game() + 1);
+}
+
+// Whether "jogos.dat" holds a group header: every stored record is read once, in order.
+bool scanForGroup() {
+    auto& c = core::common();
+    auto& file = core::files().record(100);
+    bool found = false;
+    const long count = file.count();
+    for (long n = 1; n <= count; ++n) {
+        if (!file.readRecord(n, c.SavedGameBuffer)) break;
+        if (c.SavedGameBuffer.Kind == 0) found = true;
+    }
+    return found;
+}
+
+void selectFirstLines(const GeneratorWindow& w) {
+    if (w.kind == Generator::ChosenPicks) return;
+    if (w.list->listCount() > 0) w.list->setSelected(0, true);
+    if (w.prizes && w.prizes->listCount() > 0) w.prizes->setSelected(0, true);
+}
+
+}  // namespace
+
+int callerCode(Generator who) { return static_cast<int>(who); }
+
+int printCallerCode(Generator who) {
+    switch (who) {
+        case Generator::HotPicks: return 1;
+        case Generator::ChosenPicks: return 2;
+        case Generator::MegaSuperWheel: return 3;
+        case Generator::Quina1Wheel: return 4;
+        case Generator::Quina2Wheel: return 6;
+        case Generator::TrincaWheel: return 7;
+    }
+    return 0;
+}
+
+const GeneratorWindow* activeGenerator(int code) {
+    auto it = active().find(code);
+    return it == active().end() ? nullptr : it->second;
+}
+
+const GeneratorWindow* activeGenerator(Generator who) { return activeGenerator(callerCode(who)); }
+
+ActiveGenerator::ActiveGenerator(const GeneratorWindow& w) : code_(callerCode(w.kind)) {
+    auto [it, inserted] = active().emplace(code_, &w);
+    if (!inserted) {
+        previous_ = it->second;
+        it->second = &w;
+    }
+}
+
+ActiveGenerator::~ActiveGenerator() {
+    if (previous_) active()[code_] = previous_;
+    else active().erase(code_);
+}
+
+std::string betText(const std::string& gameLine) { return core::midChars(gameLine, 8, 100); }
+
+void CheckBet(const GeneratorWindow& w, int tierIndex, bool fromDoubleClick) {
+    storeComboGame(w);
+    if (w.list->listCount() == 0) {
+        if (isWheel(w.kind)) {
+            dialogs::ShowNotice("Erro na Correção", "Não há nenhum jogo para ser conferido.");
+            return;
+        }
+        if (w.kind == Generator::ChosenPicks && !fromDoubleClick) return;
+    }
+    const int current = w.list->listIndex();
+    const std::string numbers = current >= 0 ? betText(w.list->list(current)) : std::string();
+    const int tier = tierIndex >= 0 && tierIndex <= 5 ? tierIndex + 1 : 0;
+    links::showSlipCheck(*w.form, w.game() + 1, tier, numbers);
+}
+
+void FilterBets(const GeneratorWindow& w) {
+    auto& c = core::common();
+    c.FilterGame = uint8_t(w.game());
+    if (w.list->listCount() == 0) {
+        dialogs::ShowNotice("Erro na Filtragem",
+                            "Não há nenhum jogo para ser filtrado. Selecione as dezenas e clique "
+                            "em Gerar Cartões.");
+    }
+    c.FilterCaller = int16_t(callerCode(w.kind));
+    if (w.list->listCount() == 0) return;
+    ActiveGenerator shown(w);
+    if (!links::chooseFilterKind()) return;
+    if (c.FilterKind == 2) {
+        w.form->setMousePointer(ui::MousePointer::Hourglass);
+        links::showCustomFilter();
+        w.form->setMousePointer(ui::MousePointer::Default);
+    }
+    if (w.list->listCount() > 0 && c.FilterKind == 1) {
+        storeComboGame(w);
+        w.form->setMousePointer(ui::MousePointer::Hourglass);
+        links::showPredefinedFilter();
+        w.form->setMousePointer(ui::MousePointer::Default);
+    }
+    selectFirstLines(w);
+}
+
+void SaveBets(const GeneratorWindow& w) {
+    w.form->setMousePointer(ui::MousePointer::Hourglass);
+    storeComboGame(w);
+    const bool empty = w.list->listCount() == 0;
+    bool scan = true;
+    if (empty && w.kind != Generator::HotPicks) {
+        dialogs::ShowNotice("Erro", "Não há nenhum jogo para ser gravado.");
+        if (w.kind == Generator::ChosenPicks) scan = false;
+    }
+    if (scan) {
+        const bool group = scanForGroup();
+        if (!empty && group) {
+            core::common().SaveCaller = int16_t(callerCode(w.kind));
+            ActiveGenerator shown(w);
+            links::showSaveDialog(*w.form, *w.list, callerCode(w.kind));
+        }
+        if (!group) {
+            dialogs::ShowNotice("Nenhum jogo encontra-se gravado",
+                                "Certifique-se de que há pelo menos um jogo gravado na opção "
+                                "\"Jogos\"");
+        }
+    }
+    w.form->setMousePointer(ui::MousePointer::Arrow);
+}
+
+void ShowSavedGames(ui::Form& window) {
+    window.setMousePointer(ui::MousePointer::Hourglass);
+    links::showSavedGames();
+    window.setMousePointer(ui::MousePointer::Arrow);
+}
+
+}  // namespace generators

@@ -1,0 +1,49 @@
+// The windows of other parts of the program that the generator commands open, each behind one
+// function, and the registration of the generator whose command runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "generators/GeneratorCommands.h"
+
+namespace ui {
+class Form;
+class ListBox;
+}  // namespace ui
+
+namespace generators {
+
+// Makes a window the active generator of its caller code while it lives (the previous one comes
+// back afterwards).
+class ActiveGenerator {
+public:
+    explicit ActiveGenerator(const GeneratorWindow& w);
+    ~ActiveGenerator();
+    ActiveGenerator(const ActiveGenerator&) = delete;
+    ActiveGenerator& operator=(const ActiveGenerator&) = delete;
+
+private:
+    int code_;
+    const GeneratorWindow* previous_ = nullptr;
+};
+
+namespace links {
+
+// ShowSlipCheck: game 1 to 4, tier 1 to 6 (at least that many hits) or 0 to keep Form23's.
+void showSlipCheck(ui::Form& caller, int game, int tier, const std::string& numbers);
+// Shows Form44; false when the filter chooser is not part of the program.
+bool chooseFilterKind();
+void showCustomFilter();
+void showPredefinedFilter();
+// Form29 for the caller's list under its SaveCaller code.
+void showSaveDialog(ui::Form& caller, const ui::ListBox& list, int saveCaller);
+void showSavedGames();
+// ChoosePrintMode; PrintMode afterwards.
+int choosePrintMode(bool hideMatrix);
+void showSlipPrinter();
+// The slip text files: [0] "m_vol.txt", [1] "s_vol.txt", [2] "q_vol.txt".
+void printSlipTextFiles(const std::vector<std::string> (&bets)[3]);
+
+}  // namespace links
+}  // namespace generators

@@ -1,0 +1,160 @@
+// "&Imprimir" of the generator windows.
+#include "generators/PrintCommands.h"
+
+#include <algorithm>
+
+#include "core/Common.h"
+#include "core/Format.h"
+#include "core/Numbers.h"
+#include "core/Text.h"
+#include "dialogs/Form27.h"
+#include "dialogs/ReportFrame.h"
+#include "generators/Links.h"
+#include "ui/Form.h"
+#include "ui/ListBox.h"
+#include "ui/Printer.h"
+
+namespace generators {
+
+namespace {
+
+const dialogs::ReportVariant& variantOf(Generator who) {
+    switch (who) {
+        case Generator::HotPicks: return dialogs::reports::HotPicks;
+        case Generator::ChosenPicks: return dialogs::reports::ChosenPicks;
+        case Generator::MegaSuperWheel: return dialogs::reports::MegaSuperWheel;
+        case Generator::Quina1Wheel: return dialogs::reports::Quina1Wheel;
+        case Generator::Quina2Wheel: return dialogs::reports::Quina2Wheel;
+        case Generator::TrincaWheel: break;
+    }
+    return dialogs::reports::TrincaWheel;
+}
+
+// The slip text file (0 Mega Sena, 1 Super Sena, 2 Quina) that the window's lines go to; -1 for
+// Trinca, which has none.
+int slipFileOf(const GeneratorWindow& w) {
+    switch (w.kind) {
+        case Generator::HotPicks:
+        case Generator::ChosenPicks:
+        case Generator::MegaSuperWheel: return std::clamp(w.game(), 0, 2);
+        case Generator::Quina1Wheel:
+        case Generator::Quina2Wheel: return 2;
+        case Generator::TrincaWheel: break;
+    }
+    return -1;
+}
+
+// The character from which a list line is a slip text line: after the 4-digit counter and " - "
+// in the pick windows, after the 5-digit counter and " - " in the wheel windows.
+int slipTextStart(Generator who) {
+    return who == Generator::HotPicks || who == Generator::ChosenPicks ? 8 : 9;
+}
+
+// A hot pick with its prize counts: the prize line from its 6th character up to the blank before
+// its first "na", then " **".
+std::string hotPickLine(const std::string& bet, const std::string& prize) {
+    const int at = core::instrChars(prize, "na");
+    const std::string counts =
+        at > 0 ? core::midChars(prize, 6, std::max(0, at - 7)) : core::midChars(prize, 6);
+    return "     " + bet + counts + " **";
+}
+
+void printReportBody(ui::Printer& printer, const GeneratorWindow& w, const BetReport& report) {
+    printer.setFontName("Courier New");
+    printer.setFontBold(true);
+    if (!report.heading.empty()) printer.print(report.heading);
+    printer.setFontBold(false);
+    if (report.pickedLines)
+        for (const auto& line : pickedNumberLines(report.picked)) printer.print(line);
+    for (const auto& line : report.extraLines) printer.print(line);
+    printer.setFontName("Times New Roman");
+    printer.print(dialogs::reportRule());
+
+    const int count = w.list->listCount();
+    if (report.withPrizes) {
+        for (int i = 0; i < count; ++i) {
+            const std::string prize = w.prizes ? w.prizes->list(i) : std::string();
+            printer.print(hotPickLine(w.list->list(i), prize));
+        }
+        return;
+    }
+    std::vector<std::string> lines;
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i) lines.push_back(w.list->list(i));
+    for (const auto& row : betRows(lines, report.perRow, report.gap)) printer.print(row);
+}
+
+}  // namespace
+
+std::vector<std::string> pickedNumberLines(const std::vector<int>& picked) {
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < picked.size(); i += 19) {
+        std::string line = i == 0 ? "     Dezenas Escolhidas: " : std::string(25, ' ');
+        for (size_t j = i; j < picked.size() && j < i + 19; ++j) {
+            if (j > i) line += ' ';
+            line += core::ZeroPad(core::str(picked[j]), 2);
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string countLine(int bets) {
+    return "          Qtd. Volantes: " + core::ZeroPad(core::str(bets), 5);
+}
+
+std::vector<std::string> betRows(const std::vector<std::string>& lines, int perRow, int gap) {
+    perRow = std::max(perRow, 1);
+    const std::string between(std::max(gap, 0), ' ');
+    std::vector<std::string> rows;
+    std::string row;
+    int inRow = 0;
+    for (const auto& line : lines) {
+        row += inRow == 0 ? "     " : between;
+        row += line;
+        if (++inRow == perRow) {
+            rows.push_back(std::move(row));
+            row.clear();
+            inRow = 0;
+        }
+    }
+    if (inRow > 0) rows.push_back(std::move(row));
+    return rows;
+}
+
+PrintOutcome PrintBets(const GeneratorWindow& w, const std::function<BetReport()>& report) {
+    auto& c = core::common();
+    c.PrintCaller = int16_t(printCallerCode(w.kind));
+    if (w.list->listCount() == 0) {
+        if (w.kind != Generator::HotPicks)
+            dialogs::ShowNotice("Erro na Impressão", "Não há nenhum jogo para ser impresso.");
+        return PrintOutcome::EmptyList;
+    }
+    ActiveGenerator shown(w);
+    const bool trinca = w.kind == Generator::TrincaWheel;
+    const int mode = links::choosePrintMode(trinca);
+    if (mode == 3) {
+        links::showSlipPrinter();
+        return PrintOutcome::InkJetSlips;
+    }
+    if (mode == 1 && !trinca) {
+        std::vector<std::string> bets[3];
+        const int file = slipFileOf(w);
+        const int from = slipTextStart(w.kind);
+        if (file >= 0)
+            for (int i = 0; i < w.list->listCount(); ++i)
+                bets[file].push_back(core::midChars(w.list->list(i), from));
+        links::printSlipTextFiles(bets);
+        return PrintOutcome::SlipTextFiles;
+    }
+    if (mode == 0) {
+        const BetReport body = report();
+        const bool printed = dialogs::ReportFrame(
+            *w.form, variantOf(w.kind),
+            [&](ui::Printer& printer) { printReportBody(printer, w, body); });
+        return printed ? PrintOutcome::Report : PrintOutcome::Cancelled;
+    }
+    return PrintOutcome::Cancelled;
+}
+
+}  // namespace generators
