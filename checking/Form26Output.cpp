@@ -1,0 +1,146 @@
+// The saved games window's output of one group: the export "jogos.txt" and the print command
+// (a report, the slip text files, or the ink-jet slips).
+#include <string>
+#include <vector>
+
+#include "checking/Form26.h"
+#include "checking/SavedGames.h"
+#include "core/Common.h"
+#include "core/Format.h"
+#include "core/Numbers.h"
+#include "core/Text.h"
+#include "dialogs/ExportFrame.h"
+#include "dialogs/Form27.h"
+#include "dialogs/ReportFrame.h"
+#include "printing/Form39.h"
+#include "printing/SlipTextFiles.h"
+
+namespace checking {
+
+namespace {
+
+const char* const GameNames[] = {"Mega Sena", "Super Sena", "Quina", "Trinca"};
+
+// The group's bets of one game as entries: "0001 - " and the stored 41 characters, 3 blanks.
+std::vector<std::string> entries(const std::string& group, int kind) {
+    std::vector<std::string> out;
+    int i = 0;
+    for (const std::string& numbers : betsOf(group, kind))
+        out.push_back(core::ZeroPad(core::str(++i), 4) + " - " +
+                      core::fitChars(numbers, core::SavedGameRecord::NumbersTextWidth) + "   ");
+    return out;
+}
+
+// Two entries a line, an odd last entry alone.
+std::vector<std::string> entryLines(const std::vector<std::string>& all) {
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < all.size(); i += 2)
+        lines.push_back(all[i] + (i + 1 < all.size() ? all[i + 1] : ""));
+    return lines;
+}
+
+std::string countLine(const std::string& label, int count) {
+    return label + core::ZeroPad(core::str(count), 4) + " volante(s) no total.";
+}
+
+void noBets() {
+    dialogs::ShowNotice("Erro na Impressão",
+                        "O jogo selecionado não possui volantes para serem impressos.");
+}
+
+}  // namespace
+
+void Form26::Command10_Click() {
+    setMousePointer(ui::MousePointer::Hourglass);
+    if (allBetListsEmpty()) {
+        noBets();
+    } else {
+        setMousePointer(ui::MousePointer::Default);
+        if (dialogs::AskConfirm("Confirmar Impressão",
+                                "Tem certeza que deseja imprimir para o arquivo jogos.txt ?")) {
+            setMousePointer(ui::MousePointer::Hourglass);
+            const std::string group = selectedGroup();
+            dialogs::ExportFrame out("jogos.txt");
+            out.line("Listagem de Jogos por Computador - " + group);
+            out.writeRule();
+            for (int kind = 1; kind <= 4; ++kind) {
+                if (betList(kind).listCount() == 0) continue;
+                out.line(countLine(std::string(GameNames[kind - 1]) + ": ", betList(kind).listCount()));
+                out.line("");
+                for (const std::string& line : entryLines(entries(group, kind))) out.line(line);
+                out.writeRule();
+            }
+            if (!out.finish())
+                dialogs::ShowNotice("Erro na Gravação", "Não foi possível gravar o arquivo jogos.txt.");
+        }
+    }
+    setMousePointer(ui::MousePointer::Arrow);
+}
+
+void Form26::Command6_Click() {
+    core::Common& c = core::common();
+    c.PrintCaller = 5;
+    if (allBetListsEmpty()) {
+        noBets();
+        setMousePointer(ui::MousePointer::Default);
+        return;
+    }
+    switch (printing::ChoosePrintMode()) {
+    case 1: {
+        // Each game's bets ordered by the length of their line, then by their numbers' text.
+        printing::SlipTextBets bets;
+        for (int kind = 1; kind <= 3; ++kind) {
+            ui::ListBox& list = betList(kind);
+            List6.clear();
+            for (int i = 0; i < list.listCount(); ++i) {
+                const std::string& line = list.list(i);
+                List6.addItem(core::ZeroPad(core::str(core::charLength(core::trim(line))), 4) +
+                              core::midChars(line, 8));
+            }
+            for (int i = 0; i < List6.listCount(); ++i)
+                bets[kind - 1].push_back(core::midChars(List6.list(i), 5));
+        }
+        printing::PrintSlipTextFiles(bets);
+        setMousePointer(ui::MousePointer::Arrow);
+        break;
+    }
+    case 3:
+        dialogs::ShowNotice("Opções de Impressão",
+                            "A impressão direta em volantes na impressora à jato de tinta ainda "
+                            "não está disponível nesta versão. Escolha outra opção de impressão.");
+        break;
+    case 0: {
+        setMousePointer(ui::MousePointer::Hourglass);
+        const std::string group = selectedGroup();
+        std::vector<int> counts;
+        for (int kind = 1; kind <= 4; ++kind) counts.push_back(betList(kind).listCount());
+        dialogs::ReportFrame(*this, dialogs::reports::SavedGames, [&](ui::Printer& printer) {
+            printer.setFontName("Times New Roman");
+            printer.setFontSize(10);
+            printer.print("     Listagem de Jogos por Computador - " + group);
+            printer.print(dialogs::reportRule());
+            for (int kind = 1; kind <= 4; ++kind) {
+                if (counts[kind - 1] == 0) continue;
+                printer.print(countLine("     " + std::string(GameNames[kind - 1]) + ": ",
+                                        counts[kind - 1]));
+                if (kind == 1) printer.print("");
+                printer.setFontName("Courier New");
+                printer.setFontSize(8);
+                if (kind != 1) printer.print("");
+                for (const std::string& line : entryLines(entries(group, kind)))
+                    printer.print("    " + line);
+                printer.setFontName("Times New Roman");
+                printer.setFontSize(10);
+                printer.print(dialogs::reportRule());
+            }
+        });
+        break;
+    }
+    default:
+        setMousePointer(ui::MousePointer::Arrow);
+        break;
+    }
+    setMousePointer(ui::MousePointer::Default);
+}
+
+}  // namespace checking

@@ -1,0 +1,154 @@
+// The save dialog.
+#include "checking/Form29.h"
+
+#include <map>
+#include <vector>
+
+#include "checking/SavedGames.h"
+#include "core/Common.h"
+#include "core/Text.h"
+#include "dialogs/Form27.h"
+#include "ui/App.h"
+
+namespace checking {
+
+namespace {
+
+std::map<int, const ui::ListBox*>& sources() {
+    static std::map<int, const ui::ListBox*> all;
+    return all;
+}
+
+}  // namespace
+
+void setSaveSource(int saveCaller, const ui::ListBox* list) {
+    if (!list)
+        sources().erase(saveCaller);
+    else
+        sources()[saveCaller] = list;
+}
+
+const ui::ListBox* saveSource(int saveCaller) {
+    auto it = sources().find(saveCaller);
+    return it == sources().end() ? nullptr : it->second;
+}
+
+int savedKind(int saveCaller) {
+    const core::Common& c = core::common();
+    switch (saveCaller) {
+    case 1:
+    case 2: return c.PickGame + 1;
+    case 3: return c.ComboGame;
+    case 4:
+    case 5: return 3;
+    case 6: return 4;
+    default: return 0;
+    }
+}
+
+Form29::Form29() : ui::Form("Form29") {
+    setCaption("Gravar...");
+    setBorder(ui::FormBorder::FixedDialog);
+    setMinButton(false);
+    setMaxButton(false);
+    setShowInTaskbar(false);
+    move(0, 0, 4800, 5400);
+
+    Label1.setCaption("Onde deseja gravar os jogos SELECIONADOS ?");
+    Label1.setForeColor(ui::colors::Blue);
+    Label1.move(120, 120, 4440, 255);
+    List1.setSorted(true);
+    List1.move(120, 420, 4440, 1620);
+    Label2.setCaption(
+        "Obs: Só serão gravados os jogos que, NA JANELA              ANTERIOR, estiverem marcados "
+        "de azul                      (selecionados). Os demais não serão salvos.                 "
+        "Para criar um novo jogo, vá na opção \"jogos\" da         janela anterior e clique em "
+        "\"novo\".");
+    Label2.setWordWrap(true);
+    Label2.move(120, 2160, 4440, 1095);
+    Label3.setCaption(
+        "Obs2: Para marcar mais de um jogo, segure o Shift                 (rápida seleção) ou o "
+        "Control (seleção de um                por um) e vá clicando sobre os jogos com o          "
+        "        mouse.");
+    Label3.setWordWrap(true);
+    Label3.move(120, 3300, 4440, 855);
+    Command2.setCaption("&Gravar");
+    Command2.move(1740, 4380, 1335, 375);
+    Command1.setCaption("&Cancelar");
+    Command1.move(3225, 4380, 1335, 375);
+    Command1.setCancel(true);
+
+    onLoad = [this] { Form_Load(); };
+    Command2.onClick = [this] { Command2_Click(); };
+    Command1.onClick = [this] { Command1_Click(); };
+}
+
+void Form29::Form_Load() {
+    centre();
+    List1.clear();
+    for (const std::string& name : listGroups()) List1.addItem(name);
+    if (List1.listCount() == 0) {
+        unload();
+        return;
+    }
+    List1.setListIndex(0);
+}
+
+// Appends one record per selected line of the caller's list, in line order. A line whose
+// numbers do not fit a saved game is refused with a notice before anything is stored.
+void Form29::Command2_Click() {
+    setMousePointer(ui::MousePointer::Hourglass);
+    core::Common& c = core::common();
+    const ui::ListBox* source = saveSource(c.SaveCaller);
+    const std::string group = core::trim(List1.text());
+    std::vector<core::SavedGameRecord> records;
+    if (source && List1.listIndex() >= 0) {
+        const int16_t kind = static_cast<int16_t>(savedKind(c.SaveCaller));
+        const ui::ListBox& list = *source;
+        for (int i = 0; i < list.listCount(); ++i) {
+            if (!list.selected(i)) continue;
+            const std::string numbers = core::trim(core::midChars(list.list(i), 8, 100));
+            if (core::charLength(numbers) > MaxNumbersText) {
+                setMousePointer(ui::MousePointer::Arrow);
+                dialogs::ShowNotice("Erro na Gravação",
+                                    "O jogo " + core::trim(core::leftChars(list.list(i), 5)) +
+                                        " tem mais números do que um jogo gravado comporta "
+                                        "(no máximo 14). Nenhum jogo foi gravado.");
+                return;
+            }
+            records.push_back({group, numbers, kind});
+        }
+    }
+    for (const core::SavedGameRecord& r : records) {
+        if (!appendSavedGame(r)) {
+            dialogs::ShowNotice("Erro na Gravação", "Não foi possível gravar o arquivo jogos.dat.");
+            break;
+        }
+    }
+    setMousePointer(ui::MousePointer::Arrow);
+    unload();
+}
+
+void Form29::Command1_Click() { unload(); }
+
+void SaveSelectedGames(ui::Form& caller, const ui::ListBox& list, int saveCaller, bool emptyNotice,
+                       bool stopWhenEmpty) {
+    caller.setMousePointer(ui::MousePointer::Hourglass);
+    setSaveSource(saveCaller, &list);
+    const bool empty = list.listCount() == 0;
+    if (empty && emptyNotice) dialogs::ShowNotice("Erro", "Não há nenhum jogo para ser gravado.");
+    if (!(empty && stopWhenEmpty)) {
+        const bool group = hasAnyGroup();
+        if (!empty && group) {
+            core::common().SaveCaller = static_cast<int16_t>(saveCaller);
+            ui::app().form<Form29>().showModal();
+        } else if (!group) {
+            dialogs::ShowNotice("Nenhum jogo encontra-se gravado",
+                                "Certifique-se de que há pelo menos um jogo gravado na opção "
+                                "\"Jogos\"");
+        }
+    }
+    caller.setMousePointer(ui::MousePointer::Arrow);
+}
+
+}  // namespace checking

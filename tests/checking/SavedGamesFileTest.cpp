@@ -1,0 +1,322 @@
+// The saved games window's changes to "jogos.dat": every record byte for byte after creating,
+// renaming and deleting groups and typing and deleting bets, the names and numbers it refuses,
+// and a deletion that fails half-way.
+#include <string>
+#include <vector>
+
+#include "CheckingFixture.h"
+#include "checking/Form26.h"
+
+namespace checktest {
+namespace {
+
+using checking::Form26;
+
+class SavedGamesFile : public CheckingFixture {
+protected:
+    Form26& open() {
+        openFiles();
+        Form26& f = ui::app().form<Form26>();
+        f.show();
+        return f;
+    }
+    // "Novo" or "Edita", the name typed, Enter (the name's "Grava" is the Default button).
+    static void name(ui::CommandButton& button, Form26& f, const std::string& typed) {
+        button.userClick();
+        f.Text2.userType(typed + "\r");
+    }
+    // Numbers typed one by one with Enter, then Enter on the empty box saves the bet.
+    static void typeBet(Form26& f, int gameIndex, const std::vector<std::string>& numbers) {
+        f.Option1[gameIndex].userClick();
+        for (const std::string& n : numbers) f.Text1.userType(n + "\r");
+        f.Text1.userType("\r");
+    }
+};
+
+TEST_F(SavedGamesFile, CreateTypeRenameAndDeleteWriteTheRecordsInPlace) {
+    Form26& f = open();
+    EXPECT_FALSE(f.Command12.enabled());  // no group yet
+    name(f.Command2, f, "  Semana 1  ");
+    name(f.Command2, f, "Outro");
+    EXPECT_EQ(get("jogos.dat"), savedFile({{"Semana 1", "", 0}, {"Outro", "", 0}}));
+    EXPECT_EQ(lines(f.List1), (std::vector<std::string>{"Outro", "Semana 1"}));
+    EXPECT_EQ(f.List1.text(), "Outro");
+    EXPECT_TRUE(f.List1.visible());
+    EXPECT_FALSE(f.Text2.visible());
+    EXPECT_TRUE(f.Command12.enabled());
+
+    f.List1.userSelect(1);
+    typeBet(f, 0, {"23", "5", "12"});
+    typeBet(f, 3, {"07", "07", "3"});
+    typeBet(f, 0, {"60", "1"});
+    f.List1.userSelect(0);
+    typeBet(f, 2, {"80"});
+    EXPECT_EQ(f.Label1.caption(), "Digite os números abaixo e pressione enter");
+    const std::vector<Saved> typed = {{"Semana 1", "", 0},        {"Outro", "", 0},
+                                      {"Semana 1", "05 12 23", 1}, {"Semana 1", "07 07 03", 4},
+                                      {"Semana 1", "01 60", 1},    {"Outro", "80", 3}};
+    EXPECT_EQ(get("jogos.dat"), savedFile(typed));
+
+    f.List1.userSelect(1);
+    EXPECT_EQ(lines(f.List2), (std::vector<std::string>{"0001 - 05 12 23", "0002 - 01 60"}));
+    EXPECT_EQ(lines(f.List5), (std::vector<std::string>{"0001 - 07 07 03"}));
+    EXPECT_EQ(f.List4.listCount(), 0);
+
+    // The rename rewrites every record of the group where it stands.
+    name(f.Command4, f, " Semana 2 ");
+    EXPECT_EQ(get("jogos.dat"), savedFile({{"Semana 2", "", 0},
+                                           {"Outro", "", 0},
+                                           {"Semana 2", "05 12 23", 1},
+                                           {"Semana 2", "07 07 03", 4},
+                                           {"Semana 2", "01 60", 1},
+                                           {"Outro", "80", 3}}));
+    EXPECT_EQ(f.List1.text(), "Semana 2");
+    EXPECT_EQ(lines(f.List2), (std::vector<std::string>{"0001 - 05 12 23", "0002 - 01 60"}));
+
+    // A bet's "Apaga" asks nothing; the list is renumbered.
+    f.List2.userSelect(0);
+    f.Command5.userClick();
+    EXPECT_EQ(lines(f.List2), (std::vector<std::string>{"0001 - 01 60"}));
+    EXPECT_EQ(get("jogos.dat"), savedFile({{"Semana 2", "", 0},
+                                           {"Outro", "", 0},
+                                           {"Semana 2", "07 07 03", 4},
+                                           {"Semana 2", "01 60", 1},
+                                           {"Outro", "80", 3}}));
+    EXPECT_FALSE(has("jogosc.dat"));
+
+    // The group's "Apaga" asks first; "&Não" keeps everything.
+    const std::string before = get("jogos.dat");
+    std::vector<Asked> asked;
+    answer("Não", &asked);
+    f.Command3.userClick();
+    EXPECT_EQ(get("jogos.dat"), before);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Confirmar");
+    EXPECT_EQ(asked[0].text, "Tem certeza que deseja excluir o item ?");
+    answer("Sim");
+    f.Command3.userClick();
+    EXPECT_EQ(get("jogos.dat"), savedFile({{"Outro", "", 0}, {"Outro", "80", 3}}));
+    EXPECT_EQ(lines(f.List1), (std::vector<std::string>{"Outro"}));
+    EXPECT_EQ(f.List1.text(), "Outro");  // the last line, since the deleted one was last
+    EXPECT_EQ(lines(f.List4), (std::vector<std::string>{"0001 - 80"}));
+
+    answer("Sim");
+    f.Command3.userClick();
+    EXPECT_EQ(get("jogos.dat"), "");
+    EXPECT_EQ(f.List4.listCount(), 0);
+    EXPECT_FALSE(f.Command12.enabled());
+    EXPECT_EQ(host.pendingScripts(), 0);
+}
+
+TEST_F(SavedGamesFile, ABetHeldTwiceGoesWithOneDeleteAndOtherGroupsAndGamesKeepTheirs) {
+    putSaved({{"Jogo", "", 0},
+              {"Jogo", "01 02 03 04 05 06", 1},
+              {"Jogo", "10 20 30 40 50 60", 1},
+              {"Jogo", "01 02 03 04 05 06", 1},
+              {"Jogo", "01 02 03 04 05 06", 2},
+              {"Outro", "", 0},
+              {"Outro", "01 02 03 04 05 06", 1}});
+    Form26& f = open();
+    EXPECT_EQ(lines(f.List2), (std::vector<std::string>{"0001 - 01 02 03 04 05 06",
+                                                        "0002 - 10 20 30 40 50 60",
+                                                        "0003 - 01 02 03 04 05 06"}));
+    f.List2.userSelect(2);
+    f.Command5.userClick();
+    EXPECT_EQ(lines(f.List2), (std::vector<std::string>{"0001 - 10 20 30 40 50 60"}));
+    EXPECT_EQ(f.List2.listIndex(), 0);
+    EXPECT_EQ(get("jogos.dat"), savedFile({{"Jogo", "", 0},
+                                           {"Jogo", "10 20 30 40 50 60", 1},
+                                           {"Jogo", "01 02 03 04 05 06", 2},
+                                           {"Outro", "", 0},
+                                           {"Outro", "01 02 03 04 05 06", 1}}));
+}
+
+TEST_F(SavedGamesFile, TakenNamesAreRefusedAndTheNameEntryStaysOpen) {
+    const std::string forty(40, 'A');
+    Form26& f = open();
+    name(f.Command2, f, "Mega");
+    name(f.Command2, f, "mega");  // another case is another name
+    name(f.Command2, f, forty + "XYZ");
+    name(f.Command2, f, "   ");  // an empty name is a name too
+    EXPECT_EQ(get("jogos.dat"),
+              savedFile({{"Mega", "", 0}, {"mega", "", 0}, {forty, "", 0}, {"", "", 0}}));
+    EXPECT_EQ(lines(f.List1), (std::vector<std::string>{"", forty, "Mega", "mega"}));
+
+    const std::string before = get("jogos.dat");
+    struct Case {
+        const char* what;
+        bool rename;
+        std::string typed;
+    };
+    const Case cases[] = {
+        {"the same name", false, " Mega "},
+        {"a name equal once cut to its 40 characters", false, forty + "QQQ"},
+        {"a second empty name", false, ""},
+        {"a rename to the group's own name", true, "Mega"},
+        {"a rename to another group's name", true, "mega"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.List1.userSelect(2);  // "Mega"
+        std::vector<Asked> asked;
+        answer("Ok", &asked);
+        name(c.rename ? f.Command4 : f.Command2, f, c.typed);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].title, "Erro na Inclusão");
+        EXPECT_EQ(asked[0].text, "Este nome já consta em nosso banco de dados. Tente outro por favor.");
+        EXPECT_TRUE(f.Text2.visible());
+        EXPECT_TRUE(f.Text2.hasFocus());
+        EXPECT_EQ(get("jogos.dat"), before);
+        f.userKeyPress(27);  // Esc is "Cancela" while the name entry is open
+        EXPECT_FALSE(f.Text2.visible());
+        EXPECT_TRUE(f.List1.visible());
+        EXPECT_TRUE(ui::app().loaded<Form26>());
+    }
+    f.userKeyPress(27);  // and "&Ok" again afterwards
+    EXPECT_FALSE(ui::app().loaded<Form26>());
+}
+
+TEST_F(SavedGamesFile, TheNumberBoxRefusesWithABeep) {
+    struct Case {
+        const char* what;
+        int game;
+        std::vector<std::string> typed;
+        int beeps;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"5 shows as 05", 0, {"5"}, 0, "05 "},
+        {"above the game's highest, also first", 0, {"75"}, 1, "Digite os números abaixo e pressione enter"},
+        {"0 and 00", 0, {"0", "00"}, 2, "Digite os números abaixo e pressione enter"},
+        {"a repeat of Mega Sena", 0, {"07", "07"}, 1, "07 "},
+        {"a repeat of Trinca is kept in typing order", 3, {"07", "3", "07"}, 0, "07 03 07 "},
+        {"Super Sena stops at 48", 1, {"48", "49"}, 1, "48 "},
+        {"ascending for Quina", 2, {"80", "1", "40"}, 0, "01 40 80 "},
+    };
+    putSaved({{"Jogo", "", 0}});
+    Form26& f = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.Command11.userClick();
+        host.resetBeeps();
+        f.Option1[c.game].userClick();
+        for (const std::string& n : c.typed) f.Text1.userType(n + "\r");
+        EXPECT_EQ(host.beeps(), c.beeps);
+        EXPECT_EQ(f.Label1.caption(), c.shown);
+    }
+    // Letters are swallowed; the box holds two characters.
+    f.Command11.userClick();
+    f.Text1.userType("a1-23");
+    EXPECT_EQ(f.Text1.text(), "12");
+
+    // The fifteenth number beeps and stays in the box; Enter on the empty box saves fourteen.
+    f.Command11.userClick();
+    f.Option1[0].userClick();
+    for (int n = 1; n <= 14; ++n) f.Text1.userType(std::to_string(n) + "\r");
+    host.resetBeeps();
+    f.Text1.userType("15\r");
+    EXPECT_EQ(host.beeps(), 1);
+    EXPECT_EQ(f.Text1.text(), "15");
+    f.Text1.userFill("");
+    f.Text1.userType("\r");
+    EXPECT_EQ(get("jogos.dat"),
+              savedFile({{"Jogo", "", 0}, {"Jogo", "01 02 03 04 05 06 07 08 09 10 11 12 13 14", 1}}));
+}
+
+TEST_F(SavedGamesFile, ABetIsCheckedAgainstTheGameItIsSavedUnder) {
+    putSaved({{"Jogo", "", 0}, {"Jogo", "05 10", 3}, {"Outro", "", 0}});
+    Form26& f = open();
+    f.List1.userSelect(0);  // "Jogo"
+    std::vector<Asked> asked;
+    struct Case {
+        const char* what;
+        int typedGame, savedGame;
+        std::vector<std::string> typed;
+        std::string notice;  // "" when stored
+    };
+    const Case cases[] = {
+        {"Quina numbers saved as Mega Sena", 2, 0, {"70", "5"},
+         "Este volante não pode ser gravado na Mega Sena: os números vão de 01 a 60, sem repetir."},
+        {"Trinca repeats saved as Quina", 3, 2, {"5", "5"},
+         "Este volante não pode ser gravado na Quina: os números vão de 01 a 80, sem repetir."},
+        {"the same bet again", 2, 2, {"10", "5"}, "Volante já existe no banco de dados."},
+        {"the same numbers as another game", 2, 1, {"10", "5"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.Command11.userClick();
+        f.Option1[c.typedGame].userClick();
+        for (const std::string& n : c.typed) f.Text1.userType(n + "\r");
+        f.Option1[c.savedGame].userClick();
+        const std::string before = get("jogos.dat");
+        asked.clear();
+        if (!c.notice.empty()) answer("Ok", &asked);
+        f.Command12.userClick();
+        if (c.notice.empty()) {
+            EXPECT_EQ(get("jogos.dat"), before + savedBytes("Jogo", "05 10", c.savedGame + 1));
+            EXPECT_EQ(f.Label1.caption(), "Digite os números abaixo e pressione enter");
+        } else {
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0].title, "Erro na Inclusão");
+            EXPECT_EQ(asked[0].text, c.notice);
+            EXPECT_EQ(get("jogos.dat"), before);
+            EXPECT_NE(f.Label1.caption(), "Digite os números abaixo e pressione enter");
+            EXPECT_TRUE(f.Text1.hasFocus());
+        }
+    }
+    // Another group takes the same bet.
+    f.List1.userSelect(1);
+    f.Option1[2].userClick();
+    f.Text1.userType("10\r5\r\r");
+    EXPECT_EQ(get("jogos.dat").substr(get("jogos.dat").size() - 83), savedBytes("Outro", "05 10", 3));
+    EXPECT_EQ(lines(f.List4), (std::vector<std::string>{"0001 - 05 10"}));
+    EXPECT_EQ(f.List4.listIndex(), 0);
+}
+
+TEST_F(SavedGamesFile, ADeletionThatFailsHalfWayLeavesTheFileWholeAndSaysSo) {
+    const std::vector<Saved> records = {{"Jogo", "", 0},
+                                        {"Jogo", "01 02 03 04 05 06", 1},
+                                        {"Outro", "", 0},
+                                        {"Outro", "11 12 13 14 15", 3},
+                                        {"Jogo", "07 08 09 10 11 12", 1}};
+    struct Case {
+        const char* what;
+        bool group;
+        long writesBeforeFailure;
+    };
+    for (const Case& c : {Case{"the group, at the scratch file's first write", true, 0},
+                          Case{"the group, at its second write", true, 1},
+                          Case{"a bet, at the scratch file's third write", false, 2}}) {
+        SCOPED_TRACE(c.what);
+        putSaved(records);
+        core::FaultyFileSystem faulty;
+        faulty.writeFailName = "jogosc.dat";
+        faulty.writesBeforeFailure = c.writesBeforeFailure;
+        openFiles(faulty);
+        Form26& f = ui::app().form<Form26>();
+        f.show();
+        std::vector<Asked> asked;
+        if (c.group) answer("Sim");
+        answer("Ok", &asked);
+        if (c.group) f.Command3.userClick();
+        else f.Command5.userClick();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].title, "Erro na Gravação");
+        EXPECT_EQ(asked[0].text, "Não foi possível gravar o arquivo jogos.dat.");
+        EXPECT_EQ(get("jogos.dat"), savedFile(records));
+        EXPECT_FALSE(has("jogosc.dat"));
+        EXPECT_EQ(lines(f.List1), (std::vector<std::string>{"Jogo", "Outro"}));
+        EXPECT_EQ(f.List2.listCount(), 2);
+        // The file is still open under its number: the next change works.
+        faulty.writesBeforeFailure = -1;
+        f.List2.userSelect(0);
+        f.Command5.userClick();
+        EXPECT_EQ(get("jogos.dat"), savedFile({records[0], records[2], records[3], records[4]}));
+        f.Command1.userClick();
+        ui::app().reset();
+        core::files().useFileSystem(core::realFileSystem());
+    }
+}
+
+}  // namespace
+}  // namespace checktest
