@@ -38,8 +38,9 @@ std::vector<std::string> entriesOf(const std::vector<std::string>& lines) {
 class StudyReport : public ViewsFixture {
   protected:
     // Starts the main window, lists `game` for first..last as a user does, and opens the report
-    // from the tool list; returns its lines.
-    std::vector<std::string> report(int game, const char* first, const char* last) {
+    // from the tool list, printing it when asked; returns its lines.
+    std::vector<std::string> report(int game, const char* first, const char* last,
+                                    bool print = false) {
         Form1& main = ui::app().form<Form1>();
         main.show();
         main.Command1[game - 1].userClick();
@@ -51,10 +52,22 @@ class StudyReport : public ViewsFixture {
         host.whenShown<Form6>([&](Form6& f) {
             shown = lines(f.List1);
             EXPECT_EQ(f.List1.listIndex(), 0);
+            if (print) {
+                host.whenShown<dialogs::Form27>(
+                    [](dialogs::Form27& box) { box.Command1.userClick(); });
+                f.Command2.userClick();
+            }
             f.Command1.userClick();
         });
         main.Command6.userClick();
         return shown;
+    }
+    // The printout of these report lines: the long head, then each line after 5 blanks.
+    static std::vector<std::string> printed(const std::vector<std::string>& reportLines) {
+        std::vector<std::string> out = {"", "", "     ", blanks(41) + "Zelvora Vs. 4.4",
+                                        "     " + rule};
+        for (const std::string& line : reportLines) out.push_back("     " + line);
+        return out;
     }
 };
 
@@ -93,7 +106,8 @@ TEST_F(StudyReport, ReportsASmallTrincaRange) {
         "* A notação 'xx' indica que o número nunca foi sorteado",
         rule,
     };
-    EXPECT_EQ(report(4, "2", "4"), expected);
+    EXPECT_EQ(report(4, "2", "4", true), expected);
+    EXPECT_EQ(host.recordingPrinter().lastDocumentLines(), printed(expected));
 }
 
 struct ShareCase {
@@ -147,7 +161,8 @@ TEST_F(StudyReport, ReportsEveryNumberWhenCountsReachThreeDigits) {
     for (int k = 1; k <= 120; ++k)
         draws.push_back({k, {1, 2, 3, 4, 5, k == 1 ? 60 : 6 + (k - 1) % 54}});
     putDraws("msena.dat", draws);
-    const std::vector<std::string> shown = report(1, "1", "120");
+    const std::vector<std::string> shown = report(1, "1", "120", true);
+    EXPECT_EQ(host.recordingPrinter().lastDocumentLines(), printed(shown));
 
     EXPECT_EQ(shown[3], blanks(39) + "Total de Concursos Estudados   ----->   0120   (100%)");
     EXPECT_EQ(shown[5],
@@ -235,11 +250,9 @@ TEST_F(StudyReport, PrintsEveryLineAfterTheHeadWithoutAClosingRule) {
     });
     f.Command2.userClick();
     ASSERT_EQ(host.recordingPrinter().documents().size(), 1u);
-    std::vector<std::string> expected = {"", "", "     ", blanks(41) + "Zelvora Vs. 4.4",
-                                         "     " + rule};
-    for (const std::string& line : shown) expected.push_back("     " + line);
-    EXPECT_EQ(host.recordingPrinter().lastDocumentLines(), expected);
-    EXPECT_EQ(expected.back(), "     " + rule);
+    EXPECT_EQ(host.recordingPrinter().lastDocumentLines(), printed(shown));
+    // The report's own rule ends the printout: the frame adds none.
+    EXPECT_EQ(host.recordingPrinter().lastDocumentLines().back(), "     " + rule);
     for (const auto& page : host.recordingPrinter().documents()[0].pages) {
         for (const auto& run : page.runs) {
             if (run.fontSize != 10) continue;
