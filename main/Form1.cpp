@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "checking/Form23.h"
+#include "checking/Form26.h"
 #include "core/Common.h"
 #include "core/Files.h"
 #include "core/GameTable.h"
@@ -429,12 +431,12 @@ void Form1::Command13_Click() {
 void Form1::showStudyReport() { ui::app().form<Form6>().showModal(); }
 void Form1::showPairStudy() { ui::app().form<patterns::Form33>().showModal(); }
 void Form1::showPastDrawStudy() { ui::app().form<patterns::Form18>().showModal(); }
+void Form1::showSavedGames() { ui::app().form<checking::Form26>().showModal(); }
+void Form1::showBetCheck() { ui::app().form<checking::Form23>().showModal(); }
 
 // Windows of later work: each is wired here when it lands; until then the button or item does
 // nothing.
-void Form1::showSavedGames() {}
 void Form1::showWheelChooser() {}
-void Form1::showBetCheck() {}
 void Form1::showPickChooser() {}
 
 }  // namespace mainwin
