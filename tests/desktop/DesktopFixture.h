@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <QTimer>
 
@@ -33,6 +34,14 @@ class DesktopTest : public ::testing::Test {
 protected:
     DesktopTest() {
         application();
+        // Each test works in a fresh folder of its own (its data files, its print jobs):
+        // tests may run side by side.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString folder = QStringLiteral("run-%1-%2").arg(info->test_suite_name(), info->name());
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(folder);
         host = std::make_unique<desktop::DesktopHost>(desktop::DesktopPrinter::Target::PdfFile);
         host->notice = [this](const std::string& title, const std::string& text) {
             notices.push_back(title + ": " + text);
@@ -42,6 +51,7 @@ protected:
         host.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
+        QDir::setCurrent(previousFolder);
     }
 
     // The widget of a control; fails the test when it has none.
@@ -66,6 +76,7 @@ protected:
 
     std::unique_ptr<desktop::DesktopHost> host;
     std::vector<std::string> notices;
+    QString previousFolder;
 };
 
 }  // namespace desktoptest

@@ -1,5 +1,5 @@
 // A printed report on a machine without a printer becomes a PDF file in the current
-// folder whose text is the text the recording printer keeps for the same report; the
+// folder (each test runs in a fresh one) whose text is the text the recording printer keeps for the same report; the
 // user is told the file's name.
 #include <QDir>
 #include <QFileInfo>
@@ -79,7 +79,6 @@ class DesktopPrintTest : public DesktopTest {};
 
 TEST_F(DesktopPrintTest, AReportWithoutAPrinterIsAPdfHoldingTheRecordedLines) {
     if (std::system("pdftotext -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
-    const std::size_t pdfsBefore = QDir(".").entryList({"Zelvora-*.pdf"}).size();
     auto& form = ui::app().form<ReportForm>();
     showWindow(form);
     whileModal([&] {
@@ -92,7 +91,7 @@ TEST_F(DesktopPrintTest, AReportWithoutAPrinterIsAPdfHoldingTheRecordedLines) {
     const std::string file = host->desktopPrinter().lastFile();
     ASSERT_FALSE(file.empty());
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(file)));
-    EXPECT_EQ(QDir(".").entryList({"Zelvora-*.pdf"}).size(), pdfsBefore + 1);
+    EXPECT_EQ(QDir(".").entryList({"Zelvora-*.pdf"}).size(), 1u);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find(QFileInfo(QString::fromStdString(file)).fileName().toStdString()), std::string::npos);
 
