@@ -5,6 +5,7 @@
 
 #include "core/Text.h"
 #include "dialogs/ReportFrame.h"
+#include "patterns/PairStudy.h"
 #include "ui/App.h"
 
 namespace checking {
@@ -217,6 +218,19 @@ void ShowSlipCheck(ui::Form& caller, int game, int tier, const std::string& numb
     check.CheckSlip();
     caller.setMousePointer(ui::MousePointer::Default);
     check.showModal();
+}
+
+void installPairStudyCheck() {
+    patterns::setBetCheckOpener(
+        [](int game, const std::string& numbers, const std::function<void()>& beforeShow) {
+            Form23& check = ui::app().form<Form23>();
+            if (game >= 1 && game <= 4) check.Option1[game - 1].setValue(true);
+            check.Option2[1].setValue(true);
+            check.Text1.setText(core::leftChars(numbers, 100));
+            check.CheckSlip();
+            if (beforeShow) beforeShow();
+            check.showModal();
+        });
 }
 
 }  // namespace checking

@@ -80,4 +80,7 @@ private:
 // hourglass until the window is shown.
 void ShowSlipCheck(ui::Form& caller, int game, int tier, const std::string& numbers);
 
+// Lets the pair study's "Conferir" open this window with the pair and the tier of 2 hits.
+void installPairStudyCheck();
+
 }  // namespace checking
