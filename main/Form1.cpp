@@ -429,7 +429,10 @@ void Form1::Command13_Click() {
 }
 
 void Form1::showStudyReport() { ui::app().form<Form6>().showModal(); }
-void Form1::showPairStudy() { ui::app().form<patterns::Form33>().showModal(); }
+void Form1::showPairStudy() {
+    checking::installPairStudyCheck();
+    ui::app().form<patterns::Form33>().showModal();
+}
 void Form1::showPastDrawStudy() { ui::app().form<patterns::Form18>().showModal(); }
 void Form1::showSavedGames() { ui::app().form<checking::Form26>().showModal(); }
 void Form1::showBetCheck() { ui::app().form<checking::Form23>().showModal(); }
