@@ -2,6 +2,7 @@
 // handlers as a user's would: the click of a button, a key filter in front of a text box,
 // Enter and Esc for the Default and Cancel buttons, Tab through the controls.
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,6 +38,10 @@ public:
         Option1[0].move(240, 1560, 1500, 255);
         Option1[1].setCaption("&Quina");
         Option1[1].move(240, 1860, 1500, 255);
+        Graph1.move(2400, 1200, 2250, 1500);
+        Graph1.onMouseMove = [this](int button, int shift, double x, double y) {
+            moves.push_back({button, shift, x, y});
+        };
 
         Text1.onKeyPress = [](int& key) {
             // Digits and Backspace pass; every other key is swallowed.
@@ -56,6 +61,13 @@ public:
     ui::CommandButton Command2{this, "Command2"};
     ui::CheckBox Check1{this, "Check1"};
     ui::ControlArray<ui::OptionButton> Option1{this, "Option1", 2};
+    ui::Chart Graph1{this, "Graph1"};
+    struct Move {
+        int button, shift;
+        double x, y;
+        bool operator==(const Move&) const = default;
+    };
+    std::vector<Move> moves;
     std::vector<std::string> log;
 };
 
@@ -145,6 +157,23 @@ TEST_F(DesktopInputTest, ControlsStandAtTheirTwipsInPixels) {
     EXPECT_EQ(r, QRect(2400 / 15, 720 / 15, 1215 / 15, 375 / 15));
     form.Command2.move(120, 150);
     EXPECT_EQ(widget(form.Command2)->pos(), QPoint(8, 10));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesktopInputTest, AMouseMoveOverAChartGivesButtonShiftAndPositionInTwips) {
+    QWidget* chart = widget(form.Graph1);
+    const QPoint at(100, 20);
+    QMouseEvent plain(QEvent::MouseMove, at, chart->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chart, &plain);
+    QMouseEvent held(QEvent::MouseMove, at + QPoint(1, 0), chart->mapToGlobal(at), Qt::NoButton, Qt::RightButton,
+                     Qt::ShiftModifier);
+    QApplication::sendEvent(chart, &held);
+    using Move = EntryForm::Move;
+    EXPECT_EQ(form.moves, (std::vector<Move>{{ui::mouse::None, ui::shift::None, 1500, 300},
+                                             {ui::mouse::Right, ui::shift::Shift, 1515, 300}}));
 }
 
 }  // namespace
