@@ -16,7 +16,7 @@ int ListAdapter::rowCount(const QModelIndex& parent) const {
 
 QVariant ListAdapter::data(const QModelIndex& index, int role) const {
     const int row = index.row();
-    if (!index.isValid() || row < 0 || row >= list_.listCount()) return {};
+    if (detached_ || !index.isValid() || row < 0 || row >= list_.listCount()) return {};
     switch (role) {
         case Qt::DisplayRole: return toQString(list_.list(row));
         case Qt::SizeHintRole:
@@ -33,20 +33,29 @@ QVariant ListAdapter::data(const QModelIndex& index, int role) const {
 }
 
 void ListAdapter::structureChanged() {
-    if (pending_) return;
+    if (pending_ || detached_) return;
     pending_ = true;
     QTimer::singleShot(0, this, [this] { flush(); });
 }
 
 void ListAdapter::linesChanged(int first, int count) {
-    if (pending_ || count <= 0) return;
+    if (pending_ || detached_ || count <= 0) return;
     const int last = std::min(first + count, rows_) - 1;
     if (first > last) return;
     emit dataChanged(index(first), index(last));
 }
 
+void ListAdapter::detach() {
+    if (detached_) return;
+    beginResetModel();
+    detached_ = true;
+    pending_ = false;
+    rows_ = 0;
+    endResetModel();
+}
+
 bool ListAdapter::flush() {
-    if (!pending_) return false;
+    if (!pending_ || detached_) return false;
     pending_ = false;
     beginResetModel();
     rows_ = list_.listCount();

@@ -27,6 +27,8 @@ public:
     // Brings the rows up to date now; returns true when the rows were reset.
     bool flush();
     bool pending() const { return pending_; }
+    // The list is going away: from now on the model has no rows and reads nothing.
+    void detach();
     // Called after a reset, so the owner can put back the current line and the scrolling.
     std::function<void()> onReset;
     // Whether a line is drawn as selected (list boxes; combos leave it empty).
@@ -39,6 +41,7 @@ private:
     int rows_ = 0;
     int rowHeight_;
     bool pending_ = false;
+    bool detached_ = false;
     QPalette palette_;
 };
 

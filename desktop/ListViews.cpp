@@ -48,6 +48,10 @@ public:
     void itemsRemoved(ui::Control&, int, int) override { adapter_->structureChanged(); }
     void itemsCleared(ui::Control&) override { adapter_->structureChanged(); }
     void itemsChanged(ui::Control&, int first, int count) override { adapter_->linesChanged(first, count); }
+    void controlDestroyed(ui::Control& control) override {
+        adapter_->detach();
+        ControlView::controlDestroyed(control);
+    }
 
     bool mouseEvent(QMouseEvent& e, QPoint pos, QWidget* target) override {
         // The scroll bars work as Qt's; the lines are the control's.
@@ -180,6 +184,10 @@ public:
     void itemsRemoved(ui::Control&, int, int) override { adapter_->structureChanged(); }
     void itemsCleared(ui::Control&) override { adapter_->structureChanged(); }
     void itemsChanged(ui::Control&, int first, int count) override { adapter_->linesChanged(first, count); }
+    void controlDestroyed(ui::Control& control) override {
+        adapter_->detach();
+        ControlView::controlDestroyed(control);
+    }
 
     bool mouseEvent(QMouseEvent& e, QPoint pos, QWidget* target) override {
         (void)target;
