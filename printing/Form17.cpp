@@ -132,14 +132,15 @@ Form17::Form17() : ui::Form("Form17") {
         int x, y;
     };
     const Placed options[] = {
-        {&SSPanel2, 2, "0", 1050, 90}, {&SSPanel2, 1, "2", 1470, 90}, {&SSPanel2, 0, "4", 1890, 90},
-        {&SSPanel1, 3, "0", 1050, 90}, {&SSPanel1, 4, "2", 1470, 90}, {&SSPanel1, 5, "4", 1890, 90},
-        {&SSPanel3, 8, "0", 1050, 90}, {&SSPanel3, 7, "4", 1470, 90}, {&SSPanel3, 6, "8", 1890, 90},
-        {&SSPanel4, 9, "0", 1050, 90}, {&SSPanel4, 10, "3", 1380, 90},
-        {&SSPanel4, 11, "6", 1710, 90}, {&SSPanel4, 12, "12", 2010, 90},
-        {&SSPanel5, 16, "1", 90, 450}, {&SSPanel5, 15, "2", 510, 450},
-        {&SSPanel5, 14, "5", 930, 450}, {&SSPanel5, 13, "10", 1350, 450},
-        {&SSPanel5, 17, "20", 1830, 450},
+        {&SSPanel2, 2, "0", 1050, 90},    {&SSPanel2, 1, "2", 1470, 90},
+        {&SSPanel2, 0, "4", 1890, 90},    {&SSPanel1, 3, "0", 1050, 90},
+        {&SSPanel1, 4, "2", 1470, 90},    {&SSPanel1, 5, "4", 1890, 90},
+        {&SSPanel3, 8, "0", 1050, 90},    {&SSPanel3, 7, "4", 1470, 90},
+        {&SSPanel3, 6, "8", 1890, 90},    {&SSPanel4, 9, "0", 1050, 90},
+        {&SSPanel4, 10, "3", 1380, 90},   {&SSPanel4, 11, "6", 1710, 90},
+        {&SSPanel4, 12, "12", 2010, 90},  {&SSPanel5, 16, "1", 90, 450},
+        {&SSPanel5, 15, "2", 510, 450},   {&SSPanel5, 14, "5", 930, 450},
+        {&SSPanel5, 13, "10", 1350, 450}, {&SSPanel5, 17, "20", 1830, 450},
     };
     for (const Placed& o : options) {
         Option1[o.index].setContainer(*o.panel);
@@ -186,7 +187,8 @@ void Form17::fillQueue() {
     switch (core::common().PrintCaller) {
         case 1:
         case 2: {
-            const ui::Form* caller = loadedWindow(core::common().PrintCaller == 1 ? "Form20" : "Form30");
+            const ui::Form* caller =
+                loadedWindow(core::common().PrintCaller == 1 ? "Form20" : "Form30");
             const int game = optionOn(caller, "Option1", 3);
             if (game >= 0) copyLines(listOf(caller, "List1"), queue(game), "0");
             break;
@@ -197,9 +199,15 @@ void Form17::fillQueue() {
             if (game >= 0) copyLines(listOf(caller, "List1"), queue(game), "");
             break;
         }
-        case 4: copyLines(listOf(loadedWindow("Form36"), "List1"), List3, ""); break;
-        case 6: copyLines(listOf(loadedWindow("Form46"), "List1"), List3, ""); break;
-        case 7: copyLines(listOf(loadedWindow("Form48"), "List1"), List4, ""); break;
+        case 4:
+            copyLines(listOf(loadedWindow("Form36"), "List1"), List3, "");
+            break;
+        case 6:
+            copyLines(listOf(loadedWindow("Form46"), "List1"), List3, "");
+            break;
+        case 7:
+            copyLines(listOf(loadedWindow("Form48"), "List1"), List4, "");
+            break;
         case 5: {
             const ui::Form* saved = loadedWindow("Form26");
             for (int k = 0; k < 4; ++k) {
@@ -208,19 +216,22 @@ void Form17::fillQueue() {
                 for (int i = 0; i < from->listCount(); ++i) {
                     const std::string& line = from->list(i);
                     queue(k).addItem(
-                        core::ZeroPad(std::to_string(core::charLength(line)), lengthKeyWidth) + line);
+                        core::ZeroPad(std::to_string(core::charLength(line)), lengthKeyWidth) +
+                        line);
                 }
             }
             for (int k = 0; k < 4; ++k) {
                 ui::ListBox& list = queue(k);
                 for (int i = 0; i < list.listCount(); ++i) {
-                    const std::string numbers = core::trim(core::midChars(list.list(i), lengthKeyWidth + 8));
+                    const std::string numbers =
+                        core::trim(core::midChars(list.list(i), lengthKeyWidth + 8));
                     list.setList(i, core::ZeroPad(std::to_string(i + 1), 5) + " - " + numbers);
                 }
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -243,10 +254,18 @@ void Form17::printPage(int k) {
     const int16_t margin = core::valInt16(Text1.text());
     const int16_t width = core::valInt16(Text2.text());
     switch (k) {
-        case 0: PrintMegaPage(margin, width, teimosinhaValue(0)); break;
-        case 1: PrintSuperPage(margin, width, teimosinhaValue(1)); break;
-        case 2: PrintQuinaPage(margin, width, teimosinhaValue(2)); break;
-        default: PrintTrincaPage(margin, width); break;
+        case 0:
+            PrintMegaPage(margin, width, teimosinhaValue(0));
+            break;
+        case 1:
+            PrintSuperPage(margin, width, teimosinhaValue(1));
+            break;
+        case 2:
+            PrintQuinaPage(margin, width, teimosinhaValue(2));
+            break;
+        default:
+            PrintTrincaPage(margin, width);
+            break;
     }
 }
 

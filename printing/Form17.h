@@ -19,7 +19,7 @@
 namespace printing {
 
 class Form17 : public ui::Form {
-public:
+  public:
     Form17();
 
     ui::Frame Frame1{this, "Frame1"};  // "Configurações do Volante "
@@ -65,7 +65,7 @@ public:
     void Command1_Click(int k);
     void Command2_Click();
 
-private:
+  private:
     void fillQueue();
     void printPage(int k);
 };

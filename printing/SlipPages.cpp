@@ -19,28 +19,33 @@ struct TopBox {
 
 // What sets one game's slip apart from another's.
 struct SlipForm {
-    const char* prefix;        // before each slot's text above the slips
-    int betsPerSlip;           // slots of one slip; the slot text's y is 150 x (slot mod this)
-    int pitch;                 // row r of the slip lies at y = 1000 + pitch x r
-    std::vector<TopBox> top;   // the boxes of row 0, x = L + dx
-    int timingRows;            // timing marks in rows 1 to this
-    int rowsPerBet;            // bet j starts below row rowsPerBet x j
-    int highest;               // the grid holds 1 to this
+    const char* prefix;       // before each slot's text above the slips
+    int betsPerSlip;          // slots of one slip; the slot text's y is 150 x (slot mod this)
+    int pitch;                // row r of the slip lies at y = 1000 + pitch x r
+    std::vector<TopBox> top;  // the boxes of row 0, x = L + dx
+    int timingRows;           // timing marks in rows 1 to this
+    int rowsPerBet;           // bet j starts below row rowsPerBet x j
+    int highest;              // the grid holds 1 to this
     int countRow, countLow, countHigh;  // a count from low to high marks column count - low + 1
     int teimosinhaRow;
 };
 
-const SlipForm megaForm{"M:", 4, 230, {{0, 170, 150}, {250, 220, 150}, {605, 220, 150}},
-                        31,   7, 60,  29, 6, 15, 31};
-const SlipForm superForm{"S:", 2, 280,
-                         {{0, 170, 120}, {250, 220, 120}, {605, 220, 120}, {970, 220, 120},
-                          {1690, 220, 120}},
-                         15,   6, 50, 13, 6, 15, 15};
-const SlipForm quinaForm{"Q:", 2, 280,
-                         {{0, 170, 150}, {250, 220, 150}, {970, 220, 150}, {1690, 220, 150}},
-                         21,   9, 80, 19, 5, 8, 21};
-const SlipForm trincaForm{"T:", 3, 230, {{0, 170, 150}, {250, 220, 150}, {620 + 3 * 360, 220, 150}},
-                          32,   10, 30, 0, 0, 0, 31};
+const SlipForm megaForm{
+    "M:", 4, 230, {{0, 170, 150}, {250, 220, 150}, {605, 220, 150}}, 31, 7, 60, 29, 6, 15, 31};
+const SlipForm superForm{
+    "S:", 2,
+    280,  {{0, 170, 120}, {250, 220, 120}, {605, 220, 120}, {970, 220, 120}, {1690, 220, 120}},
+    15,   6,
+    50,   13,
+    6,    15,
+    15};
+const SlipForm quinaForm{
+    "Q:", 2, 280, {{0, 170, 150}, {250, 220, 150}, {970, 220, 150}, {1690, 220, 150}},
+    21,   9, 80,  19,
+    5,    8, 21};
+const SlipForm trincaForm{
+    "T:", 3, 230, {{0, 170, 150}, {250, 220, 150}, {620 + 3 * 360, 220, 150}}, 32, 10, 30, 0,
+    0,    0, 31};
 
 ui::Printer& printer() { return ui::app().host().printer(); }
 
@@ -90,7 +95,8 @@ void printGridPage(const SlipForm& form, int16_t margin, int16_t width, int16_t 
         printFixedMarks(form, left);
         const std::string count = CountNumbers(page[slip * form.betsPerSlip]);
         for (int k = form.countLow; k <= form.countHigh; ++k) {
-            if (count == std::to_string(k)) cellMark(form, left, form.countRow, k - form.countLow + 1);
+            if (count == std::to_string(k))
+                cellMark(form, left, form.countRow, k - form.countLow + 1);
         }
         if (teimosinha >= 2 && teimosinha <= 8)
             cellMark(form, left, form.teimosinhaRow, teimosinha - 1);

@@ -1,0 +1,69 @@
+// What the slip printing tests share: the headless host with its recording printer, clean module
+// variables, and the marks of a printed page as boxes given by corner, width and height.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/Common.h"
+#include "ui/App.h"
+#include "ui/HeadlessHost.h"
+#include "ui/RecordingPrinter.h"
+
+namespace slipstest {
+
+// A mark as the page printers give it: left, top, width, height in twips.
+using Mark = std::tuple<int, int, int, int>;
+
+inline std::multiset<Mark> marks(const ui::PrintedPage& page) {
+    std::multiset<Mark> out;
+    for (const ui::PrintedBox& b : page.boxes) {
+        if (b.isLine) continue;
+        out.insert({static_cast<int>(b.x1), static_cast<int>(b.y1), static_cast<int>(b.x2 - b.x1),
+                    static_cast<int>(b.y2 - b.y1)});
+    }
+    return out;
+}
+
+// The text runs of a page as (x, y, text).
+using TextRun = std::tuple<int, int, std::string>;
+inline std::vector<TextRun> runs(const ui::PrintedPage& page) {
+    std::vector<TextRun> out;
+    for (const ui::PrintedRun& r : page.runs)
+        out.push_back({static_cast<int>(r.x), static_cast<int>(r.y), r.text});
+    return out;
+}
+
+class SlipsFixture : public ::testing::Test {
+  protected:
+    SlipsFixture() { core::resetCommon(); }
+
+    const std::vector<ui::PrintedDocument>& documents() {
+        return host.recordingPrinter().documents();
+    }
+    // The one page of document d (each page printer call is a print job of one page).
+    const ui::PrintedPage& page(std::size_t d) {
+        const auto& docs = documents();
+        EXPECT_LT(d, docs.size());
+        EXPECT_EQ(docs.at(d).pages.size(), 1u);
+        return docs.at(d).pages.at(0);
+    }
+    // The slot texts of document d, without the head line of two blanks.
+    std::vector<std::string> slotTexts(std::size_t d) {
+        std::vector<std::string> texts = page(d).texts();
+        EXPECT_FALSE(texts.empty());
+        if (!texts.empty()) {
+            EXPECT_EQ(texts.front(), "  ");
+            texts.erase(texts.begin());
+        }
+        return texts;
+    }
+
+    ui::HeadlessHost host;
+};
+
+}  // namespace slipstest
