@@ -12,12 +12,12 @@ function(zelvora_add_subfolders)
 endfunction()
 
 # zelvora_test(<name> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest program; each test case becomes a CTest test, run in a fresh
-# scratch folder of the build tree so that tests that write files never meet.
+# One GoogleTest program; each test case becomes a CTest test. Its main() moves every test
+# process into a fresh scratch folder under <name>.work, so tests that write files never meet.
 function(zelvora_test name)
   cmake_parse_arguments(ZT "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ZT_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ZT_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ZT_LIBS} zelvora_test_main GTest::gtest GTest::gmock)
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}.work)
   file(MAKE_DIRECTORY ${work})
   gtest_discover_tests(${name} WORKING_DIRECTORY ${work} DISCOVERY_TIMEOUT 60
