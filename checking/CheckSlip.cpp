@@ -58,7 +58,7 @@ std::vector<std::string> profile(int game, const std::string& bet, const std::ve
         "                  Quadrantes ----> " + QuadrantPattern(g, bet),
         "           Primos/Ñ Primos ----> " + PrimePattern(bet),
         "        Peneira/Fora Dela ----> " + SievePattern(bet),
-        "      Soma das Dezenas ----> " + core::str(sum),
+        "      Soma das Dezenas ----> " + std::to_string(sum),
         "Dezenas na Seqüência ----> " + SequencePattern(bet),
         "     Seqüência de Pares ----> " + EvenSequencePattern(bet),
         "  Seqüência de Ímpares ----> " + OddSequencePattern(bet),
@@ -113,7 +113,7 @@ void Form23::CheckSlip() {
         dialogs::ShowNotice("Erro na Conferência",
                             "Os números de um volante da " + info.name + " vão de 01 a " +
                                 pad(info.highest, 2) + ", e um volante tem no máximo " +
-                                core::str(MaxNumbers) + " números.");
+                                std::to_string(MaxNumbers) + " números.");
         return;
     }
 

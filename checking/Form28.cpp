@@ -197,7 +197,7 @@ void Form28::Command2_Click() {
                                         " tem números que o jogo não possui: os números vão de "
                                         "01 a " +
                                         pad(info.highest, 2) + ", no máximo " +
-                                        core::str(MaxNumbers) + " por volante.");
+                                        std::to_string(MaxNumbers) + " por volante.");
                 return;
             }
             bets[game].push_back(std::move(numbers));
@@ -278,7 +278,7 @@ void Form28::Command3_Click() {
                                           "     Faixa de      Premiação Inicial para a Quina: "};
         for (int game = 1; game <= 3; ++game)
             if (hasBets(game))
-                printer.print(std::string(tierLabels[game - 1]) + " " + core::str(minimumHits(game)));
+                printer.print(std::string(tierLabels[game - 1]) + " " + std::to_string(minimumHits(game)));
         printer.setFontName("Times New Roman");
         printer.print(dialogs::reportRule());
         if (hasBets(1)) printer.print(" ");
