@@ -1,12 +1,23 @@
-// The calls into the bet check, the saved games, the filters and the slip printing.
+// The calls into the bet check, the saved games, the past-draw study, the filters and the slip
+// printing.
 #include "generators/Links.h"
 
+#include "checking/Form23.h"
+#include "checking/Form26.h"
+#include "checking/Form29.h"
 #include "core/Common.h"
-#include "dialogs/Form27.h"
+#include "patterns/Form18.h"
+#include "printing/Form17.h"
+#include "printing/Form39.h"
+#include "printing/SlipTextFiles.h"
+#include "ui/App.h"
+#include "ui/ListBox.h"
 
 namespace generators::links {
 
-void showSlipCheck(ui::Form&, int, int, const std::string&) {}
+void showSlipCheck(ui::Form& caller, int game, int tier, const std::string& numbers) {
+    checking::ShowSlipCheck(caller, game, tier, numbers);
+}
 
 bool chooseFilterKind() { return false; }
 
@@ -14,20 +25,29 @@ void showCustomFilter() {}
 
 void showPredefinedFilter() {}
 
-void showSaveDialog(ui::Form&, const ui::ListBox&, int) {}
-
-void showSavedGames() {}
-
-int choosePrintMode(bool) {
-    core::common().PrintMode = 2;
-    return 2;
+void showSaveDialog(ui::Form&, const ui::ListBox& list, int saveCaller) {
+    checking::setSaveSource(saveCaller, &list);
+    core::common().SaveCaller = int16_t(saveCaller);
+    ui::app().form<checking::Form29>().showModal();
+    checking::setSaveSource(saveCaller, nullptr);
 }
 
-void showSlipPrinter() {
-    dialogs::ShowNotice("Impressão de Volantes",
-                        "A impressão direta em volantes ainda não está disponível.");
+void showSavedGames() { ui::app().form<checking::Form26>().showModal(); }
+
+int choosePrintMode(bool hideMatrix) { return printing::ChoosePrintMode(hideMatrix); }
+
+void showSlipPrinter() { printing::ShowSlipPrinter(); }
+
+void showPastDrawStudy(int game) {
+    patterns::Form18& study = ui::app().form<patterns::Form18>();
+    if (game >= 0 && game <= 3) study.Option1[game].setValue(true);
+    study.showModal();
 }
 
-void printSlipTextFiles(const std::vector<std::string> (&)[3]) {}
+void printSlipTextFiles(const std::vector<std::string> (&bets)[3]) {
+    printing::SlipTextBets slips;
+    for (int i = 0; i < 3; ++i) slips[i] = bets[i];
+    printing::PrintSlipTextFiles(slips);
+}
 
 }  // namespace generators::links

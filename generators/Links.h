@@ -42,6 +42,9 @@ void showSavedGames();
 // ChoosePrintMode; PrintMode afterwards.
 int choosePrintMode(bool hideMatrix);
 void showSlipPrinter();
+// ShowPastDrawStudy: Form18 loaded on the main window's game; game 0 to 2 then selects that game
+// there (which studies it again), -1 leaves it. Shown modally.
+void showPastDrawStudy(int game);
 // The slip text files: [0] "m_vol.txt", [1] "s_vol.txt", [2] "q_vol.txt".
 void printSlipTextFiles(const std::vector<std::string> (&bets)[3]);
 
