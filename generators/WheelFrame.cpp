@@ -124,6 +124,13 @@ WheelFrame::WheelFrame(std::string name, int numbers, int guarantees)
 
 WheelFrame::~WheelFrame() = default;
 
+void WheelFrame::designSelect(ui::OptionButton& option) {
+    auto click = std::move(option.onClick);
+    option.onClick = nullptr;
+    option.setValue(true);
+    option.onClick = std::move(click);
+}
+
 void WheelFrame::reserveExtraHeight(int height) { layOut(height); }
 
 void WheelFrame::layOut(int extraHeight) {

@@ -108,6 +108,9 @@ class WheelFrame : public ui::Form {
     void addGameLine(const std::string& numbersText, const char* separator = " - ");
 
   protected:
+    // Selects an option as the window's design does: its click does not run.
+    static void designSelect(ui::OptionButton& option);
+
     // Layout helpers for the derived window's constructor (twips).
     // Top, inside Frame1, of the free area under the guarantee options, and its left edge
     // and width (the column of the guarantees).
