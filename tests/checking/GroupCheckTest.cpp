@@ -1,0 +1,186 @@
+// The check of saved games: the sections of a group from a chosen draw with each game's tier,
+// the Trinca rule, empty draw files, long counts, refused bets and the printout.
+#include <string>
+#include <vector>
+
+#include "CheckingFixture.h"
+#include "checking/Form26.h"
+#include "checking/Form28.h"
+#include "dialogs/ReportFrame.h"
+
+namespace checktest {
+namespace {
+
+using checking::Form26;
+using checking::Form28;
+
+const std::string Rule(130, '-');
+const std::string MegaHeader = std::string(42, '*') + " Mega Sena " + std::string(40, '*');
+const std::string SuperHeader = std::string(42, '*') + " Super Sena " + std::string(40, '*');
+const std::string QuinaHeader = std::string(45, '*') + " Quina " + std::string(43, '*');
+const std::string TrincaHeader = std::string(45, '*') + " Trinca " + std::string(43, '*');
+
+class GroupCheck : public CheckingFixture {
+protected:
+    // Opens the saved games on the first group and runs the script in the check window.
+    void inCheck(const std::function<void(Form28&)>& script) {
+        openFiles();
+        Form26& f = ui::app().form<Form26>();
+        f.show();
+        host.whenShown<Form28>([&](Form28& w) {
+            script(w);
+            w.userKeyPress(27);
+        });
+        f.Command15.userClick();
+        EXPECT_EQ(host.pendingScripts(), 0);
+    }
+    void megaAndTrinca() {
+        putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}}, {2, {1, 2, 3, 10, 11, 12}}, {3, {1, 2, 3, 4, 50, 51}}});
+        putDraws("trinca.dat", {{1, {5, 9, 5}}, {2, {5, 5, 5}}});
+        putSaved({{"Semana", "", 0},
+                  {"Semana", "01 02 03 04 20 30", 1},
+                  {"Semana", "05 05 09", 4},
+                  {"Semana", "01 02 03 04 05 06", 1}});
+    }
+};
+
+TEST_F(GroupCheck, EveryBetFromTheChosenDrawOnWithEachGamesTier) {
+    megaAndTrinca();
+    inCheck([&](Form28& w) {
+        EXPECT_EQ(lines(w.Combo1), (std::vector<std::string>{"0001", "0002", "0003"}));
+        EXPECT_EQ(w.Combo1.text(), "0003");
+        EXPECT_EQ(w.Combo4.text(), "0002");
+        EXPECT_EQ(w.Combo2.listCount(), 0);  // an empty draw file offers nothing
+        w.Combo1.userSelect(0);
+        w.Combo4.userSelect(0);
+        w.Command2.userClick();
+        const std::string a = "0001 - 01 02 03 04 20 30  ( ", b = "0002 - 01 02 03 04 05 06  ( ";
+        EXPECT_EQ(lines(w.List1),
+                  (std::vector<std::string>{
+                      MegaHeader, "", "Concursos: 0001 ao 0003", "", "Quantidade de Volantes: 0002", "",
+                      a + "04 ponto(s) no Conc. 0001 )", b + "06 ponto(s) no Conc. 0001 )",
+                      a + "03 ponto(s) no Conc. 0002 )", b + "03 ponto(s) no Conc. 0002 )",
+                      a + "04 ponto(s) no Conc. 0003 )", b + "04 ponto(s) no Conc. 0003 )", Rule,
+                      "                03 pontos --> 02", "                04 pontos --> 03",
+                      "                06 pontos --> 01", Rule, "Total de Premiações encontradas: 006", Rule,
+                      "", TrincaHeader, "", "Concursos: 0001 ao 0002", "", "Quantidade de Volantes: 0001", "",
+                      "0001 - 05 05 09  ( 03 ponto(s) no Conc. 0001 )",
+                      "0001 - 05 05 09  ( 02 ponto(s) no Conc. 0002 )", Rule,
+                      "                02 pontos --> 01", "                03 pontos --> 01", Rule,
+                      "Total de Premiações encontradas: 002", Rule}));
+
+        // The shown start draw and a higher tier: only draw 3, only 4 hits or more.
+        w.Combo1.userSelect(2);
+        w.Option1[3].userClick();
+        w.Option4[2].userClick();
+        w.Command2.userClick();
+        const std::vector<std::string> out = lines(w.List1);
+        EXPECT_EQ(std::vector<std::string>(out.begin() + 2, out.begin() + 12),
+                  (std::vector<std::string>{"Concursos: 0003 ao 0003", "", "Quantidade de Volantes: 0002", "",
+                                            a + "04 ponto(s) no Conc. 0003 )", b + "04 ponto(s) no Conc. 0003 )",
+                                            Rule, "                04 pontos --> 02", Rule,
+                                            "Total de Premiações encontradas: 002"}));
+        EXPECT_EQ(std::vector<std::string>(out.end() - 6, out.end()),
+                  (std::vector<std::string>{"0001 - 05 05 09  ( 03 ponto(s) no Conc. 0001 )", Rule,
+                                            "                03 pontos --> 01", Rule,
+                                            "Total de Premiações encontradas: 001", Rule}));
+    });
+}
+
+TEST_F(GroupCheck, GamesWithoutPrizesEmptyFilesAndCountsAboveNinetyNine) {
+    putDraws("ssena.dat", {{1, {1, 2, 3, 4, 5, 6}}, {2, {7, 8, 9, 10, 11, 12}}});
+    std::vector<Saved> records = {{"Jogo", "", 0}, {"Jogo", "10 20 30 40 50", 3}};
+    for (int i = 0; i < 120; ++i) records.push_back({"Jogo", "01 02 03 40 41 42", 2});
+    putSaved(records);
+    inCheck([&](Form28& w) {
+        EXPECT_EQ(w.Combo3.listCount(), 0);
+        w.Combo2.userSelect(0);
+        w.Command2.userClick();
+        std::vector<std::string> out = lines(w.List1);
+        ASSERT_GE(out.size(), 20u);
+        EXPECT_EQ(out[0], "");
+        EXPECT_EQ(out[1], SuperHeader);
+        EXPECT_EQ(out[5], "Quantidade de Volantes: 0120");
+        EXPECT_EQ(out[7], "0001 - 01 02 03 40 41 42  ( 03 ponto(s) no Conc. 0001 )");
+        EXPECT_EQ(out[126], "0120 - 01 02 03 40 41 42  ( 03 ponto(s) no Conc. 0001 )");
+        const std::vector<std::string> tail(out.begin() + 127, out.end());
+        EXPECT_EQ(tail, (std::vector<std::string>{
+                            Rule, "                03 pontos --> 120", Rule,
+                            "Total de Premiações encontradas: 120", Rule,
+                            "", QuinaHeader, "", "Concursos:  ao ", "", "Quantidade de Volantes: 0001", "",
+                            Rule, "Nenhuma premiação foi encontrada.", Rule, ""}));
+    });
+}
+
+TEST_F(GroupCheck, ABetItsGameCannotHaveIsRefusedBeforeAnythingIsListed) {
+    putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}}});
+    putSaved({{"Jogo", "", 0}, {"Jogo", "01 02 03", 1}, {"Jogo", "01 02 99", 1}});
+    inCheck([&](Form28& w) {
+        std::vector<Asked> asked;
+        answer("Ok", &asked);
+        w.Command2.userClick();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].title, "Erro na Correção");
+        EXPECT_EQ(asked[0].text,
+                  "O volante 0002 da Mega Sena tem números que o jogo não possui: os números vão de 01 a "
+                  "60, no máximo 14 por volante.");
+        EXPECT_EQ(w.List1.listCount(), 0);
+    });
+}
+
+TEST_F(GroupCheck, AGroupWithoutBetsIsNotChecked) {
+    putSaved({{"Vazio", "", 0}});
+    openFiles();
+    Form26& f = ui::app().form<Form26>();
+    f.show();
+    std::vector<Asked> asked;
+    answer("Ok", &asked);
+    f.Command15.userClick();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Erro na Correção");
+    EXPECT_EQ(asked[0].text, "Não há volantes para corrigir.");
+    EXPECT_EQ(f.mousePointer(), ui::MousePointer::Arrow);
+}
+
+TEST_F(GroupCheck, ThePrintoutFollowsTheListAndTheTiers) {
+    megaAndTrinca();
+    inCheck([&](Form28& w) {
+        std::vector<Asked> asked;
+        answer("Ok", &asked);
+        w.Command3.userClick();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].text, "Não há nada para ser impresso.");
+        EXPECT_TRUE(host.recordingPrinter().documents().empty());
+
+        w.Option1[3].userClick();
+        w.Command2.userClick();
+        answer("Sim");
+        w.Command3.userClick();
+        const std::vector<std::string> out = host.recordingPrinter().lastDocumentLines();
+        const std::string rule = dialogs::reportRule();
+        const std::string a = "     0001 - 01 02 03 04 20 30  ( ", b = "     0002 - 01 02 03 04 05 06  ( ";
+        EXPECT_EQ(out, (std::vector<std::string>{
+                           "", "", "     ", dialogs::productLine(41), rule,
+                           "  Conferir Jogos Pessoais",
+                           "     Faixa de  Premiação Inicial para a Mega Sena:  4", rule, " ",
+                           "   Mega Sena", rule, "     ", "     Concursos: 0003 ao 0003", "     ",
+                           "     Quantidade de Volantes: 0002", "     ",
+                           a + "04 ponto(s) no Conc. 0003 )", b + "04 ponto(s) no Conc. 0003 )", rule,
+                           "                     04 pontos --> 02", rule,
+                           "     Total de Premiações encontradas: 002", rule, "     ",
+                           "     " + TrincaHeader, "     ", "     Concursos: 0002 ao 0002", "     ",
+                           "     Quantidade de Volantes: 0001", "     ",
+                           "     0001 - 05 05 09  ( 02 ponto(s) no Conc. 0002 )", rule,
+                           "                     02 pontos --> 01", rule,
+                           "     Total de Premiações encontradas: 001", rule}));
+        const auto& runs = host.recordingPrinter().documents().back().pages[0].runs;
+        EXPECT_TRUE(runs[5].bold);
+        EXPECT_EQ(runs[5].fontName, "Courier New");
+        EXPECT_TRUE(runs[9].bold);
+        EXPECT_FALSE(runs[10].bold);
+        EXPECT_EQ(runs[10].fontName, "Times New Roman");
+    });
+}
+
+}  // namespace
+}  // namespace checktest
