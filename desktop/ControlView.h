@@ -44,7 +44,7 @@ public:
     // target is the widget Qt delivers it to (the widget itself or one of its parts);
     // returns true when the event must not reach the widget.
     virtual bool mouseEvent(QMouseEvent& event, QPoint pos, QWidget* target);
-    // The key focus moved to the widget by a click or by the window system.
+    // The key focus moved to the widget by a click.
     virtual void focusedByQt() {}
 
     void propertyChanged(ui::Control& control, ui::Property property) override;

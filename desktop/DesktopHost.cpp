@@ -279,7 +279,10 @@ bool DesktopHost::eventFilter(QObject* watched, QEvent* event) {
             return view && view->control() && view->control()->kind() == ui::ControlKind::ComboBox;
         }
         case QEvent::FocusIn: {
-            if (!formWindowOf(watched)) return false;
+            // Only a click gives the focus behind the form's back; the focus the window
+            // system puts back on activation is the form's own already.
+            if (!formWindowOf(watched) || static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+                return false;
             if (ControlView* view = viewOf(watched); view && view->widget() == watched) view->focusedByQt();
             return false;
         }
