@@ -13,6 +13,8 @@
 #include "core/Text.h"
 #include "dialogs/Form27.h"
 #include "dialogs/ReportFrame.h"
+#include "generators/Form31.h"
+#include "generators/Form45.h"
 #include "main/DrawListing.h"
 #include "main/Form10.h"
 #include "main/Form12.h"
@@ -384,7 +386,7 @@ void Form1::Command6_Click() {
     // study is also reached through the picks and the filters), so this window's own game is
     // listed again and its charts, report and printout describe its own listing.
     c.CurrentGame = keptGame;
-    ListCurrentGame();
+    if (has("Concursos")) ListCurrentGame();
     setMousePointer(ui::MousePointer::Default);
     c.CurrentGame = keptGame;
 }
@@ -439,7 +441,7 @@ void Form1::showBetCheck() { ui::app().form<checking::Form23>().showModal(); }
 
 // Windows of later work: each is wired here when it lands; until then the button or item does
 // nothing.
-void Form1::showWheelChooser() {}
-void Form1::showPickChooser() {}
+void Form1::showWheelChooser() { generators::ChooseWheel(); }
+void Form1::showPickChooser() { generators::ChoosePickKind(); }
 
 }  // namespace mainwin
