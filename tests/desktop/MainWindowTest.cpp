@@ -91,6 +91,36 @@ TEST_F(DesktopMainWindowTest, AListingClickedAndPrintedOnTheDesktopIsTheRecorded
     EXPECT_EQ(printed, recorded);
 }
 
+TEST_F(DesktopMainWindowTest, EveryWindowItsButtonsOpenShowsModallyAndGivesControlBack) {
+    auto& form = ui::app().form<mainwin::Form1>();
+    showWindow(form);
+    for (ui::CommandButton* button : {&form.Command8, &form.Command4, &form.Command7, &form.Command13,
+                                      &form.Command12, &form.Command10, &form.Command5, &form.Command9}) {
+        SCOPED_TRACE(button->caption());
+        std::string opened;
+        bool closedByEsc = false;
+        whileModal([&] {
+            ui::Form* top = nullptr;
+            for (ui::Form* f : ui::app().loadedForms())
+                if (f->isModal()) top = f;
+            ASSERT_NE(top, nullptr);
+            opened = top->name();
+            desktop::FormWindow* window = host->windowFor(*top);
+            EXPECT_TRUE(window->isVisible());
+            // Esc presses the window's Cancel button; a window without one is closed by its
+            // close box.
+            QTest::keyClick(window, Qt::Key_Escape);
+            closedByEsc = !top->isLoaded() || !top->isVisible();
+            if (!closedByEsc) window->close();
+        });
+        click(*button);
+        EXPECT_FALSE(opened.empty());
+        for (ui::Form* f : ui::app().loadedForms()) EXPECT_FALSE(f->isModal()) << f->name();
+        EXPECT_TRUE(form.isLoaded());
+        EXPECT_TRUE(host->windowFor(form)->isVisible());
+    }
+}
+
 }  // namespace
 
 #endif
