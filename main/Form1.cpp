@@ -386,7 +386,7 @@ void Form1::Command6_Click() {
     // study is also reached through the picks and the filters), so this window's own game is
     // listed again and its charts, report and printout describe its own listing.
     c.CurrentGame = keptGame;
-    if (has("Concursos")) ListCurrentGame();
+    ListCurrentGame();
     setMousePointer(ui::MousePointer::Default);
     c.CurrentGame = keptGame;
 }
