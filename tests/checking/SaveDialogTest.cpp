@@ -1,0 +1,179 @@
+// The save dialog, driven from a small generator-like window of the test's own: the selected
+// lines appended to the chosen group, in line order and under the caller's Kind, and the
+// notices of the caller's side.
+#include <string>
+#include <vector>
+
+#include "CheckingFixture.h"
+#include "checking/Form26.h"
+#include "checking/Form29.h"
+#include "ui/CommandButton.h"
+#include "ui/ListBox.h"
+
+namespace checktest {
+namespace {
+
+using checking::Form29;
+
+// Stands in for a generator window: a bet list with extended selection and a "&Gravar".
+class GeneratorWindow : public ui::Form {
+public:
+    GeneratorWindow() : ui::Form("GeneratorWindow") {
+        List1.setMultiSelect(ui::MultiSelect::Extended);
+        List1.move(120, 120, 4000, 3000);
+        Command6.setCaption("&Gravar");
+        Command6.onClick = [this] { checking::SaveSelectedGames(*this, List1, saveCaller, emptyNotice, stopWhenEmpty); };
+    }
+    ui::ListBox List1{this, "List1"};
+    ui::CommandButton Command6{this, "Command6"};
+    int saveCaller = 3;
+    bool emptyNotice = true;
+    bool stopWhenEmpty = false;
+};
+
+class SaveDialog : public CheckingFixture {
+protected:
+    GeneratorWindow& generator(const std::vector<std::string>& lines) {
+        openFiles();
+        GeneratorWindow& w = ui::app().form<GeneratorWindow>();
+        w.show();
+        for (const std::string& l : lines) w.List1.addItem(l);
+        return w;
+    }
+    static std::vector<std::string> wheelLines(int count) {
+        std::vector<std::string> out;
+        for (int i = 1; i <= count; ++i) {
+            std::string n = std::to_string(i);
+            out.push_back(std::string(5 - n.size(), '0') + n + " - " + (i < 10 ? "0" : "") + n +
+                          " 20 30 40 50 60");
+        }
+        return out;
+    }
+};
+
+TEST_F(SaveDialog, TheSelectedLinesGoToTheChosenGroupInLineOrder) {
+    putSaved({{"Zeta", "", 0}, {"Alfa", "", 0}});
+    GeneratorWindow& w = generator(wheelLines(9));
+    w.List1.userSelect(1);
+    w.List1.userSelect(4, ui::shift::Ctrl);
+    w.List1.userSelect(8, ui::shift::Ctrl);
+    core::common().ComboGame = 2;
+    host.whenShown<Form29>([](Form29& d) {
+        EXPECT_EQ(lines(d.List1), (std::vector<std::string>{"Alfa", "Zeta"}));
+        EXPECT_EQ(d.List1.text(), "Alfa");
+        d.List1.userSelect(1);
+        d.Command2.userClick();
+    });
+    w.Command6.userClick();
+    const std::string saved = savedFile({{"Zeta", "", 0},
+                                         {"Alfa", "", 0},
+                                         {"Zeta", "02 20 30 40 50 60", 2},
+                                         {"Zeta", "05 20 30 40 50 60", 2},
+                                         {"Zeta", "09 20 30 40 50 60", 2}});
+    EXPECT_EQ(get("jogos.dat"), saved);
+    EXPECT_EQ(core::common().SaveCaller, 3);
+    EXPECT_EQ(w.List1.selCount(), 3);
+    EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
+
+    // Saving again without touching the dialog's list stores into its first group, once more.
+    host.whenShown<Form29>([](Form29& d) { d.Command2.userClick(); });
+    w.Command6.userClick();
+    EXPECT_EQ(get("jogos.dat"), saved + savedFile({{"Alfa", "02 20 30 40 50 60", 2},
+                                                   {"Alfa", "05 20 30 40 50 60", 2},
+                                                   {"Alfa", "09 20 30 40 50 60", 2}}));
+
+    // The saved games window shows them as the next lines of the game's list.
+    checking::Form26& f = ui::app().form<checking::Form26>();
+    f.show();
+    f.List1.userSelect(1);
+    EXPECT_EQ(lines(f.List3), (std::vector<std::string>{"0001 - 02 20 30 40 50 60", "0002 - 05 20 30 40 50 60",
+                                                        "0003 - 09 20 30 40 50 60"}));
+}
+
+TEST_F(SaveDialog, EachCallerStoresUnderItsOwnKind) {
+    struct Case {
+        int saveCaller;
+        int pickGame, comboGame;
+        int kind;
+    };
+    const Case cases[] = {{1, 2, 0, 3}, {2, 0, 0, 1}, {3, 0, 1, 1}, {4, 0, 0, 3}, {5, 0, 0, 3}, {6, 0, 0, 4}};
+    putSaved({{"Jogo", "", 0}});
+    GeneratorWindow& w = generator({"0001 - 01 02 03"});
+    w.List1.userSelect(0);
+    std::string expected = savedFile({{"Jogo", "", 0}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saveCaller);
+        w.saveCaller = c.saveCaller;
+        core::common().PickGame = static_cast<int16_t>(c.pickGame);
+        core::common().ComboGame = static_cast<int16_t>(c.comboGame);
+        host.whenShown<Form29>([](Form29& d) { d.Command2.userClick(); });
+        w.Command6.userClick();
+        expected += savedBytes("Jogo", "01 02 03", c.kind);
+        EXPECT_EQ(get("jogos.dat"), expected);
+    }
+}
+
+TEST_F(SaveDialog, ALineLongerThanASavedGameIsRefusedAndNothingIsStored) {
+    putSaved({{"Jogo", "", 0}});
+    std::string fifteen = "00002 - ";
+    for (int n = 1; n <= 15; ++n) fifteen += (n < 10 ? "0" : "") + std::to_string(n) + " ";
+    GeneratorWindow& w = generator({"00001 - 01 02 03 04 05 06", fifteen});
+    w.List1.userSelect(0);
+    w.List1.userSelect(1, ui::shift::Shift);
+    std::vector<Asked> asked;
+    host.whenShown<Form29>([&](Form29& d) {
+        answer("Ok", &asked);
+        d.Command2.userClick();
+        if (ui::app().loaded<Form29>()) d.Command1.userClick();
+    });
+    w.Command6.userClick();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Erro na Gravação");
+    EXPECT_EQ(asked[0].text, "O jogo 00002 tem mais números do que um jogo gravado comporta (no máximo 14). "
+                             "Nenhum jogo foi gravado.");
+    EXPECT_EQ(get("jogos.dat"), savedFile({{"Jogo", "", 0}}));
+}
+
+TEST_F(SaveDialog, TheCallersSideRefusesAnEmptyListAndAFileWithoutGroups) {
+    struct Case {
+        const char* what;
+        bool groups, lines, emptyNotice, stopWhenEmpty;
+        std::vector<std::string> notices;
+        bool dialog;
+    };
+    const std::string noGroup = "Nenhum jogo encontra-se gravado";
+    const Case cases[] = {
+        {"a wheel window, empty list and no group: both notices", false, false, true, false, {"Erro", noGroup}, false},
+        {"a wheel window, empty list", true, false, true, false, {"Erro"}, false},
+        {"the chosen picks stop after the empty-list notice", false, false, true, true, {"Erro"}, false},
+        {"the hot picks give no empty-list notice", false, false, false, false, {noGroup}, false},
+        {"no group", false, true, true, false, {noGroup}, false},
+        {"nothing selected stores nothing", true, true, true, false, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.groups) putSaved({{"Jogo", "", 0}});
+        else put("jogos.dat", "");
+        GeneratorWindow& w = generator(c.lines ? std::vector<std::string>{"0001 - 01 02 03"} : std::vector<std::string>{});
+        w.emptyNotice = c.emptyNotice;
+        w.stopWhenEmpty = c.stopWhenEmpty;
+        std::vector<Asked> asked;
+        for (size_t i = 0; i < c.notices.size(); ++i) answer("Ok", &asked);
+        bool shown = false;
+        if (c.dialog) host.whenShown<Form29>([&](Form29& d) { shown = true; d.Command2.userClick(); });
+        const std::string before = get("jogos.dat");
+        w.Command6.userClick();
+        ASSERT_EQ(asked.size(), c.notices.size());
+        for (size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(asked[i].title, c.notices[i]);
+        if (!asked.empty() && asked.back().title == noGroup)
+            EXPECT_EQ(asked.back().text, "Certifique-se de que há pelo menos um jogo gravado na opção \"Jogos\"");
+        EXPECT_EQ(shown, c.dialog);
+        EXPECT_EQ(get("jogos.dat"), before);
+        EXPECT_EQ(host.pendingScripts(), 0);
+        ui::app().reset();
+        core::files().closeAll();
+    }
+}
+
+}  // namespace
+}  // namespace checktest
