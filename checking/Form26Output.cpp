@@ -12,6 +12,7 @@
 #include "dialogs/ExportFrame.h"
 #include "dialogs/Form27.h"
 #include "dialogs/ReportFrame.h"
+#include "printing/Form17.h"
 #include "printing/Form39.h"
 #include "printing/SlipTextFiles.h"
 
@@ -105,9 +106,7 @@ void Form26::Command6_Click() {
         break;
     }
     case 3:
-        dialogs::ShowNotice("Opções de Impressão",
-                            "A impressão direta em volantes na impressora à jato de tinta ainda "
-                            "não está disponível nesta versão. Escolha outra opção de impressão.");
+        printing::ShowSlipPrinter();
         break;
     case 0: {
         setMousePointer(ui::MousePointer::Hourglass);

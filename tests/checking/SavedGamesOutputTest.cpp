@@ -6,6 +6,7 @@
 #include "CheckingFixture.h"
 #include "checking/Form26.h"
 #include "dialogs/ReportFrame.h"
+#include "printing/Form17.h"
 #include "printing/Form19.h"
 #include "printing/Form39.h"
 
@@ -156,13 +157,21 @@ TEST_F(SavedGamesOutput, TheSlipTextFilesOrderEachGamesBetsByLengthThenText) {
     EXPECT_FALSE(has("t_vol.txt"));
 }
 
-TEST_F(SavedGamesOutput, TheInkJetChoiceSaysItIsNotThereYet) {
+TEST_F(SavedGamesOutput, TheInkJetSlipPrinterReceivesTheGroupsBets) {
     Form26& f = open();
-    std::vector<Asked> asked;
-    answer("Ok", &asked);
+    std::vector<std::string> mega, trinca;
+    host.whenShown<printing::Form17>([&](printing::Form17& w) {
+        mega = lines(w.List1);
+        trinca = lines(w.List4);
+        w.Command2.userClick();
+    });
     print(f, 2);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].title, "Opções de Impressão");
+    EXPECT_EQ(core::common().PrintMode, 3);
+    // Ordered by the length of the saved games' lines, then by those lines (counters included).
+    EXPECT_EQ(mega, (std::vector<std::string>{"00001 - 04 05 06 07 08 09", "00002 - 01 02 03 04 06 07",
+                                              "00003 - 01 02 03 04 05 60", "00004 - 01 02 03 04 05 06 07",
+                                              "00005 - 01 02 03 04 05 06 07"}));
+    EXPECT_EQ(trinca, (std::vector<std::string>{"00001 - 21 07 03"}));
     EXPECT_TRUE(host.recordingPrinter().documents().empty());
     EXPECT_FALSE(has("m_vol.txt"));
 }
