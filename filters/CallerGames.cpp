@@ -1,0 +1,82 @@
+// The generator window that asked for filtering, as the filters reach it.
+#include "filters/CallerGames.h"
+
+#include "core/Common.h"
+#include "core/Text.h"
+#include "ui/App.h"
+#include "ui/ListBox.h"
+#include "ui/OptionButton.h"
+
+namespace filters {
+namespace {
+
+const char* windowName(int filterCaller) {
+    switch (filterCaller) {
+        case 1:
+            return "Form20";
+        case 2:
+            return "Form30";
+        case 3:
+            return "Form11";
+        case 4:
+            return "Form36";
+        case 5:
+            return "Form46";
+        case 6:
+            return "Form48";
+        default:
+            return nullptr;
+    }
+}
+
+ui::ListBox* listNamed(int filterCaller, const char* name) {
+    ui::Form* window = callerWindow(filterCaller);
+    return window ? dynamic_cast<ui::ListBox*>(window->findControl(name)) : nullptr;
+}
+
+}  // namespace
+
+ui::Form* callerWindow(int filterCaller) {
+    const char* name = windowName(filterCaller);
+    if (!name) return nullptr;
+    for (ui::Form* form : ui::app().loadedForms()) {
+        if (form->name() == name) return form;
+    }
+    return nullptr;
+}
+
+ui::ListBox* callerList(int filterCaller) { return listNamed(filterCaller, "List1"); }
+
+ui::ListBox* callerPrizes(int filterCaller) {
+    return filterCaller == 1 ? listNamed(filterCaller, "List2") : nullptr;
+}
+
+int callerGame(int filterCaller) {
+    switch (filterCaller) {
+        case 1:
+        case 2: {
+            const ui::Form* window = callerWindow(filterCaller);
+            for (int i = 0; window && i < 3; ++i) {
+                const auto* option = dynamic_cast<const ui::OptionButton*>(
+                    window->findControl("Option1(" + std::to_string(i) + ")"));
+                if (option && option->value()) return i;
+            }
+            return 0;
+        }
+        case 3:
+            return core::common().ComboGame == 2 ? 1 : 0;
+        case 4:
+        case 5:
+            return 2;
+        default:
+            return 3;
+    }
+}
+
+int counterDigits(int filterCaller) { return filterCaller == 1 || filterCaller == 2 ? 4 : 5; }
+
+std::string numbersText(const std::string& gameLine, int filterCaller) {
+    return core::trim(core::midChars(gameLine, counterDigits(filterCaller) + 3));
+}
+
+}  // namespace filters

@@ -1,0 +1,35 @@
+// How the filter windows reach the generator window that asked for filtering (FilterCaller 1
+// Form20, 2 Form30, 3 Form11, 4 Form36, 5 Form46, 6 Form48): the window is found among the loaded
+// windows by its name and its controls by theirs, so the filters read and prune whichever window
+// called them.
+#pragma once
+
+#include <string>
+
+namespace ui {
+class Form;
+class ListBox;
+}  // namespace ui
+
+namespace filters {
+
+// The loaded window of that caller code, or nullptr.
+ui::Form* callerWindow(int filterCaller);
+// Its List1 of GameLines, or nullptr.
+ui::ListBox* callerList(int filterCaller);
+// Form20's List2 of prize lines, kept row for row with its List1, for caller 1; else nullptr.
+ui::ListBox* callerPrizes(int filterCaller);
+
+// The game of the caller's list, 0 Mega Sena to 3 Trinca: for Form20 and Form30 the index of the
+// first of Option1(0) to Option1(2) that is on (0 when none is), for Form11 ComboGame - 1 (Mega
+// Sena unless ComboGame is 2), Quina for Form36 and Form46, Trinca for Form48.
+int callerGame(int filterCaller);
+
+// The width of the caller's line counters: 4 in the pick windows, 5 in the wheel windows.
+int counterDigits(int filterCaller);
+
+// The bet of one of the caller's GameLines: the line from the first character after its counter
+// and " -" (the 7th or the 8th), without the blanks around it.
+std::string numbersText(const std::string& gameLine, int filterCaller);
+
+}  // namespace filters

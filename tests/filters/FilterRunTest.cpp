@@ -1,0 +1,206 @@
+// The predefined filter run: which bets each choice removes from the caller's list, and how the
+// rest are renumbered, in the caller's list and in the hot picks' prize lines.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FiltersFixture.h"
+#include "filters/Form35.h"
+
+namespace filterstest {
+namespace {
+
+using filters::Form35;
+
+// Three Mega Sena wheel cards:        rows         even/odd  first last sum
+const std::string betA = "01 02 03 04 05 06";  // 6            3 3       01    06   21
+const std::string betB = "05 12 23 34 45 56";  // 1 1 1 1 1 1  3 3       05    56   175
+const std::string betC = "02 04 06 08 10 60";  // 5 1          6 0       02    60   90
+
+class FilterRun : public FiltersFixture {
+  protected:
+    Generator<3>& megaWheel() {
+        core::common().ComboGame = 1;
+        return generator<3>({"00001 - " + betA, "00002 - " + betB, "00003 - " + betC});
+    }
+    Form35& open() {
+        Form35& f = ui::app().form<Form35>();
+        f.show();
+        return f;
+    }
+    static void selectItem(ui::ListBox& list, const std::string& text) {
+        const int i = list.findItem(text);
+        ASSERT_GE(i, 0) << text;
+        list.userSelect(i);
+    }
+    static void type(ui::TextBox& box, const std::string& text) { box.userFill(text); }
+};
+
+TEST_F(FilterRun, EachChoiceRemovesTheBetsItHitsAndRenumbersTheRest) {
+    struct Case {
+        const char* name;
+        std::function<void(Form35&)> choose;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"the window's defaults", [](Form35&) {}, {betA, betB, betC}},
+        {"rows 5 1", [](Form35& f) { selectItem(f.List2, "5 1"); }, {betA, betB}},
+        {"rows chosen, another series on view",
+         [](Form35& f) {
+             selectItem(f.List2, "6");
+             f.Combo1[0].userSelect(2);
+         },
+         {betB, betC}},
+        {"left and right 5 1", [](Form35& f) { selectItem(f.List4, "5 1"); }, {betC}},
+        {"even and odd 3 3",
+         [](Form35& f) { selectItem(f.List1, "3 par(es) e 3 ímpar(es) - ( 3 3 )"); },
+         {betC}},
+        {"even and odd 6 0",
+         [](Form35& f) { selectItem(f.List1, "6 par(es) e 0 ímpar(es) - ( 6 0 )"); },
+         {betA, betB}},
+        {"first number from 02 (both ends inclusive)",
+         [](Form35& f) {
+             f.Combo1[0].userSelect(1);
+             f.Combo2[0].userSelect(1);
+         },
+         {betB, betC}},
+        {"first-number range upside down",
+         [](Form35& f) {
+             f.Combo1[0].userSelect(1);
+             f.Combo2[0].userSelect(40);
+             f.Combo2[1].userSelect(10);
+         },
+         {}},
+        {"upside-down range with its box cleared",
+         [](Form35& f) {
+             f.Combo1[0].userSelect(1);
+             f.Combo2[0].userSelect(40);
+             f.Combo2[1].userSelect(10);
+             f.Check1.userClick();
+         },
+         {betA, betB, betC}},
+        {"last number up to 56",
+         [](Form35& f) {
+             f.Combo1[0].userSelect(1);
+             f.Combo2[3].userSelect(55);
+         },
+         {betA, betB}},
+        {"sum from 100",
+         [](Form35& f) {
+             f.Combo1[0].userSelect(1);
+             type(f.Text1, "100");
+         },
+         {betB}},
+        {"sum range upside down",
+         [](Form35& f) {
+             f.Combo1[0].userSelect(1);
+             type(f.Text1, "200");
+             type(f.Text2, "100");
+         },
+         {}},
+        {"highest sum emptied",
+         [](Form35& f) {
+             f.Combo1[0].userSelect(1);
+             type(f.Text2, "");
+         },
+         {}},
+        {"all of 05 12",
+         [](Form35& f) {
+             f.Combo1[0].userSelect(1);
+             f.Text3.userType("5\r12\r");
+         },
+         {betA, betC}},
+        {"all of 05 99",
+         [](Form35& f) {
+             f.Combo1[0].userSelect(1);
+             f.Text3.userType("05\r99\r");
+         },
+         {betA, betB, betC}},
+        {"any of 60 99",
+         [](Form35& f) {
+             f.Combo1[0].userSelect(1);
+             f.Text4.userType("60\r99\r");
+         },
+         {betA, betB}},
+        {"any of 05, box cleared",
+         [](Form35& f) {
+             f.Combo1[0].userSelect(1);
+             f.Text4.userType("05\r");
+             f.Check5.userClick();
+         },
+         {betA, betB, betC}},
+        {"a bet hit by several tests goes once",
+         [](Form35& f) {
+             selectItem(f.List2, "6");
+             selectItem(f.List4, "5 1");
+             selectItem(f.List1, "3 par(es) e 3 ímpar(es) - ( 3 3 )");
+         },
+         {betC}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::app().reset();
+        Generator<3>& caller = megaWheel();
+        Form35& f = open();
+        c.choose(f);
+        f.Command2.userClick();
+        EXPECT_FALSE(f.isLoaded());
+        Lines expected;
+        for (std::size_t i = 0; i < c.kept.size(); ++i)
+            expected.push_back("0000" + std::to_string(i + 1) + " - " + c.kept[i]);
+        EXPECT_EQ(lines(caller.List1), expected);
+        EXPECT_EQ(core::common().PatternGame, 0);
+    }
+}
+
+TEST_F(FilterRun, HotPicksLoseThePrizeLineOfEachRemovedBetAndRenumberBoth) {
+    auto& hot = generator<1>(
+        {"0001 - 01 02 03 04 05 06 ", "0002 - 02 04 06 08 10 60 ", "0003 - 05 12 23 34 45 56 "});
+    for (const char* prize : {"0001 -   3   1   0", "0002 -   7   0   0", "0003 -   2   2   1"})
+        hot.List2.addItem(prize);
+    Form35& f = open();
+    f.List2.userSelect(f.List2.findItem("5 1"));
+    f.Command2.userClick();
+    EXPECT_EQ(lines(hot.List1), (Lines{"0001 - 01 02 03 04 05 06 ", "0002 - 05 12 23 34 45 56 "}));
+    EXPECT_EQ(lines(hot.List2), (Lines{"0001 -   3   1   0", "0002 -   2   2   1"}));
+}
+
+TEST_F(FilterRun, PairWheelLinesKeepTheirTwoBlanksAndEveryBetHitEmptiesTheList) {
+    auto& quina = generator<4>(
+        {"00001 -  01 02 03 04 05 06", "00002 -  10 21 32 43 54 65", "00003 -  01 11 21 31 41 51"});
+    Form35& f = open();
+    f.List3.userSelect(f.List3.findItem("6"));  // the last card: all in the first column
+    f.Command2.userClick();
+    EXPECT_EQ(lines(quina.List1),
+              (Lines{"00001 -  01 02 03 04 05 06", "00002 -  10 21 32 43 54 65"}));
+    EXPECT_EQ(core::common().PatternGame, 2);
+
+    Form35& again = open();
+    for (int i = 0; i < again.List2.listCount(); ++i) again.List2.userSelect(i);
+    again.Command2.userClick();
+    EXPECT_EQ(quina.List1.listCount(), 0);
+}
+
+TEST_F(FilterRun, SuperSenaWheelsAreTestedWithTheSuperSenaGrid) {
+    core::common().ComboGame = 2;
+    // Low and high: 24 or less against 25 or more (Mega Sena would count both low).
+    auto& wheel = generator<3>({"00001 - 20 21 22 23 24 25", "00002 - 19 20 21 22 23 24"});
+    Form35& f = open();
+    f.List8.userSelect(f.List8.findItem("5 1"));
+    f.Command2.userClick();
+    EXPECT_EQ(lines(wheel.List1), Lines{"00001 - 19 20 21 22 23 24"});
+    EXPECT_EQ(core::common().PatternGame, 1);
+}
+
+TEST_F(FilterRun, ChosenPicksReadTheirGameFromTheWindowsOptionForTheGameTests) {
+    // Trinca corners are not asked of picks; a Quina pick with 71 and 80 on its corners.
+    auto& picks = generator<2>({"0001 - 01 10 71 80 33", "0002 - 02 03 04 05 06"}, 2);
+    Form35& f = open();
+    f.Combo1[0].userSelect(2);
+    f.List15.userSelect(f.List15.findItem("4"));
+    f.Command2.userClick();
+    EXPECT_EQ(lines(picks.List1), Lines{"0001 - 02 03 04 05 06"});
+    EXPECT_EQ(core::common().PatternGame, 2);
+}
+
+}  // namespace
+}  // namespace filterstest

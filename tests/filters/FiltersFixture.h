@@ -1,0 +1,77 @@
+// What the filter tests share: the headless host, clean module variables, and small stand-ins
+// for the generator windows under their names, with the controls the filters read and prune.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Common.h"
+#include "ui/App.h"
+#include "ui/ControlArray.h"
+#include "ui/Form.h"
+#include "ui/HeadlessHost.h"
+#include "ui/ListBox.h"
+#include "ui/OptionButton.h"
+
+namespace filterstest {
+
+using Lines = std::vector<std::string>;
+
+constexpr const char* generatorName(int filterCaller) {
+    switch (filterCaller) {
+        case 1:
+            return "Form20";
+        case 2:
+            return "Form30";
+        case 3:
+            return "Form11";
+        case 4:
+            return "Form36";
+        case 5:
+            return "Form46";
+        default:
+            return "Form48";
+    }
+}
+
+// A generator window as the filters see it: its bets in List1 (and, for Form20, the prize lines
+// in List2) and its game option Option1.
+template <int FilterCaller>
+class Generator : public ui::Form {
+  public:
+    Generator() : ui::Form(generatorName(FilterCaller)) {
+        List1.setMultiSelect(ui::MultiSelect::Extended);
+        Option1[0].setValue(true);
+    }
+    ui::ListBox List1{this, "List1"};
+    ui::ListBox List2{this, "List2"};
+    ui::ControlArray<ui::OptionButton> Option1{this, "Option1", 3};
+};
+
+inline Lines lines(const ui::ListControl& list) {
+    Lines out;
+    for (int i = 0; i < list.listCount(); ++i) out.push_back(list.list(i));
+    return out;
+}
+
+class FiltersFixture : public ::testing::Test {
+  public:
+    FiltersFixture() { core::resetCommon(); }
+
+    // The generator window of that caller code, loaded, with these bet lines; FilterCaller set.
+    template <int FilterCaller>
+    Generator<FilterCaller>& generator(const Lines& bets, int option = 0) {
+        auto& window = ui::app().form<Generator<FilterCaller>>();
+        for (const std::string& line : bets) window.List1.addItem(line);
+        window.Option1[option].setValue(true);
+        window.show();
+        core::common().FilterCaller = FilterCaller;
+        return window;
+    }
+
+    ui::HeadlessHost host;
+};
+
+}  // namespace filterstest
