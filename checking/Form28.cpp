@@ -231,12 +231,16 @@ void Form28::Command2_Click() {
         if (files.isOpen(info.drawFile)) {
             const int start = static_cast<int>(core::val(combo.text()));
             const std::vector<DrawBits> draws = loadDraws(files.record(info.drawFile), game, start);
-            compareBets(draws, bits, m, counters, [&](int g, int hits, int drawNumber) {
-                std::string line = prefixes[g];
-                line += pad(hits, 2);
-                line += " ponto(s) no Conc. ";
-                line += pad(drawNumber, 4);
-                line += " )";
+            // The texts of a result line are made once: per bet, per number of hits, per draw.
+            std::vector<std::string> drawTexts;
+            for (const DrawBits& d : draws) drawTexts.push_back(" ponto(s) no Conc. " + pad(d.drawNumber, 4) + " )");
+            const std::array<const char*, 7> hitTexts = {"00", "01", "02", "03", "04", "05", "06"};
+            compareBets(draws, bits, m, counters, [&](int g, int hits, size_t drawIndex) {
+                std::string line;
+                line.reserve(prefixes[g].size() + 2 + drawTexts[drawIndex].size());
+                line += prefixes[g];
+                line += hitTexts[hits];
+                line += drawTexts[drawIndex];
                 List1.addItem(std::move(line));
             });
         }

@@ -37,10 +37,10 @@ struct DrawBits {
 std::vector<DrawBits> loadDraws(const core::RecordFile& file, int game, int firstDraw);
 
 // Compares every bet with every draw, draw by draw and within one draw bet by bet in list order.
-// counters[k] grows by one for every (bet, draw) with k hits; onHit(bet index from 0, hits, draw
-// number) runs for every pair whose hits are at least minHits.
+// counters[k] grows by one for every (bet, draw) with k hits; onHit(bet index, hits, draw index),
+// both from 0, runs for every pair whose hits are at least minHits.
 void compareBets(std::span<const DrawBits> draws, std::span<const NumberBits> bets, int minHits,
                  std::array<int64_t, 7>& counters,
-                 const std::function<void(int bet, int hits, int drawNumber)>& onHit);
+                 const std::function<void(int bet, int hits, size_t draw)>& onHit);
 
 }  // namespace checking
