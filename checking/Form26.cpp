@@ -228,17 +228,20 @@ void Form26::listGroups() {
 void Form26::fillBetList(int kind) {
     ui::ListBox& list = betList(kind);
     list.clear();
-    const std::string group = selectedGroup();
     if (List1.listIndex() < 0) return;
     int n = 0;
-    for (const std::string& numbers : betsOf(group, kind)) list.addItem(betLine(++n, numbers));
+    for (const std::string& numbers : betsOf(selectedGroup(), kind)) list.addItem(betLine(++n, numbers));
 }
 
 void Form26::List1_Click() {
     setMousePointer(ui::MousePointer::Hourglass);
+    const auto bets = betsOfGroup(selectedGroup());
     for (int kind = 1; kind <= 4; ++kind) {
-        fillBetList(kind);
-        if (betList(kind).listCount() > 0) betList(kind).setListIndex(0);
+        ui::ListBox& list = betList(kind);
+        list.clear();
+        int n = 0;
+        for (const std::string& numbers : bets[kind]) list.addItem(betLine(++n, numbers));
+        if (list.listCount() > 0) list.setListIndex(0);
     }
     setMousePointer(ui::MousePointer::Arrow);
 }

@@ -87,6 +87,15 @@ std::vector<std::string> betsOf(std::string_view group, int kind) {
     return bets;
 }
 
+std::array<std::vector<std::string>, 5> betsOfGroup(std::string_view group) {
+    const std::string name = core::trim(group);
+    std::array<std::vector<std::string>, 5> bets;
+    scan([&](long, const core::SavedGameRecord& r) {
+        if (r.Kind >= 1 && r.Kind <= 4 && r.SetName == name) bets[r.Kind].push_back(r.NumbersText);
+    });
+    return bets;
+}
+
 bool appendSavedGame(const core::SavedGameRecord& record) {
     core::RecordFile* file = savedFile();
     core::common().SavedGameBuffer = record;

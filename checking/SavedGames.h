@@ -8,6 +8,7 @@
 // alike are one name, and no two headers ever carry the same stored name.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,10 @@ std::vector<std::string> listGroups();
 bool hasAnyGroup();
 // The numbers of the bets of one group and game (Kind 1 to 4), in record order.
 std::vector<std::string> betsOf(std::string_view group, int kind);
+
+// The numbers of every bet of one group, by Kind ([1] Mega Sena to [4] Trinca), in record order,
+// from one scan.
+std::array<std::vector<std::string>, 5> betsOfGroup(std::string_view group);
 
 // Appends one record at record number (length div 83) + 1.
 bool appendSavedGame(const core::SavedGameRecord& record);

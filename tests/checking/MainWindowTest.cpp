@@ -82,5 +82,32 @@ TEST_F(FromTheMainWindow, ThePairStudyChecksThePairWithTwoHits) {
     EXPECT_EQ(host.pendingScripts(), 0);
 }
 
+TEST_F(FromTheMainWindow, ADoubleClickOnASavedBetChecksItWithItsGamesTier) {
+    putDraws("trinca.dat", {{1, {3, 3, 7}}, {2, {3, 7, 3}}});
+    putDraws("quina.dat", {{5, {10, 20, 30, 41, 42}}});
+    putSaved({{"Semana", "", 0}, {"Semana", "03 07 03", 4}, {"Semana", "10 20 30 40 50", 3}});
+    openFiles();
+    Form26& f = ui::app().form<Form26>();
+    f.show();
+    struct Case {
+        ui::ListBox* list;
+        int game, tier;
+        std::string firstHit;
+    };
+    for (const Case& c : {Case{&f.List5, 3, 0, "0001 -  03 03 07   (Terno Fora de Ordem)"},
+                          Case{&f.List4, 2, 2, "0005 -  10 20 30 41 42   (Terno)"}}) {
+        SCOPED_TRACE(c.game);
+        host.whenShown<Form23>([&](Form23& w) {
+            EXPECT_TRUE(w.Option1[c.game].value());
+            EXPECT_TRUE(w.Option2[c.tier].value());
+            EXPECT_EQ(w.List1.list(24), c.firstHit);
+            EXPECT_EQ(f.mousePointer(), ui::MousePointer::Default);
+            w.Command1.userClick();
+        });
+        c.list->userDblClick(0);
+    }
+    EXPECT_EQ(host.pendingScripts(), 0);
+}
+
 }  // namespace
 }  // namespace checktest
