@@ -33,7 +33,7 @@ const char* const GuaranteeLines[] = {
 };
 
 constexpr int FrameWidth = 3135;
-constexpr int FrameHeight = 2655;
+constexpr int FrameHeight = 2775;
 
 }  // namespace
 
@@ -43,7 +43,7 @@ Form45::Form45() : ui::Form("Form45") {
     setMinButton(false);
     setMaxButton(false);
     setShowInTaskbar(false);
-    move(0, 0, 9900, 6690);
+    move(0, 0, 9900, 6945);
 
     SSPanel1.move(120, 120, 9555, 495);
     Label1.setContainer(SSPanel1);
@@ -56,8 +56,8 @@ Form45::Form45() : ui::Form("Form45") {
     // Upper row: the three frames of Mega and Super, Quina #1, Quina #2; lower row: Trinca
     // and the note.
     for (int k = 0; k < 3; ++k) SSFrame1[k].move(120 + k * 3210, 735, FrameWidth, FrameHeight);
-    SSFrame1[3].move(120, 3480, FrameWidth, FrameHeight);
-    SSFrame1[4].move(3330, 3480, 4890, FrameHeight);
+    SSFrame1[3].move(120, 3615, FrameWidth, FrameHeight);
+    SSFrame1[4].move(3330, 3615, 4890, FrameHeight);
 
     ui::CommandButton* enter[] = {&Command1, &Command2, &Command3, &Command5};
     const char* enterCaptions[] = {"&Entrar", "E&ntrar", "En&trar", "Ent&rar"};
@@ -76,11 +76,11 @@ Form45::Form45() : ui::Form("Form45") {
             ui::Label& line = Label4[Frames[k].firstLine + j];
             line.setContainer(frame);
             line.setCaption(GuaranteeLines[Frames[k].firstLine + j]);
-            line.move(240, 930 + j * 255, FrameWidth - 360, 255);
+            line.move(240, 900 + j * 240, FrameWidth - 360, 255);
         }
         enter[k]->setContainer(frame);
         enter[k]->setCaption(enterCaptions[k]);
-        enter[k]->move((FrameWidth - 1215) / 2, FrameHeight - 495, 1215, 375);
+        enter[k]->move((FrameWidth - 1215) / 2, FrameHeight - 450, 1215, 375);
     }
 
     Label5[0].setContainer(SSFrame1[4]);
@@ -101,7 +101,7 @@ Form45::Form45() : ui::Form("Form45") {
 
     Command4.setCaption("&Cancelar");
     Command4.setCancel(true);
-    Command4.move(8340, 5640, 1335, 495);
+    Command4.move(8340, 5895, 1335, 495);
 
     onLoad = [this] { Form_Load(); };
     Command1.onClick = [this] { Command1_Click(); };
