@@ -22,6 +22,7 @@ public:
     ListBoxView(FormWindow& w, ui::ListBox& list) : ControlView(w, list), list_(list) {
         view_ = new QListView(w.parentFor(list));
         view_->setUniformItemSizes(true);
+        view_->setTextElideMode(Qt::ElideNone);  // long lines are cut at the edge, as the window system does
         view_->setSelectionMode(QAbstractItemView::NoSelection);
         view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
