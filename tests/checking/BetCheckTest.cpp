@@ -127,6 +127,45 @@ TEST_F(BetCheck, TheTierChoosesWhichDrawsAreListedAndCounted) {
     }
 }
 
+TEST_F(BetCheck, EachGameReadsItsOwnFileWithItsHeadingLabelsAndTiers) {
+    putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}}});
+    putDraws("ssena.dat", {{2, {11, 12, 13, 14, 15, 16}}});
+    putDraws("quina.dat", {{3, {21, 22, 23, 24, 25, 0}}});
+    putDraws("trinca.dat", {{4, {9, 8, 7}}});
+    struct Case {
+        int game;
+        std::string bet, heading, lowHigh, hit, count;
+    };
+    const Case cases[] = {
+        {1, "1 2 3 4 5 6", " " + std::string(39, '-') + "> Mega Sena <" + std::string(39, '-'),
+         "                 <=30 e >=31 ----> 6 0", "0001 -  01 02 03 04 05 06   (Sena)",
+         "                06 pontos --> 01"},
+        {2, "11 12 13 14 15 16", " " + std::string(39, '-') + "> Super Sena <" + std::string(38, '-'),
+         "                 <=24 e >=25 ----> 6 0", "0002 -  11 12 13 14 15 16   (Sena)",
+         "                06 pontos --> 01"},
+        {3, "21 22 23 24 25", " " + std::string(42, '-') + ">   Quina   <" + std::string(40, '-'),
+         "                 <=40 e >=41 ----> 5 0", "0003 -  21 22 23 24 25   (Quina)",
+         "                05 pontos --> 01"},
+        {4, "9 8 7", " " + std::string(42, '-') + ">   Trinca   <" + std::string(40, '-'),
+         "                 <=12 e >=13 ----> 3 0", "0004 -  09 08 07   (Terno na Ordem)",
+         "                03 pontos --> 01"},
+    };
+    Form23& f = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        f.Text1.userFill("");
+        check(f, c.game, 1, c.bet);
+        EXPECT_EQ(f.List1.list(0), c.heading);
+        EXPECT_EQ(f.List1.list(0).size(), c.game <= 2 ? 92u : c.game == 3 ? 96u : 97u);
+        EXPECT_EQ(f.List1.list(8), c.lowHigh);
+        EXPECT_EQ(afterProfile(f), (std::vector<std::string>{
+                                       c.hit, "", Separator, c.count, Separator, "",
+                                       "Total de Premiações Encontradas: 01", "",
+                                       "Estudo Realizado entre os concursos " + c.hit.substr(0, 4) +
+                                           " e " + c.hit.substr(0, 4)}));
+    }
+}
+
 TEST_F(BetCheck, TrincaKeepsTheTypedOrderAndEachDrawnNumberTakesOneSlot) {
     putDraws("trinca.dat", {{1, {3, 3, 7}}, {2, {3, 7, 3}}, {3, {5, 5, 5}}, {4, {9, 9, 3}}});
     Form23& f = open();
