@@ -1,13 +1,20 @@
 // The Mega Sena and Super Sena wheel window: status line, game choice, generator, help, and
 // the frame it shares with the other wheel windows (grid helpers, add-number box, logo, Esc).
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "WheelFixture.h"
 #include "checking/Form23.h"
+#include "core/FileSystem.h"
 #include "core/Format.h"
+#include "core/TextFile.h"
 #include "dialogs/Form27.h"
+#include "dialogs/ReportFrame.h"
+#include "printing/Form39.h"
 #include "generators/Binomial.h"
 #include "generators/Form11.h"
 #include "generators/Form16.h"
@@ -384,6 +391,48 @@ TEST_F(MegaWheel, ListCommandsReachTheBetCheck) {
     EXPECT_EQ(host.pendingScripts(), 0);
 }
 
+TEST_F(MegaWheel, ReportHeadsTheBetsWithTheGameTheGuaranteeAndTheEnabledPicks) {
+    Form11& w = open();
+    tick(w, {50, 1, 2, 3, 4, 5, 6, 7});
+    w.Option2[1].userClick();
+    w.Option1[2].userClick();
+    w.Command4.userClick();
+    ASSERT_EQ(w.List1.listCount(), 7);
+    host.whenShown<printing::Form39>([](printing::Form39& f) {
+        f.Option1[0].userClick();
+        f.Command1.userClick();
+    });
+    host.whenShown<Form27>([](Form27& f) { f.Command1.userClick(); });
+    w.Command7.userClick();
+    EXPECT_EQ(core::common().PrintCaller, 3);
+    const std::vector<std::string> printed = host.recordingPrinter().lastDocumentLines();
+    const std::string heading = "  Combinações Para a Super Sena - Sena Fechada (07 dezenas)";
+    auto at = std::find(printed.begin(), printed.end(), heading);
+    ASSERT_NE(at, printed.end());
+    const std::vector<std::string> body(at + 1, printed.end());
+    const std::vector<std::string> expected = {
+        "     Dezenas Escolhidas: 01 02 03 04 05 06 07",
+        "          Qtd. Volantes: 00007",
+        dialogs::reportRule(),
+        "     00001 - 01 02 03 04 05 06      00002 - 01 02 03 04 05 07      00003 - 01 02 03 04 "
+        "06 07      00004 - 01 02 03 05 06 07",
+        "     00005 - 01 02 04 05 06 07      00006 - 01 03 04 05 06 07      00007 - 02 03 04 05 "
+        "06 07",
+        dialogs::reportRule()};
+    EXPECT_EQ(body, expected);
+
+    // The wheels of exactly n picks print no heading.
+    w.Option1[3].userClick();
+    host.whenShown<printing::Form39>([](printing::Form39& f) {
+        f.Option1[0].userClick();
+        f.Command1.userClick();
+    });
+    host.whenShown<Form27>([](Form27& f) { f.Command1.userClick(); });
+    w.Command7.userClick();
+    const std::vector<std::string> again = host.recordingPrinter().lastDocumentLines();
+    for (const std::string& line : again) EXPECT_EQ(line.find("Combinações Para"), std::string::npos);
+}
+
 TEST(Binomial, CountsCombinations) {
     struct Case {
         double n;
@@ -421,6 +470,43 @@ TEST_F(MegaWheel, ShippedTableGivesTheCardsTheStatusLineAnnounces) {
                       std::string::npos);
         }
     }
+}
+
+// The shipped help text: every row of its three prize tables announces the cards that the
+// shipped table gives for that many picks.
+TEST_F(MegaWheel, ShippedHelpTextCountsTheCardsOfTheShippedTable) {
+    const char* source = std::getenv("ZELVORA_SOURCE_DIR");
+    if (!source) GTEST_SKIP() << "no source folder";
+    const std::filesystem::path data = std::filesystem::path(source) / "data";
+    if (!std::filesystem::exists(data / "bolmega.dat") ||
+        !std::filesystem::exists(data / generators::MegaWheelHelpDocument))
+        GTEST_SKIP() << "no shipped wheel table or help text yet";
+    copyIn(data / "bolmega.dat", "bolmega.dat");
+    copyIn(data / generators::MegaWheelHelpDocument, "help.txt");
+    openFiles();
+    const generators::MegaWheelCounts counts =
+        generators::MegaWheelCounts::scan(core::files().record(core::FileNo::MegaWheels));
+    core::TextFile text(core::realFileSystem(), folder() + "/help.txt");
+    ASSERT_TRUE(text.open());
+    const int guarantees[] = {generators::mega::Quadra4, generators::mega::Quina5,
+                              generators::mega::Sena6};
+    int table = -1, rows = 0;
+    std::string line;
+    while (text.readLine(line)) {
+        if (line.rfind("$$ PREMIACOES $$", 0) == 0) ++table;
+        if (table < 0 || line.size() < 16 || line[0] != ' ' || !std::isdigit(line[1]) ||
+            !std::isdigit(line[2]))
+            continue;
+        const int picks = std::stoi(line.substr(1, 2));
+        std::string cards;
+        for (char c : line.substr(3, 12))
+            if (std::isdigit(static_cast<unsigned char>(c))) cards += c;
+        ASSERT_LT(table, 3);
+        EXPECT_EQ(std::stoi(cards), counts.cards(guarantees[table], picks))
+            << "table " << table << ", " << picks << " picks";
+        ++rows;
+    }
+    EXPECT_EQ(rows, 19 + 19 + 13);
 }
 
 }  // namespace
