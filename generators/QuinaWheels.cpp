@@ -1,0 +1,155 @@
+// The Quina wheel tables, the pair wheels and the Quina #2 prices.
+#include "generators/QuinaWheels.h"
+
+#include "core/Common.h"
+#include "core/Files.h"
+#include "core/Format.h"
+#include "core/Numbers.h"
+#include "core/RecordFile.h"
+#include "core/Records.h"
+
+namespace generators {
+
+namespace {
+
+// Reads the table in blocks, each row decoded into `buffer` before `row` sees it.
+template <class R, class F>
+void scanRows(const core::RecordFile& table, R& buffer, F&& row) {
+    constexpr long Block = 4096;
+    const long count = table.count();
+    core::Bytes bytes;
+    for (long first = 1; first <= count; first += Block) {
+        const long got = table.readRange(first, Block, bytes);
+        if (got <= 0) return;
+        for (long i = 0; i < got; ++i) {
+            const auto* at = bytes.data() + i * R::Size;
+            buffer = R::decode({at, static_cast<size_t>(R::Size)});
+            row(buffer);
+        }
+    }
+}
+
+bool quina1RowIsSound(const core::Quina1WheelRecord& r) {
+    for (int k = 0; k < 5; ++k)
+        if (r.Positions[k] < 1 || r.Positions[k] > r.PickCount) return false;
+    return true;
+}
+
+bool quina2RowIsSound(const core::Quina2WheelRecord& r) {
+    const int picks = r.WheelCode % 100;
+    int numbers = 0;
+    for (uint8_t p : r.Positions) {
+        if (p > picks) return false;
+        if (p != 0) ++numbers;
+    }
+    return numbers > 0;
+}
+
+// The card and price table of the Quina #2 wheels: picks, then centavos by guarantee.
+struct PriceRow {
+    int picks;
+    int cents[3];
+};
+constexpr PriceRow Prices[] = {
+    {9, {300, 600, 900}},         {10, {450, 1000, 1600}},      {11, {500, 1350, 3200}},
+    {12, {675, 1825, 4600}},      {13, {875, 2475, 10000}},     {14, {1150, 3350, 16200}},
+    {15, {1525, 4500, 22725}},    {16, {1900, 6000, 28450}},    {17, {2100, 9325, 37575}},
+    {18, {2550, 11050, 47475}},   {19, {2625, 13000, 58675}},   {20, {2925, 15325, 71700}},
+    {21, {3325, 18125, 87700}},   {22, {3850, 21450, 105300}},  {23, {4675, 25300, 126800}},
+    {24, {5150, 33000, 152200}},  {25, {5750, 0, 0}},           {26, {6500, 0, 0}},
+    {30, {12800, 0, 0}},          {35, {19100, 0, 0}},          {40, {29550, 0, 0}},
+};
+
+}  // namespace
+
+Quina1WheelCounts::Quina1WheelCounts() { rows_.fill(0); }
+
+Quina1WheelCounts Quina1WheelCounts::scan(const core::RecordFile& table) {
+    Quina1WheelCounts counts;
+    scanRows(table, core::common().Quina1WheelBuffer, [&](const core::Quina1WheelRecord& r) {
+        if (quina1RowIsSound(r)) ++counts.rows_[r.PickCount];
+    });
+    return counts;
+}
+
+Quina1WheelCounts Quina1WheelCounts::ofOpenTable() {
+    core::Files& files = core::files();
+    if (!files.isOpen(core::FileNo::Quina1Wheels)) return Quina1WheelCounts();
+    return scan(files.record(core::FileNo::Quina1Wheels));
+}
+
+int Quina1WheelCounts::cards(int picks) const {
+    return picks >= 5 && picks <= 40 ? rows_[picks] : 0;
+}
+
+std::vector<std::vector<int>> quina1TableCards(const core::RecordFile& table,
+                                               const std::vector<int>& picks) {
+    std::vector<std::vector<int>> cards;
+    const int n = static_cast<int>(picks.size());
+    scanRows(table, core::common().Quina1WheelBuffer, [&](const core::Quina1WheelRecord& r) {
+        if (r.PickCount != n || !quina1RowIsSound(r)) return;
+        std::vector<int> card(5);
+        for (int k = 0; k < 5; ++k) card[k] = picks[r.Positions[k] - 1];
+        cards.push_back(std::move(card));
+    });
+    return cards;
+}
+
+bool quina2Offers(int guarantee, int picks) { return quina2PriceCents(guarantee, picks) > 0; }
+
+int quina2PriceCents(int guarantee, int picks) {
+    if (guarantee < 0 || guarantee > 2) return 0;
+    for (const PriceRow& row : Prices)
+        if (row.picks == picks) return row.cents[guarantee];
+    return 0;
+}
+
+std::string quina2PriceText(int cents) {
+    // The amount as the program writes a number (a point, no trailing zeros), then as money.
+    std::string number = core::str(cents / 100);
+    if (cents % 100 != 0) {
+        std::string fraction = core::ZeroPad(core::str(cents % 100), 2);
+        if (fraction.back() == '0') fraction.pop_back();
+        number += "." + fraction;
+    }
+    std::string text = core::MoneyText(number);
+    if (text.find(',') == std::string::npos) text += ",00";
+    return text;
+}
+
+Quina2WheelCounts::Quina2WheelCounts() { rows_.fill(0); }
+
+Quina2WheelCounts Quina2WheelCounts::scan(const core::RecordFile& table) {
+    Quina2WheelCounts counts;
+    scanRows(table, core::common().Quina2WheelBuffer, [&](const core::Quina2WheelRecord& r) {
+        if (quina2RowIsSound(r)) ++counts.rows_[r.WheelCode];
+    });
+    return counts;
+}
+
+Quina2WheelCounts Quina2WheelCounts::ofOpenTable() {
+    core::Files& files = core::files();
+    if (!files.isOpen(core::FileNo::Quina2Wheels)) return Quina2WheelCounts();
+    return scan(files.record(core::FileNo::Quina2Wheels));
+}
+
+int Quina2WheelCounts::cards(int guarantee, int picks) const {
+    if (!quina2Offers(guarantee, picks)) return 0;
+    return rows_[100 * guarantee + picks];
+}
+
+std::vector<std::vector<int>> quina2TableCards(const core::RecordFile& table, int guarantee,
+                                               const std::vector<int>& picks) {
+    std::vector<std::vector<int>> cards;
+    const int code = 100 * guarantee + static_cast<int>(picks.size());
+    scanRows(table, core::common().Quina2WheelBuffer, [&](const core::Quina2WheelRecord& r) {
+        if (r.WheelCode != code || !quina2RowIsSound(r)) return;
+        std::vector<int> card;
+        for (uint8_t p : r.Positions)
+            if (p != 0) card.push_back(picks[p - 1]);
+        cards.push_back(std::move(card));
+    });
+    return cards;
+}
+
+}  // namespace generators
