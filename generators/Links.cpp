@@ -6,6 +6,8 @@
 #include "checking/Form26.h"
 #include "checking/Form29.h"
 #include "core/Common.h"
+#include "filters/Form35.h"
+#include "filters/Form44.h"
 #include "patterns/Form18.h"
 #include "printing/Form17.h"
 #include "printing/Form39.h"
@@ -19,11 +21,14 @@ void showSlipCheck(ui::Form& caller, int game, int tier, const std::string& numb
     checking::ShowSlipCheck(caller, game, tier, numbers);
 }
 
-bool chooseFilterKind() { return false; }
+bool chooseFilterKind() {
+    filters::ChooseFilterKind();
+    return true;
+}
 
 void showCustomFilter() {}
 
-void showPredefinedFilter() {}
+void showPredefinedFilter() { filters::ShowPredefinedFilters(); }
 
 void showSaveDialog(ui::Form&, const ui::ListBox& list, int saveCaller) {
     checking::setSaveSource(saveCaller, &list);

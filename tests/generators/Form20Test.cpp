@@ -11,6 +11,8 @@
 #include "core/Text.h"
 #include "dialogs/ReportFrame.h"
 #include "generators/Form20.h"
+#include "filters/Form35.h"
+#include "filters/Form44.h"
 #include "generators/Form24.h"
 #include "patterns/Form18.h"
 #include "printing/Form39.h"
@@ -262,6 +264,40 @@ TEST_F(Form20Test, ReportPrintsParametersAndEachBetWithItsPrizeCounts) {
     const std::string counts = prize.substr(5, prize.find(" na") - 5);
     EXPECT_EQ(*(at + 6), "     " + f.List1.list(0) + counts + " **");
     EXPECT_EQ(*(at + 5), dialogs::reportRule());
+}
+
+TEST_F(Form20Test, FilteringReselectsTheFirstRowOfBothLists) {
+    putDraws("ssena.dat", someDraws(30, 48, 6));
+    Form20& f = open();
+    f.Option1[1].userClick();
+    f.Text1[1].userFill("4");
+    enter(f.Text1[2], "0");
+    f.List1.userSelect(2);
+    struct Case {
+        int choice;  // Form44's button: 1 predefined, 3 cancel
+        bool predefined;
+    } cases[] = {{3, false}, {1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        f.List1.setSelected(0, false);
+        host.whenShown<filters::Form44>([&c](filters::Form44& k) {
+            (c.choice == 1 ? k.Command1 : k.Command3).userClick();
+        });
+        bool shown = false;
+        if (c.predefined)
+            host.whenShown<filters::Form35>([&shown](filters::Form35& p) {
+                shown = true;
+                p.Command1.userClick();
+            });
+        f.Command7.userClick();
+        EXPECT_EQ(shown, c.predefined);
+        EXPECT_EQ(core::common().FilterGame, 1);
+        EXPECT_EQ(core::common().FilterCaller, 1);
+        EXPECT_EQ(f.List1.listCount(), 4);
+        EXPECT_TRUE(f.List1.selected(0));
+        EXPECT_TRUE(f.List2.selected(0));
+        EXPECT_EQ(f.mousePointer(), ui::MousePointer::Default);
+    }
 }
 
 TEST_F(Form20Test, StudiesOpenOnTheWindowsGame) {

@@ -8,6 +8,7 @@
 #include "checking/Form23.h"
 #include "core/Common.h"
 #include "core/Text.h"
+#include "filters/Form44.h"
 #include "generators/Form30.h"
 #include "printing/Form39.h"
 #include "tests/generators/PicksFixture.h"
@@ -252,6 +253,22 @@ TEST_F(Form30Test, CheckButtonOnAnEmptyListDoesNothingAndTheDoubleClickChecksIts
     f.List1.userDblClick(2);
     EXPECT_EQ(checked, f.List1.list(2).substr(7));
     EXPECT_EQ(game, 1);
+}
+
+TEST_F(Form30Test, FilteringLeavesTheSelectionAlone) {
+    Form30& f = open();
+    f.Option1[2].userClick();
+    tick(f, {1, 2, 3, 4, 5, 6});
+    settings(f, "5", "4", "5");
+    f.Command4.userClick();
+    f.List1.setSelected(0, false);
+    host.whenShown<filters::Form44>([](filters::Form44& k) { k.Command3.userClick(); });
+    f.Command8.userClick();
+    EXPECT_EQ(host.pendingScripts(), 0);
+    EXPECT_EQ(core::common().FilterGame, 2);
+    EXPECT_EQ(core::common().FilterCaller, 2);
+    EXPECT_EQ(f.List1.listCount(), 4);
+    EXPECT_EQ(f.List1.selCount(), 0);
 }
 
 TEST_F(Form30Test, ReportRowsFollowTheBetSize) {
