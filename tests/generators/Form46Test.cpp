@@ -1,0 +1,310 @@
+// The Quina #2 wheel window: the status line with the cards of the table and the price of the
+// bet, the cards of up to nine numbers read from the table, the refused pick counts, the list
+// commands, the report, the help window and the shipped table.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "WheelTables.h"
+#include "checking/Form23.h"
+#include "dialogs/Form27.h"
+#include "generators/Form46.h"
+#include "generators/Form47.h"
+#include "generators/QuinaWheels.h"
+#include "printing/Form39.h"
+
+namespace gentest {
+namespace {
+
+using generators::Form46;
+using generators::Form47;
+
+// The terno wheel of 9 picks has 3 cards (a row naming position 10 and a row of empty slots
+// are none), the quadra and quina wheels of 9 one each; single cards for a few other wheels.
+const std::vector<Quina2Row> SmallTable = {
+    {9, {1, 2, 3, 4, 5}},
+    {109, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    {9, {9, 8, 7, 0, 6, 5}},
+    {9, {1, 2, 3, 4, 5, 10}},
+    {209, {2, 4, 6, 8, 9}},
+    {9, {}},
+    {9, {3, 1, 2, 4, 5, 6, 0, 0, 0}},
+    {10, {1, 2, 3, 4, 10}},
+    {25, {1, 2, 3, 4, 25}},
+    {40, {36, 37, 38, 39, 40}},
+    {222, {1, 2, 3, 4, 5, 6, 7, 8}},
+};
+
+class Quina2Wheel : public NoticedWheelFixture {
+  protected:
+    Form46& open(const std::vector<Quina2Row>& rows = SmallTable) {
+        put("bolquin2.dat", quina2TableBytes(rows));
+        openFiles();
+        Form46& w = ui::app().form<Form46>();
+        w.show();
+        return w;
+    }
+};
+
+const char* const TernoCounts =
+    "O seu Zelvora combina terno garantido com "
+    "09,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,30,35 e 40 dezenas.";
+const char* const QuadraCounts =
+    "O seu Zelvora combina quadra garantida com 09,10,11,12,13,14,15,16,17,18,19,20,21,22,23 e "
+    "24 dezenas.";
+const char* const QuinaCounts =
+    "O seu Zelvora combina quina garantida com 09,10,11,12,13,14,15,16,17,18,19,20,21,22,23 e "
+    "24 dezenas.";
+
+TEST_F(Quina2Wheel, OpensWithItsDesignAndCentred) {
+    core::common().SelCount = 7;
+    Form46& w = open();
+    EXPECT_EQ(core::common().SelCount, 0);
+    EXPECT_EQ(w.caption(), "Combinações para a Quina #2");
+    EXPECT_EQ(w.SSPanel1.caption(), generators::WheelStatusDesignText);
+    EXPECT_EQ(w.Check1.count(), 80);
+    EXPECT_EQ(w.Option1.count(), 3);
+    EXPECT_TRUE(w.Option1[0].value());
+    EXPECT_EQ(w.Option1[0].caption(), "Terno garantido se feitos 3 pontos");
+    EXPECT_EQ(w.Option1[1].caption(), "Quadra garantida se feitos 4 pontos");
+    EXPECT_EQ(w.Option1[2].caption(), "Quina garantida se feitos 5 pontos");
+    EXPECT_EQ(w.left(), (12000 - w.width()) / 2);
+    EXPECT_EQ(w.top(), (9000 - w.height()) / 2);
+}
+
+struct StatusCase {
+    const char* name;
+    int guarantee;
+    int picks;
+    const char* line;
+};
+
+class Quina2Status : public Quina2Wheel, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(Quina2Status, TellsTheCardsAndThePriceOrTheCountsItCombines) {
+    const StatusCase& c = GetParam();
+    Form46& w = open();
+    w.Option1[c.guarantee].userClick();
+    tick(w, range(1, c.picks));
+    EXPECT_EQ(w.SSPanel1.caption(), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Quina2Status,
+    ::testing::Values(
+        StatusCase{"TernoOf9", 0, 9,
+                   "09 dezena(s) marcadas (terno garantido). Possibilidade de 00003 volantes. O "
+                   "valor do jogo é de R$ 3,00"},
+        StatusCase{"TernoOf10HasCents", 0, 10,
+                   "10 dezena(s) marcadas (terno garantido). Possibilidade de 00001 volantes. O "
+                   "valor do jogo é de R$ 4,50"},
+        StatusCase{"TernoOf40", 0, 40,
+                   "40 dezena(s) marcadas (terno garantido). Possibilidade de 00001 volantes. O "
+                   "valor do jogo é de R$ 295,50"},
+        StatusCase{"TernoOf8", 0, 8, TernoCounts},
+        StatusCase{"TernoOf27", 0, 27, TernoCounts},
+        StatusCase{"TernoOf11WithoutRows", 0, 11, TernoCounts},
+        StatusCase{"QuadraOf9", 1, 9,
+                   "09 dezena(s) marcadas (quadra garantida). Possibilidade de 00001 volantes. O "
+                   "valor do jogo é de R$ 6,00"},
+        StatusCase{"QuadraOf25", 1, 25, QuadraCounts},
+        StatusCase{"QuinaOf9", 2, 9,
+                   "09 dezena(s) marcadas (quina garantida). Possibilidade de 00001 volantes. O "
+                   "valor do jogo é de R$ 9,00"},
+        StatusCase{"QuinaOf22HasThousands", 2, 22,
+                   "22 dezena(s) marcadas (quina garantida). Possibilidade de 00001 volantes. O "
+                   "valor do jogo é de R$ 1.053,00"},
+        StatusCase{"QuinaOf40", 2, 40, QuinaCounts}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Quina2Wheel, StatusFollowsTheGuaranteeAndTheTicksWithoutTouchingTheList) {
+    Form46& w = open();
+    tick(w, range(1, 9));
+    w.Command4.userClick();
+    const auto cards = lines(w.List1);
+    ASSERT_EQ(cards.size(), 3u);
+
+    tick(w, range(10, 25));
+    w.Option1[1].userClick();
+    EXPECT_EQ(w.SSPanel1.caption(), QuadraCounts);
+    w.Option1[0].userClick();
+    const std::string of25 =
+        "25 dezena(s) marcadas (terno garantido). Possibilidade de 00001 volantes. O valor do "
+        "jogo é de R$ 57,50";
+    EXPECT_EQ(w.SSPanel1.caption(), of25);
+    w.Check1[24].userClick();
+    w.Check1[24].userClick();
+    EXPECT_EQ(w.SSPanel1.caption(), of25);
+    w.Command3.userClick();  // "Limpar Tudo"
+    EXPECT_EQ(core::common().SelCount, 0);
+    EXPECT_EQ(w.SSPanel1.caption(), TernoCounts);
+    EXPECT_EQ(lines(w.List1), cards);
+}
+
+TEST_F(Quina2Wheel, GerarListsTheWheelsRowsInFileOrderSkippingEmptySlots) {
+    Form46& w = open();
+    tick(w, {80, 4, 17, 23, 31, 46, 52, 65, 71});  // picks 04 17 23 31 46 52 65 71 80
+    w.Command4.userClick();
+    EXPECT_EQ(lines(w.List1), (std::vector<std::string>{"00001 - 04 17 23 31 46",
+                                                        "00002 - 80 71 65 52 46",
+                                                        "00003 - 23 04 17 31 46 52"}));
+    EXPECT_TRUE(w.List1.selected(0));
+    EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
+
+    w.Option1[1].userClick();  // only the rows of code 109
+    w.Command4.userClick();
+    EXPECT_EQ(lines(w.List1),
+              std::vector<std::string>{"00001 - 04 17 23 31 46 52 65 71 80"});
+    w.Option1[2].userClick();
+    w.Command4.userClick();
+    EXPECT_EQ(lines(w.List1), std::vector<std::string>{"00001 - 17 31 52 71 80"});
+    EXPECT_TRUE(notices.empty());
+}
+
+struct RefusalCase {
+    const char* name;
+    int guarantee;
+    int picks;
+    const char* notice;  // none when null
+};
+
+class Quina2Refusal : public Quina2Wheel, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Quina2Refusal, EmptiesTheListAndTellsTheCountsItCombines) {
+    const RefusalCase& c = GetParam();
+    Form46& w = open();
+    tick(w, range(1, 9));
+    w.Command4.userClick();
+    ASSERT_EQ(w.List1.listCount(), 3);
+
+    w.Option1[c.guarantee].userClick();
+    tickOnly(w, 1, c.picks);
+    w.Command4.userClick();
+    EXPECT_EQ(w.List1.listCount(), 0);
+    std::vector<Notice> expected;
+    if (c.notice) expected.push_back({"Erro", c.notice});
+    EXPECT_EQ(notices, expected);
+    EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
+}
+
+const char* const TernoRefusal =
+    "O seu Zelvora só combina terno garantido com 09, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, "
+    "21, 22, 23, 24, 25, 26, 30, 35 e 40 dezenas.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, Quina2Refusal,
+    ::testing::Values(
+        RefusalCase{"TernoOf8", 0, 8, TernoRefusal},
+        RefusalCase{"TernoOf27", 0, 27, TernoRefusal},
+        RefusalCase{"TernoNone", 0, 0, TernoRefusal},
+        RefusalCase{"QuadraOf25", 1, 25,
+                    "O seu Zelvora só combina quadra garantida com 09, 10, 11, 12, 13, 14, 15, "
+                    "16, 17, 18, 19, 20, 21, 22, 23 e 24 dezenas."},
+        RefusalCase{"QuinaOf30", 2, 30,
+                    "O seu Zelvora só combina quina garantida com 09, 10, 11, 12, 13, 14, 15, "
+                    "16, 17, 18, 19, 20, 21, 22, 23 e 24 dezenas."},
+        RefusalCase{"OfferedCountWithoutRows", 0, 11, nullptr}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Quina2Wheel, ListCommandsCheckAsQuinaAndSaveAsCallerFive) {
+    Form46& w = open();
+    w.Command6.userClick();  // "&Gravar" on an empty list, no group saved
+    EXPECT_EQ(notices,
+              (std::vector<Notice>{
+                  {"Erro", "Não há nenhum jogo para ser gravado."},
+                  {"Nenhum jogo encontra-se gravado",
+                   "Certifique-se de que há pelo menos um jogo gravado na opção \"Jogos\""}}));
+    w.Command9.userClick();
+    EXPECT_EQ(core::common().FilterCaller, 5);
+    EXPECT_EQ(core::common().FilterGame, 2);
+
+    tick(w, range(71, 79));
+    w.Command4.userClick();
+    w.List1.userSelect(2);
+    host.whenShown<checking::Form23>([](checking::Form23& f) {
+        EXPECT_TRUE(f.Option1[2].value());
+        EXPECT_TRUE(f.Option2[1].value());
+        EXPECT_EQ(f.Text1.text(), "73 71 72 74 75 76");
+        f.userClose();
+    });
+    w.Command5.userClick();
+    EXPECT_EQ(host.pendingScripts(), 0);
+}
+
+TEST_F(Quina2Wheel, ReportPrintsThreeBetsARow) {
+    Form46& w = open();
+    tick(w, range(1, 9));
+    w.Command4.userClick();
+    host.whenShown<printing::Form39>([](printing::Form39& f) {
+        f.Option1[0].userClick();
+        f.Command1.userClick();
+    });
+    host.whenShown<dialogs::Form27>([](dialogs::Form27& f) { f.Command1.userClick(); });
+    w.Command7.userClick();
+    EXPECT_EQ(core::common().PrintCaller, 6);
+    const auto printed = host.recordingPrinter().lastDocumentLines();
+    auto at = std::find(printed.begin(), printed.end(),
+                        "  Combinações Para a Quina / Terno garantido se feitos 3 pontos (09 dezenas)");
+    ASSERT_NE(at, printed.end());
+    ASSERT_GE(printed.end() - at, 5);
+    EXPECT_EQ(at[1], "     Dezenas Escolhidas: 01 02 03 04 05 06 07 08 09");
+    EXPECT_EQ(at[2], "          Qtd. Volantes: 00003");
+    EXPECT_EQ(at[4], "     " + w.List1.list(0) + "      " + w.List1.list(1) + "      " + w.List1.list(2));
+}
+
+TEST_F(Quina2Wheel, HelpTellsThePriceOfTheLargestWheelsAndOpensThePriceTable) {
+    Form46& w = open();
+    host.whenShown<Form47>([](Form47& h) {
+        EXPECT_EQ(h.caption(), "Ajuda sobre as combinações para a Quina #2");
+        EXPECT_EQ(h.top(), (9000 - h.height()) / 2);
+        EXPECT_EQ(h.Label1[2].caption(), "Quina garantida se feitos 5 pontos");
+        EXPECT_EQ(h.Label2[0].caption(),
+                  "Com esta modalidade de jogo você aposta em até 40 dezenas (R$ 295,50) e tem a "
+                  "certeza de ser contemplado com o terno (pelo menos 1) se acertar 3 (três) dos 5 "
+                  "números  sorteados.");
+        EXPECT_EQ(h.Label2[1].caption(),
+                  "Com esta modalidade de jogo você aposta em até 24 dezenas (R$ 330,00) e tem a "
+                  "certeza de ser contemplado com a quadra (pelo menos 1) se acertar 4 (quatro) dos "
+                  "5 números  sorteados.");
+        EXPECT_EQ(h.Label2[2].caption(),
+                  "Com esta modalidade de jogo você aposta em até 24 dezenas (R$ 1.522,00) e tem a "
+                  "certeza de ser contemplado com a quina se acertar os 5 (cinco) números  "
+                  "sorteados.");
+        EXPECT_EQ(h.Label3.caption(), "Tabela de Preços");
+        h.OLE1.userDblClick();
+        h.Command1.userClick();
+    });
+    w.Command8.userClick();
+    EXPECT_EQ(host.textDocuments(), std::vector<std::string>{"tabelaquina2.txt"});
+}
+
+// The shipped table: for every guarantee and pick count with a wheel the status line
+// announces as many cards as Gerar lists.
+TEST_F(Quina2Wheel, ShippedTableGivesTheCardsTheStatusLineAnnounces) {
+    const auto shipped = shippedTable("bolquin2.dat");
+    if (!shipped) GTEST_SKIP() << "no shipped wheel table";
+    copyIn(*shipped, "bolquin2.dat");
+    openFiles();
+    Form46& w = ui::app().form<Form46>();
+    w.show();
+    const std::string marker = "Possibilidade de ";
+    for (int g = 0; g < 3; ++g) {
+        w.Option1[g].userClick();
+        w.Command3.userClick();
+        for (int n = 1; n <= 40; ++n) {
+            w.Check1[n - 1].userClick();
+            if (!generators::quina2Offers(g, n)) continue;
+            const std::string status = w.SSPanel1.caption();
+            const size_t at = status.find(marker);
+            ASSERT_NE(at, std::string::npos) << g << " " << n << ": " << status;
+            const int announced = std::stoi(status.substr(at + marker.size(), 5));
+            w.Command4.userClick();
+            EXPECT_GT(announced, 0) << g << " " << n;
+            EXPECT_EQ(w.List1.listCount(), announced) << g << " " << n;
+        }
+    }
+    EXPECT_TRUE(notices.empty());
+}
+
+}  // namespace
+}  // namespace gentest
