@@ -1,6 +1,8 @@
 // The pick-kind chooser.
 #include "generators/Form31.h"
 
+#include "generators/Form20.h"
+#include "generators/Form30.h"
 #include "ui/App.h"
 
 namespace generators {
@@ -29,10 +31,8 @@ Form31::Form31() : ui::Form("Form31") {
 
 void Form31::Form_Load() { centre(); }
 
-// The pick windows are opened here once they are part of the program; until then their
-// buttons do nothing.
-void Form31::Command1_Click() {}
-void Form31::Command2_Click() {}
+void Form31::Command1_Click() { ui::app().form<Form20>().showModal(); }
+void Form31::Command2_Click() { ui::app().form<Form30>().showModal(); }
 
 void Form31::Command3_Click() { unload(); }
 

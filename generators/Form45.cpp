@@ -2,6 +2,7 @@
 #include "generators/Form45.h"
 
 #include "generators/Form11.h"
+#include "generators/Form36.h"
 #include "ui/App.h"
 
 namespace generators {
@@ -115,9 +116,10 @@ void Form45::Form_Load() { centre(); }
 
 void Form45::Command1_Click() { ui::app().form<Form11>().showModal(); }
 
-// The Quina #1, Quina #2 and Trinca wheel windows are opened here once they are part of the
-// program; until then their buttons do nothing.
-void Form45::Command2_Click() {}
+void Form45::Command2_Click() { ui::app().form<Form36>().showModal(); }
+
+// The Quina #2 and Trinca wheel windows are opened here once they are part of the program;
+// until then their buttons do nothing.
 void Form45::Command3_Click() {}
 void Form45::Command5_Click() {}
 

@@ -1,12 +1,17 @@
 // The two generator choosers: what they offer, the windows they open beneath them, and the
 // three ways out; and the main window's "Entrar..." that opens them.
 #include <functional>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "WheelFixture.h"
 #include "generators/Form11.h"
+#include "generators/Form20.h"
+#include "generators/Form30.h"
 #include "generators/Form31.h"
+#include "generators/Form36.h"
 #include "generators/Form45.h"
 #include "main/Form1.h"
 
@@ -125,6 +130,51 @@ TEST_F(WheelChooser, EachEntrarOpensAFreshWheelWindowAboveTheChooser) {
     });
     generators::ChooseWheel();
     EXPECT_EQ(host.modalLog(), (std::vector<std::string>{"Form45", "Form11", "Form11"}));
+}
+
+TEST_F(WheelChooser, OneWindowAfterAnotherFromTheSameChooser) {
+    // Enough past draws for the hot picks to find their bets at once.
+    std::mt19937 engine(11);
+    std::string draws;
+    for (int d = 1; d <= 60; ++d) {
+        std::set<int> numbers;
+        while (numbers.size() < 6) numbers.insert(int(engine() % 60) + 1);
+        core::DrawRecord r;
+        r.DrawNumber = int16_t(d);
+        int k = 0;
+        for (int n : numbers) r.Numbers[k++] = uint8_t(n);
+        for (uint8_t b : r.encode()) draws.push_back(char(b));
+    }
+    put("msena.dat", draws);
+    openFiles();
+    core::common().CurrentGame = 1;
+    host.whenShown<Form45>([&](Form45& chooser) {
+        host.whenShown<Form11>([](Form11& w) { w.Command1.userClick(); });
+        chooser.Command1.userClick();
+        host.whenShown<generators::Form36>([&](generators::Form36& w) {
+            EXPECT_EQ(w.caption(), "Combinações para a Quina #1");
+            EXPECT_EQ(host.modalStack().front(), &chooser);
+            w.userKeyPress(27);
+        });
+        chooser.Command2.userClick();
+        chooser.Command4.userClick();
+    });
+    generators::ChooseWheel();
+    EXPECT_EQ(host.modalLog(), (std::vector<std::string>{"Form45", "Form11", "Form36"}));
+
+    host.whenShown<Form31>([&](Form31& chooser) {
+        host.whenShown<generators::Form20>([](generators::Form20& w) { w.userClose(); });
+        chooser.Command1.userClick();
+        host.whenShown<generators::Form30>([&](generators::Form30& w) {
+            EXPECT_TRUE(chooser.isLoaded());
+            w.userClose();
+        });
+        chooser.Command2.userClick();
+        chooser.userKeyPress(27);
+    });
+    generators::ChoosePickKind();
+    EXPECT_EQ(host.modalLog(), (std::vector<std::string>{"Form45", "Form11", "Form36", "Form31",
+                                                         "Form20", "Form30"}));
 }
 
 TEST_F(WheelChooser, PickChooserStacksItsThreeButtons) {
