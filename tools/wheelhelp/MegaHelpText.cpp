@@ -38,9 +38,9 @@ std::string pad(const std::string& s, int width) {
     return s.size() >= static_cast<size_t>(width) ? s : std::string(width - s.size(), ' ') + s;
 }
 
-std::string rangeText(const PrizeRange& r) {
-    return r.least == r.most ? groupedDigits(r.least)
-                             : groupedDigits(r.least) + "-" + groupedDigits(r.most);
+// The wheels' tables give every prize as least-most; the sena table one value.
+std::string rangeText(const PrizeRange& r, bool ranges) {
+    return ranges ? groupedDigits(r.least) + "-" + groupedDigits(r.most) : groupedDigits(r.least);
 }
 
 constexpr int Cell = 12;
@@ -65,12 +65,12 @@ void tableHead(std::string& out, const char* title) {
     out += second + "\n" + Ruler + "\n";
 }
 
-void tableRow(std::string& out, const PrizeRow& row) {
+void tableRow(std::string& out, const PrizeRow& row, bool ranges) {
     char head[32];
     std::snprintf(head, sizeof head, " %02d  %9s  |", row.picks, groupedDigits(row.cards).c_str());
     std::string line = head;
     for (int h = 3; h <= 6; ++h) {
-        for (int j = 3; j <= h; ++j) line += pad(rangeText(row.prizes[h - 3][j - 3]), Cell);
+        for (int j = 3; j <= h; ++j) line += pad(rangeText(row.prizes[h - 3][j - 3], ranges), Cell);
         if (h < 6) line += " |";
     }
     out += line + "\n";
@@ -178,13 +178,13 @@ std::string megaHelpText(const core::RecordFile& table) {
     out += "  TERNOS, QUADRAS, QUINAS, SENAS = volantes premiados com 3, 4, 5 e 6 acertos\n\n";
 
     tableHead(out, "QUADRA FECHADA SE FEITOS 4 PONTOS");
-    for (const PrizeRow& row : quadra) tableRow(out, row);
+    for (const PrizeRow& row : quadra) tableRow(out, row, true);
     out += std::string(Ruler) + "\n\n";
     tableHead(out, "QUINA FECHADA SE FEITOS 5 PONTOS");
-    for (const PrizeRow& row : quina) tableRow(out, row);
+    for (const PrizeRow& row : quina) tableRow(out, row, true);
     out += std::string(Ruler) + "\n\n";
     tableHead(out, "SENA FECHADA SE FEITOS 6 PONTOS");
-    for (const PrizeRow& row : sena) tableRow(out, row);
+    for (const PrizeRow& row : sena) tableRow(out, row, false);
     out += std::string(Ruler) + "\n";
     return out;
 }
