@@ -65,11 +65,11 @@ Form18::Form18()
     setShowInTaskbar(false);
     move(0, 0, 10995, 7305);
 
-    Picture1.move(120, 120, 3375, 855);
+    Picture1.move(120, 120, 2295, 855);
     Picture1.setPicture("logo1.png");
     Picture1.setBorderStyle(ui::BorderStyle::None);
     Picture1.setEnabled(false);
-    Picture2.move(120, 120, 3375, 855);
+    Picture2.move(120, 120, 2295, 855);
     Picture2.setPicture("logo2.png");
     Picture2.setBorderStyle(ui::BorderStyle::None);
     Picture2.setEnabled(false);
@@ -78,10 +78,10 @@ Form18::Form18()
 
     Frame1.setCaption("Informações: ");
     Frame1.setForeColor(Blue);
-    Frame1.move(120, 1080, 3375, 5100);
+    Frame1.move(120, 1080, 3615, 5100);
     SSPanel1.setContainer(Frame1);
     SSPanel1.setCaption("");
-    SSPanel1.move(120, 270, 3135, 720);
+    SSPanel1.move(120, 270, 3375, 720);
     const char* games[] = {"Mega Sena", "Super Sena", "Quina", "Trinca"};
     for (int i : Option1.indices()) {
         Option1[i].setContainer(SSPanel1);
@@ -99,19 +99,19 @@ Form18::Form18()
         rangeLabels[i]->setContainer(Frame1);
         rangeLabels[i]->move(120, 1140 + 420 * i, 1335, 255);
         Text1[i].setContainer(Frame1);
-        Text1[i].move(1500, 1080 + 420 * i, 1755, 315);
+        Text1[i].move(1500, 1080 + 420 * i, 1995, 315);
         Text1[i].setTabIndex(4 + i);
     }
     Command2.setContainer(Frame1);
     Command2.setCaption("&Estudar");
-    Command2.move(120, 1920, 3135, 375);
+    Command2.move(120, 1920, 3375, 375);
     Command2.setTabIndex(6);
     Label12.setContainer(Frame1);
     Label12.setCaption("Estatísticas:");
-    Label12.move(120, 2400, 3135, 255);
+    Label12.move(120, 2400, 3375, 255);
     List2.setContainer(Frame1);
     List2.setFont(ui::Font{"System", 9.75, true});
-    List2.move(120, 2670, 3135, 2310);
+    List2.move(120, 2670, 3375, 2310);
     List2.setTabIndex(7);
 
     Label23.setCaption("Ajuda");
@@ -128,7 +128,7 @@ Form18::Form18()
         row.label->setCaption(RowCaptions[r]);
         row.label->setAlignment(ui::Alignment::Right);
         row.label->setForeColor(Blue);
-        row.label->move(3600, top + 30, 2655, 255);
+        row.label->move(3840, top + 30, 2415, 255);
         row.box->setStyle(ui::ComboStyle::DropDownList);
         row.box->move(6315, top, 3615, 315);
         row.box->setTabIndex(10 + 2 * r);
@@ -139,13 +139,13 @@ Form18::Form18()
     }
 
     Command3.setCaption("&Imprimir");
-    Command3.move(120, 6300, 1035, 375);
+    Command3.move(120, 6300, 975, 375);
     Command3.setTabIndex(50);
     Command23.setCaption("Estudos &Personalizados");
-    Command23.move(1215, 6300, 1710, 375);
+    Command23.move(1155, 6300, 1935, 375);
     Command23.setTabIndex(51);
     Command1.setCaption("&Ok");
-    Command1.move(2985, 6300, 510, 375);
+    Command1.move(3150, 6300, 585, 375);
     Command1.setCancel(true);
     Command1.setTabIndex(52);
 

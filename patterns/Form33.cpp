@@ -18,22 +18,22 @@ Form33::Form33() : ui::Form("Form33") {
     setShowInTaskbar(false);
     move(0, 0, 7995, 6495);
 
-    Picture1.move(120, 120, 2175, 855);
+    Picture1.move(120, 120, 2295, 855);
     Picture1.setPicture("logo1.png");
     Picture1.setBorderStyle(ui::BorderStyle::None);
-    Picture2.move(120, 120, 2175, 855);
+    Picture2.move(120, 120, 2295, 855);
     Picture2.setPicture("logo2.png");
     Picture2.setBorderStyle(ui::BorderStyle::None);
     Picture2.setVisible(false);
     Timer1.setInterval(300);
 
     SSPanel1.setCaption("");
-    SSPanel1.move(2415, 120, 5415, 855);
+    SSPanel1.move(2535, 120, 5295, 855);
     const char* games[] = {"Mega Sena", "Super Sena", "Quina", "Trinca"};
     for (int i : Option1.indices()) {
         Option1[i].setContainer(SSPanel1);
         Option1[i].setCaption(games[i]);
-        Option1[i].move(150 + 1305 * i, 300, 1215, 255);
+        Option1[i].move(150 + 1290 * i, 300, 1245, 255);
         Option1[i].setTabIndex(i);
     }
     Option1[3].setValue(true);
