@@ -158,7 +158,7 @@ TEST_F(Explanations, ExampleDrawsAgainOnARepeatMarksTheGameAndShowsItsNineValues
 }
 
 // With the program's generator: every example of each game has its count of different numbers
-// within the game, ascending, and 1 and M do come.
+// within the game, ascending, and 1 and M do come; the red cells are the example's.
 TEST_F(Explanations, ExamplesOfASeededGeneratorAreDistinctAscendingAndWithinTheGame) {
     for (int game = 1; game <= 4; ++game) {
         Form18& f = study(game);
@@ -180,6 +180,16 @@ TEST_F(Explanations, ExamplesOfASeededGeneratorAreDistinctAscendingAndWithinTheG
                 }
             }
             EXPECT_TRUE(seen.count(1) && seen.count(Highest[game])) << game;
+        });
+        // The slip of the first nine topics marks exactly the example's numbers.
+        help<Form38>(f, 1, [&](Form38& w) {
+            for (int press = 0; press < 50; ++press) {
+                w.Command2.userClick();
+                const std::set<int> drawn(w.example().begin(), w.example().end());
+                ASSERT_EQ(drawn.size(), w.example().size());
+                for (int n = 1; n <= Highest[game]; ++n)
+                    ASSERT_EQ(w.cell(0, n).backColor(), drawn.count(n) ? Red : LightYellow) << n;
+            }
         });
         f.Command1.userClick();
     }
