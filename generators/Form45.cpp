@@ -3,6 +3,8 @@
 
 #include "generators/Form11.h"
 #include "generators/Form36.h"
+#include "generators/Form46.h"
+#include "generators/Form48.h"
 #include "ui/App.h"
 
 namespace generators {
@@ -118,10 +120,9 @@ void Form45::Command1_Click() { ui::app().form<Form11>().showModal(); }
 
 void Form45::Command2_Click() { ui::app().form<Form36>().showModal(); }
 
-// The Quina #2 and Trinca wheel windows are opened here once they are part of the program;
-// until then their buttons do nothing.
-void Form45::Command3_Click() {}
-void Form45::Command5_Click() {}
+void Form45::Command3_Click() { ui::app().form<Form46>().showModal(); }
+
+void Form45::Command5_Click() { ui::app().form<Form48>().showModal(); }
 
 void Form45::Command4_Click() { unload(); }
 
