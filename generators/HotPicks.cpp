@@ -1,6 +1,7 @@
 // The hot-pick search.
 #include "generators/HotPicks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Format.h"
@@ -10,21 +11,6 @@
 
 namespace generators {
 
-namespace {
-
-// The numbers of a row or a bet as bits 1 to 80 of two words.
-struct Mask {
-    uint64_t low = 0, high = 0;
-    void add(int n) {
-        if (n >= 1 && n <= 63) low |= uint64_t(1) << n;
-        else if (n >= 64 && n <= 127) high |= uint64_t(1) << (n - 64);
-    }
-    int common(const Mask& o) const {
-        return __builtin_popcountll(low & o.low) + __builtin_popcountll(high & o.high);
-    }
-};
-
-}  // namespace
 
 int drawGameNumber(int highest) {
     const float value = core::rnd() * float(highest - 1) + 1.0f;
@@ -44,25 +30,30 @@ std::string prizeLine(const std::string& gameLine, const std::vector<int>& histo
 
 HotPickResult searchHotPicks(const std::vector<DrawRow>& draws, const HotPickSettings& s) {
     HotPickResult result;
-    // A row's hits count its first D numbers that the bet holds; a row repeating a number (a
-    // damaged record) counts each place, as a place-by-place comparison does.
-    std::vector<Mask> rows;
-    std::vector<bool> plainRow;
-    rows.reserve(draws.size());
+    // Each number's draws as a bit set over the rows; the hits of a bet in every row are then
+    // added up 64 rows at a time in three bit planes (a row has at most 7 hits). Rows that hold
+    // a number twice (damaged records) count place by place, apart.
+    const int perDraw = std::clamp(s.perDraw, 0, 7);
+    const size_t words = (draws.size() + 63) / 64;
+    std::vector<uint64_t> rowsOf(size_t(128) * words);
+    std::vector<DrawRow> doubled;
+    size_t plainCount = 0;
     for (const DrawRow& d : draws) {
-        Mask m;
-        bool plain = true;
-        for (int j = 0; j < s.perDraw; ++j) {
-            for (int i = 0; i < j; ++i)
-                if (d[i] == d[j]) plain = false;
-            m.add(d[j]);
+        bool twice = false;
+        for (int j = 0; j < perDraw; ++j)
+            for (int i = 0; i < j; ++i) twice |= d[i] == d[j];
+        if (twice) {
+            doubled.push_back(d);
+            continue;
         }
-        rows.push_back(m);
-        plainRow.push_back(plain);
+        for (int j = 0; j < perDraw; ++j)
+            rowsOf[size_t(d[j] & 127) * words + plainCount / 64] |= uint64_t(1) << (plainCount % 64);
+        ++plainCount;
     }
+    std::vector<uint64_t> plane0(words), plane1(words), plane2(words);
 
     std::vector<int> bet(std::max(s.numbers, 0));
-    std::vector<int> histogram(s.perDraw + 1);
+    std::vector<int> histogram(perDraw + 1);
     int listed = 0;
     while (result.candidates < s.candidateLimit) {
         ++result.candidates;
@@ -75,31 +66,47 @@ HotPickResult searchHotPicks(const std::vector<DrawRow>& draws, const HotPickSet
             }
         if (repeat) continue;
 
-        std::string line = core::ZeroPad(core::str(listed + 1), 4) + " - ";
-        Mask betMask;
+        std::fill(plane0.begin(), plane0.end(), 0);
+        std::fill(plane1.begin(), plane1.end(), 0);
+        std::fill(plane2.begin(), plane2.end(), 0);
         for (int n : bet) {
-            line += core::ZeroPad(core::str(n), 2) + " ";
-            betMask.add(n);
+            const uint64_t* set = &rowsOf[size_t(n & 127) * words];
+            for (size_t w = 0; w < words; ++w) {
+                const uint64_t carry0 = plane0[w] & set[w];
+                plane0[w] ^= set[w];
+                const uint64_t carry1 = plane1[w] & carry0;
+                plane1[w] ^= carry0;
+                plane2[w] |= carry1;
+            }
         }
         std::fill(histogram.begin(), histogram.end(), 0);
-        for (size_t r = 0; r < rows.size(); ++r) {
-            int hits;
-            if (plainRow[r]) {
-                hits = rows[r].common(betMask);
-            } else {
-                hits = 0;
-                for (int j = 0; j < s.perDraw; ++j)
-                    for (int n : bet)
-                        if (draws[r][j] == n) ++hits;
-                if (hits > s.perDraw) hits = s.perDraw;
+        for (size_t w = 0; w < words; ++w) {
+            const uint64_t used =
+                w + 1 < words || plainCount % 64 == 0 ? ~uint64_t(0)
+                                                      : (uint64_t(1) << (plainCount % 64)) - 1;
+            if (w * 64 >= plainCount) break;
+            for (int v = 1; v <= perDraw; ++v) {
+                const uint64_t rows = used & (v & 1 ? plane0[w] : ~plane0[w]) &
+                                      (v & 2 ? plane1[w] : ~plane1[w]) &
+                                      (v & 4 ? plane2[w] : ~plane2[w]);
+                histogram[v] += __builtin_popcountll(rows);
             }
-            ++histogram[hits];
         }
+        for (const DrawRow& d : doubled) {
+            int hits = 0;
+            for (int j = 0; j < perDraw; ++j)
+                for (int n : bet) hits += d[j] == n;
+            ++histogram[std::min(hits, perDraw)];
+        }
+        histogram[0] = int(draws.size());
+        for (int v = 1; v <= perDraw; ++v) histogram[0] -= histogram[v];
         int prizes = 0;
-        for (int t = std::max(s.tier, 0); t <= s.perDraw; ++t) prizes += histogram[t];
+        for (int t = std::max(s.tier, 0); t <= perDraw; ++t) prizes += histogram[t];
         if (prizes >= s.minimum) {
+            std::string line = core::ZeroPad(core::str(listed + 1), 4) + " - ";
+            for (int n : bet) line += core::ZeroPad(core::str(n), 2) + " ";
             ++listed;
-            result.prizeLines.push_back(prizeLine(line, histogram, s.perDraw, prizes));
+            result.prizeLines.push_back(prizeLine(line, histogram, perDraw, prizes));
             result.gameLines.push_back(std::move(line));
         }
         if (listed >= s.bets) return result;

@@ -127,6 +127,8 @@ TEST_F(Form20Test, QuinaCountsFiveTiersAndCannotStartAtSix) {
     f.Option1[2].userClick();
     EXPECT_FALSE(f.Option2[5].enabled());
     EXPECT_TRUE(f.Option2[2].value());
+    f.Text1[0].userFill("15");
+    f.Text1[1].userFill("3");
     enter(f.Text1[2], "0");
     EXPECT_EQ(f.List1.listCount(), 3);
     for (int i = 0; i < f.List2.listCount(); ++i) {
@@ -139,6 +141,18 @@ TEST_F(Form20Test, QuinaCountsFiveTiersAndCannotStartAtSix) {
     EXPECT_TRUE(f.Option2[2].value());
     // Switching the game keeps the lists.
     EXPECT_EQ(f.List1.listCount(), 3);
+}
+
+TEST_F(Form20Test, ADrawHoldingANumberTwiceCountsEachPlace) {
+    const std::vector<Draw> draws = {{1, {3, 3, 4, 5, 6}}, {2, {10, 20, 30, 40, 50}}};
+    putDraws("quina.dat", draws);
+    Form20& f = open();
+    f.Option1[2].userClick();
+    f.Option2[1].userClick();
+    f.Text1[0].userFill("10");
+    enter(f.Text1[1], "5");
+    ASSERT_EQ(f.List1.listCount(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(f.List2.list(i), expectedPrizeLine(f.List1.list(i), draws, 5, 2));
 }
 
 TEST_F(Form20Test, BoxesDecideSizeCountAndMinimum) {
