@@ -21,13 +21,25 @@ namespace {
 constexpr ui::Color Blue = ui::colors::Blue;
 constexpr ui::Color Red = ui::colors::Red;
 
-const char* const RowCaptions[19] = {
-    "Linhas:", "Colunas:", "Pares / Ímpares:", "Lado Esquerdo / Direito:", "<= 30 e >=31",
-    "Na Moldura / Fora Dela:", "Quadrantes:", "Número Primo / Não Primo:",
-    "Na Peneira / Fora Dela:", "Soma das Dezenas:", "Seqüência de Dezenas:",
-    "Seqüência de Dezenas Pares:", "Seqüência de Dezenas Ímpares:", "Números Invertidos:",
-    "Números no Espelho:", "Quatro Cantos do Volante:", "Diagonal Principal:",
-    "Diagonal Secundária:", "Maior Distância:"};
+const char* const RowCaptions[19] = {"Linhas:",
+                                     "Colunas:",
+                                     "Pares / Ímpares:",
+                                     "Lado Esquerdo / Direito:",
+                                     "<= 30 e >=31",
+                                     "Na Moldura / Fora Dela:",
+                                     "Quadrantes:",
+                                     "Número Primo / Não Primo:",
+                                     "Na Peneira / Fora Dela:",
+                                     "Soma das Dezenas:",
+                                     "Seqüência de Dezenas:",
+                                     "Seqüência de Dezenas Pares:",
+                                     "Seqüência de Dezenas Ímpares:",
+                                     "Números Invertidos:",
+                                     "Números no Espelho:",
+                                     "Quatro Cantos do Volante:",
+                                     "Diagonal Principal:",
+                                     "Diagonal Secundária:",
+                                     "Maior Distância:"};
 
 // Label5's caption per game: the low and high halves.
 const char* const LowHighCaptions[4] = {"<= 30 e >=31", "<= 24 e >=25", "<= 40 e >=41",
@@ -48,15 +60,24 @@ std::string numberText(int value) { return core::trim(core::str(value)); }
 
 Form18::Form18()
     : ui::Form("Form18"),
-      rows_{{{&Label3, &List1, &Command4},    {&Label8, &List3, &Command6},
-             {&Label4, &List4, &Command7},    {&Label7, &List5, &Command8},
-             {&Label5, &List6, &Command9},    {&Label9, &List7, &Command10},
-             {&Label10, &List8, &Command11},  {&Label11, &List9, &Command12},
-             {&Label13, &List10, &Command5},  {&Label14, &List11, &Command13},
-             {&Label15, &List12, &Command14}, {&Label16, &List13, &Command15},
-             {&Label17, &List14, &Command16}, {&Label18, &List15, &Command17},
-             {&Label19, &List16, &Command18}, {&Label20, &List17, &Command19},
-             {&Label2, &List18, &Command20},  {&Label21, &List19, &Command21},
+      rows_{{{&Label3, &List1, &Command4},
+             {&Label8, &List3, &Command6},
+             {&Label4, &List4, &Command7},
+             {&Label7, &List5, &Command8},
+             {&Label5, &List6, &Command9},
+             {&Label9, &List7, &Command10},
+             {&Label10, &List8, &Command11},
+             {&Label11, &List9, &Command12},
+             {&Label13, &List10, &Command5},
+             {&Label14, &List11, &Command13},
+             {&Label15, &List12, &Command14},
+             {&Label16, &List13, &Command15},
+             {&Label17, &List14, &Command16},
+             {&Label18, &List15, &Command17},
+             {&Label19, &List16, &Command18},
+             {&Label20, &List17, &Command19},
+             {&Label2, &List18, &Command20},
+             {&Label21, &List19, &Command21},
              {&Label22, &List20, &Command22}}} {
     setCaption("Estudo de Concursos Anteriores");
     setBorder(ui::FormBorder::FixedDialog);

@@ -23,7 +23,7 @@
 namespace patterns {
 
 class Form18 : public ui::Form {
-public:
+  public:
     Form18();
 
     // The blinking logo.
@@ -35,12 +35,12 @@ public:
     ui::Frame Frame1{this, "Frame1"};
     ui::Panel3D SSPanel1{this, "SSPanel1"};
     ui::ControlArray<ui::OptionButton> Option1{this, "Option1", 4};  // index + 1 = game
-    ui::Label Label1{this, "Label1"};  // "Conc.Inicial:"
-    ui::Label Label6{this, "Label6"};  // "Conc.Final:"
-    ui::ControlArray<ui::TextBox> Text1{this, "Text1", 2};  // first and last draw number
-    ui::CommandButton Command2{this, "Command2"};           // "&Estudar"
-    ui::Label Label12{this, "Label12"};                     // "Estatísticas:"
-    ui::ListBox List2{this, "List2"};                       // the pattern statistics
+    ui::Label Label1{this, "Label1"};                                // "Conc.Inicial:"
+    ui::Label Label6{this, "Label6"};                                // "Conc.Final:"
+    ui::ControlArray<ui::TextBox> Text1{this, "Text1", 2};           // first and last draw number
+    ui::CommandButton Command2{this, "Command2"};                    // "&Estudar"
+    ui::Label Label12{this, "Label12"};                              // "Estatísticas:"
+    ui::ListBox List2{this, "List2"};                                // the pattern statistics
 
     // The nineteen property rows: label, box of StudyLines, "?" button (see row()).
     ui::Label Label3{this, "Label3"}, Label8{this, "Label8"}, Label4{this, "Label4"},
@@ -97,7 +97,7 @@ public:
     // The selected option's game, 1 to 4 (1 when none is selected).
     int selectedGame() const;
 
-private:
+  private:
     std::array<Row, 19> rows_;
 };
 

@@ -19,16 +19,16 @@
 namespace patterns {
 
 class Form33 : public ui::Form {
-public:
+  public:
     Form33();
 
     ui::Panel3D SSPanel1{this, "SSPanel1"};
     // index + 1 = game; Trinca selected at design. A change counts at the next "&Gerar".
     ui::ControlArray<ui::OptionButton> Option1{this, "Option1", 4};
-    ui::Label Label1{this, "Label1"};  // "Duques  ( Quantidade de vezes )"
-    ui::Label Label2{this, "Label2"};  // "Quantidade de vezes   ( Duques )"
-    ui::ListBox List1{this, "List1"};  // PairLines, in text order
-    ui::ListBox List2{this, "List2"};  // PairCountLines, in text order
+    ui::Label Label1{this, "Label1"};              // "Duques  ( Quantidade de vezes )"
+    ui::Label Label2{this, "Label2"};              // "Quantidade de vezes   ( Duques )"
+    ui::ListBox List1{this, "List1"};              // PairLines, in text order
+    ui::ListBox List2{this, "List2"};              // PairCountLines, in text order
     ui::CommandButton Command5{this, "Command5"};  // "&Gerar"
     ui::CommandButton Command2{this, "Command2"};  // "Conferir", the pair selected in List1
     ui::CommandButton Command3{this, "Command3"};  // "Conferir", the pair selected in List2
@@ -50,7 +50,7 @@ public:
     void Command1_Click();
     void Timer1_Timer();
 
-private:
+  private:
     int selectedGame() const;
     // Opens the bet check on a pair ("05 17", or " " when no line is selected).
     void checkPair(const std::string& numbers);

@@ -30,8 +30,8 @@ constexpr ui::Color Grey = 0x00C0C0C0;
 constexpr ui::Color Blue = 0x00FF0000;
 
 // Colours of the rows and of the columns of the slip, first to last.
-constexpr ui::Color Stripes[10] = {LightYellow, LightGreen, Orange, LightBlue, Purple,
-                                   Pink,        Red,        Magenta, Cyan,     Yellow};
+constexpr ui::Color Stripes[10] = {LightYellow, LightGreen, Orange,  LightBlue, Purple,
+                                   Pink,        Red,        Magenta, Cyan,      Yellow};
 
 constexpr int CellPitch = 240;
 constexpr int CellSize = 225;
@@ -75,8 +75,7 @@ const std::vector<std::vector<const char*>> PanelNotes = {
      "terceiro quadrante.",
      OrderNote, "Obs: A divisão do volante depende do jogo escolhido."},
     {"O estudo de números primos indica quantos números primos há por volante.",
-     "Exemplo: (5 1) são cinco números primos e um não primo; (1 5) é o contrário.",
-     DifferentNote},
+     "Exemplo: (5 1) são cinco números primos e um não primo; (1 5) é o contrário.", DifferentNote},
     {"O estudo de números na peneira indica quantos números há na peneira do volante.",
      "Exemplo: (5 1) são cinco dezenas na peneira e uma fora dela; (1 5) é o contrário.",
      DifferentNote},
@@ -202,40 +201,54 @@ void Form38::preparePanels(int game) {
     const auto g = static_cast<int16_t>(game);
     const int M = info.highest;
     const int low = LowHalf[game - 1];
-    const int quadrantRefs[4] = {1, 6, game == core::Trinca ? 11 : 42, game == core::Trinca ? 16 : 47};
+    const int quadrantRefs[4] = {1, 6, game == core::Trinca ? 11 : 42,
+                                 game == core::Trinca ? 16 : 47};
     const ui::Color quadrantColours[4] = {LightBlue, LightYellow, Magenta, Green};
 
     auto colourOf = [&](int panel, int n) -> ui::Color {
         const std::string alone = std::to_string(n);
         switch (panel) {
-        case 0: return Stripes[(n - 1) / 10];
-        case 1: return Stripes[(n - 1) % 10];
-        case 2: return n % 2 == 0 ? LightYellow : Orange;
-        case 3: return n % 10 >= 1 && n % 10 <= 5 ? Orange : LightYellow;
-        case 4: return n <= low ? Orange : LightYellow;
-        case 5: return FramePattern(g, alone).starts_with("1") ? Orange : LightYellow;
-        case 6:
-            for (int q = 0; q < 4; ++q) {
-                if (QuadrantPattern(g, std::to_string(quadrantRefs[q]) + " " + alone) == "2")
-                    return quadrantColours[q];
-            }
-            return LightYellow;
-        case 7: return isPrime(n) ? Orange : LightYellow;
-        case 8: return SievePattern(alone) == "1 0" ? Orange : LightYellow;
-        default: return LightYellow;
+            case 0:
+                return Stripes[(n - 1) / 10];
+            case 1:
+                return Stripes[(n - 1) % 10];
+            case 2:
+                return n % 2 == 0 ? LightYellow : Orange;
+            case 3:
+                return n % 10 >= 1 && n % 10 <= 5 ? Orange : LightYellow;
+            case 4:
+                return n <= low ? Orange : LightYellow;
+            case 5:
+                return FramePattern(g, alone).starts_with("1") ? Orange : LightYellow;
+            case 6:
+                for (int q = 0; q < 4; ++q) {
+                    if (QuadrantPattern(g, std::to_string(quadrantRefs[q]) + " " + alone) == "2")
+                        return quadrantColours[q];
+                }
+                return LightYellow;
+            case 7:
+                return isPrime(n) ? Orange : LightYellow;
+            case 8:
+                return SievePattern(alone) == "1 0" ? Orange : LightYellow;
+            default:
+                return LightYellow;
         }
     };
 
     std::vector<std::vector<LegendEntry>> legends(9);
-    for (int r = 0; r < 8; ++r) legends[0].push_back({Stripes[r], "Linha " + std::to_string(r + 1)});
+    for (int r = 0; r < 8; ++r)
+        legends[0].push_back({Stripes[r], "Linha " + std::to_string(r + 1)});
     for (int c = 0; c < 10; ++c)
         legends[1].push_back({Stripes[c], "Coluna " + std::to_string(c + 1)});
     legends[2] = {{LightYellow, "Pares"}, {Orange, "Ímpares"}};
     legends[3] = {{Orange, "Lado Esquerdo"}, {LightYellow, "Lado Direito"}};
-    legends[4] = {{Orange, "<=" + std::to_string(low)}, {LightYellow, ">=" + std::to_string(low + 1)}};
+    legends[4] = {{Orange, "<=" + std::to_string(low)},
+                  {LightYellow, ">=" + std::to_string(low + 1)}};
     legends[5] = {{Orange, "Na Moldura"}, {LightYellow, "Dentro"}};
-    legends[6] = {{LightBlue, "1. Quadrante"}, {LightYellow, "2. Quadrante"},
-                  {Magenta, "3. Quadrante"}, {Green, "4. Quadrante"}};
+    legends[6] = {{LightBlue, "1. Quadrante"},
+                  {LightYellow, "2. Quadrante"},
+                  {Magenta, "3. Quadrante"},
+                  {Green, "4. Quadrante"}};
     legends[7] = {{Orange, "Número Primo"}, {LightYellow, "Número Não-Primo"}};
     legends[8] = {{Orange, "Na Peneira"}, {LightYellow, "Fora Dela"}};
 

@@ -15,7 +15,7 @@
 namespace patterns {
 
 class Form38 : public ui::Form {
-public:
+  public:
     // Number cells, legend entries and texts per panel.
     static constexpr int Cells = 80;
     static constexpr int LegendEntries = 10;
@@ -56,7 +56,7 @@ public:
     // The numbers of the last example, ascending (empty before the first).
     const std::vector<int>& example() const { return example_; }
 
-private:
+  private:
     // Colours, legend and texts of every panel for the game.
     void preparePanels(int game);
     struct ExampleRow {

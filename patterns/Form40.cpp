@@ -86,16 +86,26 @@ const Topic Topics[10] = {
 // The topic's value for a number text.
 std::string topicValue(int topic, int16_t game, const std::string& text) {
     switch (topic) {
-    case 11: return SequencePattern(text);
-    case 12: return EvenSequencePattern(text);
-    case 13: return OddSequencePattern(text);
-    case 14: return ReversedPairPattern(text);
-    case 15: return MirrorPairPattern(text);
-    case 16: return CornerPattern(game, text);
-    case 17: return MainDiagonalPattern(text);
-    case 18: return SecondDiagonalPattern(text);
-    case 19: return LargestGapPattern(text);
-    default: return "";
+        case 11:
+            return SequencePattern(text);
+        case 12:
+            return EvenSequencePattern(text);
+        case 13:
+            return OddSequencePattern(text);
+        case 14:
+            return ReversedPairPattern(text);
+        case 15:
+            return MirrorPairPattern(text);
+        case 16:
+            return CornerPattern(game, text);
+        case 17:
+            return MainDiagonalPattern(text);
+        case 18:
+            return SecondDiagonalPattern(text);
+        case 19:
+            return LargestGapPattern(text);
+        default:
+            return "";
     }
 }
 
@@ -184,7 +194,8 @@ void Form40::Command1_Click() {
     if (topic < 10 || topic > 19) return;
     std::string value;
     if (topic == 10)
-        value = core::ZeroPad(std::to_string(std::accumulate(example_.begin(), example_.end(), 0)), 3);
+        value =
+            core::ZeroPad(std::to_string(std::accumulate(example_.begin(), example_.end(), 0)), 3);
     else
         value = topicValue(topic, static_cast<int16_t>(game_), text);
     Label4.setCaption(std::string(Topics[topic - 10].valueLabel) + value);

@@ -16,7 +16,7 @@
 namespace patterns {
 
 class Form40 : public ui::Form {
-public:
+  public:
     Form40();
 
     ui::Frame Frame3{this, "Frame3"};  // the slip picture, the example's value, "&Exemplo"
@@ -25,8 +25,8 @@ public:
     ui::Label Label4{this, "Label4"};              // the example's value line
     ui::CommandButton Command1{this, "Command1"};  // "&Exemplo"
     ui::Frame3D SSFrame1{this, "SSFrame1"};
-    ui::Label Label2{this, "Label2"};  // the topic's title
-    ui::Label Label3{this, "Label3"};  // its explanation
+    ui::Label Label2{this, "Label2"};              // the topic's title
+    ui::Label Label3{this, "Label3"};              // its explanation
     ui::CommandButton Command2{this, "Command2"};  // "&Ok", the Cancel button
 
     void Form_Load();
@@ -36,7 +36,7 @@ public:
     // The numbers of the last example, ascending (empty before the first).
     const std::vector<int>& example() const { return example_; }
 
-private:
+  private:
     int game_ = 1;  // the study's game, taken at load
     std::vector<int> example_;
 };

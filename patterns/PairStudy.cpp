@@ -35,21 +35,22 @@ PairCounts countPairs(int game) {
     if (!core::files().isOpen(info.drawFile)) return counts;
     const bool samePairs = game == core::Trinca;
     std::vector<int> seen;  // the cells this draw has counted already
-    core::forEachValidDraw(
-        core::files().record(info.drawFile), game, [&](long, const core::DrawRecord& draw) {
-            core::common().DrawBuffer = draw;
-            seen.clear();
-            for (int i = 0; i < info.perDraw; ++i) {
-                for (int j = i + 1; j < info.perDraw; ++j) {
-                    const int a = draw.Numbers[i], b = draw.Numbers[j];
-                    if (a == b && !samePairs) continue;
-                    const int cell = std::min(a, b) * side + std::max(a, b);
-                    if (std::find(seen.begin(), seen.end(), cell) != seen.end()) continue;
-                    seen.push_back(cell);
-                    ++counts.cells[cell];
-                }
-            }
-        });
+    core::forEachValidDraw(core::files().record(info.drawFile), game,
+                           [&](long, const core::DrawRecord& draw) {
+                               core::common().DrawBuffer = draw;
+                               seen.clear();
+                               for (int i = 0; i < info.perDraw; ++i) {
+                                   for (int j = i + 1; j < info.perDraw; ++j) {
+                                       const int a = draw.Numbers[i], b = draw.Numbers[j];
+                                       if (a == b && !samePairs) continue;
+                                       const int cell = std::min(a, b) * side + std::max(a, b);
+                                       if (std::find(seen.begin(), seen.end(), cell) != seen.end())
+                                           continue;
+                                       seen.push_back(cell);
+                                       ++counts.cells[cell];
+                                   }
+                               }
+                           });
     return counts;
 }
 

@@ -40,12 +40,24 @@ const std::array<StudyRow, StudyRowCount> Rows = {{
 }};
 
 const char* const Headings[StudyRowCount] = {
-    "  Estudo das Linhas",        "  Estudo das Colunas",     "  Estudo de Pares / Ímpares",
-    "  Lado Esquerdo / Direito",  "",                         "  Na Moldura / Fora Dela",
-    "  Quadrantes",               "  Número Primo / Não Primo", "  Na Peneira / Fora Dela",
-    "",                           "  Seqüência de Dezenas",   "  Seqüência de Dezenas Pares",
-    "  Seqüência de Dezenas Ímpares", "  Números Invertidos",  "  Números no Espelho",
-    "  Quatro Cantos",            "  Diagonal Principal",     "  Diagonal Secundaria",
+    "  Estudo das Linhas",
+    "  Estudo das Colunas",
+    "  Estudo de Pares / Ímpares",
+    "  Lado Esquerdo / Direito",
+    "",
+    "  Na Moldura / Fora Dela",
+    "  Quadrantes",
+    "  Número Primo / Não Primo",
+    "  Na Peneira / Fora Dela",
+    "",
+    "  Seqüência de Dezenas",
+    "  Seqüência de Dezenas Pares",
+    "  Seqüência de Dezenas Ímpares",
+    "  Números Invertidos",
+    "  Números no Espelho",
+    "  Quatro Cantos",
+    "  Diagonal Principal",
+    "  Diagonal Secundaria",
     "  Maior Distância",
 };
 
@@ -147,7 +159,8 @@ PastDrawStudyResult studyPastDraws(int game, double first, double last) {
                 const std::string drawPart = studyDrawPart(draw, info.perDraw);
                 const std::string numberText = studyNumberText(draw, info.perDraw);
                 for (int row = 0; row < StudyRowCount; ++row)
-                    result.lines[row].push_back(StudyLine(drawPart, Rows[row].value(g, numberText)));
+                    result.lines[row].push_back(
+                        StudyLine(drawPart, Rows[row].value(g, numberText)));
             });
     }
     result.statistics = studyStatistics(result.lines, game);

@@ -35,7 +35,8 @@ void BM_PastDrawStudyScanEveryQuinaDraw(benchmark::State& state) {
         patterns::PastDrawStudyResult r = patterns::studyPastDraws(core::Quina, 0, 9999);
         lines += r.lines[0].size() + r.statistics.size();
     }
-    state.counters["draws"] = static_cast<double>(core::files().record(core::FileNo::QuinaDraws).count());
+    state.counters["draws"] =
+        static_cast<double>(core::files().record(core::FileNo::QuinaDraws).count());
     benchmark::DoNotOptimize(lines);
 }
 BENCHMARK(BM_PastDrawStudyScanEveryQuinaDraw)->Unit(benchmark::kMillisecond);
@@ -59,7 +60,8 @@ BENCHMARK(BM_PastDrawStudyWindowEveryQuinaDraw)->Unit(benchmark::kMillisecond);
 void BM_PairCountEveryMegaDraw(benchmark::State& state) {
     openShipped(core::FileNo::MegaDraws, "msena.dat");
     size_t lines = 0;
-    for (auto _ : state) lines += patterns::pairLines(patterns::countPairs(core::MegaSena), 1).size();
+    for (auto _ : state)
+        lines += patterns::pairLines(patterns::countPairs(core::MegaSena), 1).size();
     benchmark::DoNotOptimize(lines);
 }
 BENCHMARK(BM_PairCountEveryMegaDraw)->Unit(benchmark::kMillisecond);

@@ -27,12 +27,12 @@ constexpr ui::Color Red = 0x000000FF;
 const int Highest[5] = {0, 60, 48, 80, 25};
 
 class Explanations : public StudyFixture {
-protected:
+  protected:
     // The past-draw study on a game (its draw file holds one draw), as the main window opens it.
     Form18& study(int game) {
         const char* files[] = {"", "msena.dat", "ssena.dat", "quina.dat", "trinca.dat"};
-        const std::vector<int> numbers[] = {{}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6},
-                                            {1, 2, 3, 4, 5}, {1, 2, 3}};
+        const std::vector<int> numbers[] = {
+            {}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5}, {1, 2, 3}};
         putDraws(files[game], {{1, numbers[game]}});
         openFiles();
         core::common().CurrentGame = static_cast<int16_t>(game);
@@ -89,28 +89,39 @@ const std::set<int> MegaPrimes = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41
 
 INSTANTIATE_TEST_SUITE_P(
     Topics, PanelPictures,
-    ::testing::Values(
-        PanelCase{"QuinaLowHigh", 3, 5, [](int n) { return n <= 40 ? Orange : LightYellow; },
-                  {"<=40", ">=41"}},
-        PanelCase{"MegaPrimes", 1, 8,
-                  [](int n) { return MegaPrimes.count(n) ? Orange : LightYellow; },
-                  {"Número Primo", "Número Não-Primo"}},
-        PanelCase{"TrincaQuadrants", 4, 7,
-                  [](int n) {
-                      if (n <= 5) return LightBlue;
-                      if (n <= 10) return LightYellow;
-                      return n >= 16 && n <= 20 ? Green : Magenta;
-                  },
-                  {"1. Quadrante", "2. Quadrante", "3. Quadrante", "4. Quadrante"}},
-        PanelCase{"TrincaRows", 4, 1,
-                  [](int n) {
-                      const ui::Color rows[] = {LightYellow, 0x0080FF80, Orange};
-                      return rows[(n - 1) / 10];
-                  },
-                  {"Linha 1", "Linha 2", "Linha 3"}},
-        PanelCase{"SuperLeftRight", 2, 4,
-                  [](int n) { return n % 10 >= 1 && n % 10 <= 5 ? Orange : LightYellow; },
-                  {"Lado Esquerdo", "Lado Direito"}}),
+    ::testing::Values(PanelCase{"QuinaLowHigh",
+                                3,
+                                5,
+                                [](int n) { return n <= 40 ? Orange : LightYellow; },
+                                {"<=40", ">=41"}},
+                      PanelCase{"MegaPrimes",
+                                1,
+                                8,
+                                [](int n) { return MegaPrimes.count(n) ? Orange : LightYellow; },
+                                {"Número Primo", "Número Não-Primo"}},
+                      PanelCase{"TrincaQuadrants",
+                                4,
+                                7,
+                                [](int n) {
+                                    if (n <= 5) return LightBlue;
+                                    if (n <= 10) return LightYellow;
+                                    return n >= 16 && n <= 20 ? Green : Magenta;
+                                },
+                                {"1. Quadrante", "2. Quadrante", "3. Quadrante", "4. Quadrante"}},
+                      PanelCase{"TrincaRows",
+                                4,
+                                1,
+                                [](int n) {
+                                    const ui::Color rows[] = {LightYellow, 0x0080FF80, Orange};
+                                    return rows[(n - 1) / 10];
+                                },
+                                {"Linha 1", "Linha 2", "Linha 3"}},
+                      PanelCase{
+                          "SuperLeftRight",
+                          2,
+                          4,
+                          [](int n) { return n % 10 >= 1 && n % 10 <= 5 ? Orange : LightYellow; },
+                          {"Lado Esquerdo", "Lado Direito"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // 5 12 5 ... repeats 5, so all six are drawn again; u = .5 gives 30.5, which rounds to 30.
@@ -232,17 +243,31 @@ TEST_P(MarkedTopics, OpenWithTheirNumbersMarkedAndExemploReplacesThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     CornersAndDiagonals, MarkedTopics,
-    ::testing::Values(
-        MarkCase{"QuinaCorners", 3, 16, {1, 10, 71, 80},
-                 "Dezenas que fazem parte dos 4 cantos do volante "},
-        MarkCase{"TrincaCorners", 4, 16, {1, 10, 21, 25},
-                 "Dezenas que fazem parte dos 4 cantos do volante "},
-        MarkCase{"MegaCorners", 1, 16, {1, 10, 51, 60},
-                 "Dezenas que fazem parte dos 4 cantos do volante "},
-        MarkCase{"SuperMainDiagonal", 2, 17, {1, 12, 23, 34, 45},
-                 "Dezenas que fazem parte da diagonal principal "},
-        MarkCase{"MegaSecondDiagonal", 1, 18, {10, 19, 28, 37, 46, 55},
-                 "Dezenas que fazem parte da diagonal secundária "}),
+    ::testing::Values(MarkCase{"QuinaCorners",
+                               3,
+                               16,
+                               {1, 10, 71, 80},
+                               "Dezenas que fazem parte dos 4 cantos do volante "},
+                      MarkCase{"TrincaCorners",
+                               4,
+                               16,
+                               {1, 10, 21, 25},
+                               "Dezenas que fazem parte dos 4 cantos do volante "},
+                      MarkCase{"MegaCorners",
+                               1,
+                               16,
+                               {1, 10, 51, 60},
+                               "Dezenas que fazem parte dos 4 cantos do volante "},
+                      MarkCase{"SuperMainDiagonal",
+                               2,
+                               17,
+                               {1, 12, 23, 34, 45},
+                               "Dezenas que fazem parte da diagonal principal "},
+                      MarkCase{"MegaSecondDiagonal",
+                               1,
+                               18,
+                               {10, 19, 28, 37, 46, 55},
+                               "Dezenas que fazem parte da diagonal secundária "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ValueCase {
@@ -276,16 +301,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ValueCase{"TrincaSum", 4, 10, {9, 3, 5}, "Soma das Dezenas", "Soma: 017"},
         ValueCase{"MegaSum", 1, 10, {12, 21, 22, 23, 40, 50}, "Soma das Dezenas", "Soma: 168"},
-        ValueCase{"Sequence", 1, 11, {12, 21, 22, 23, 40, 50}, "Seqüência de Dezenas",
+        ValueCase{"Sequence",
+                  1,
+                  11,
+                  {12, 21, 22, 23, 40, 50},
+                  "Seqüência de Dezenas",
                   "Seqüência de Dezenas: 3"},
-        ValueCase{"EvenSequence", 1, 12, {12, 21, 22, 23, 40, 50}, "Seqüência de Dezenas Pares",
+        ValueCase{"EvenSequence",
+                  1,
+                  12,
+                  {12, 21, 22, 23, 40, 50},
+                  "Seqüência de Dezenas Pares",
                   "Seqüência de Dezenas PARES: 2"},
-        ValueCase{"OddSequence", 1, 13, {12, 21, 22, 23, 40, 50}, "Seqüência de Dezenas ÍMPARES",
+        ValueCase{"OddSequence",
+                  1,
+                  13,
+                  {12, 21, 22, 23, 40, 50},
+                  "Seqüência de Dezenas ÍMPARES",
                   "Seqüência de Dezenas ÍMPARES: 0"},
-        ValueCase{"LargestGap", 1, 19, {1, 7, 9, 49, 54, 57},
-                  "Maior distância entre dezenas consecutivas", "Maior Distância: 39"},
-        ValueCase{"QuinaLargestGap", 3, 19, {1, 2, 3, 4, 80},
-                  "Maior distância entre dezenas consecutivas", "Maior Distância: 75"}),
+        ValueCase{"LargestGap",
+                  1,
+                  19,
+                  {1, 7, 9, 49, 54, 57},
+                  "Maior distância entre dezenas consecutivas",
+                  "Maior Distância: 39"},
+        ValueCase{"QuinaLargestGap",
+                  3,
+                  19,
+                  {1, 2, 3, 4, 80},
+                  "Maior distância entre dezenas consecutivas",
+                  "Maior Distância: 75"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

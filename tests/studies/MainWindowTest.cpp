@@ -18,7 +18,7 @@ using mainwin::Form1;
 using patterns::Form18;
 
 class StudiesFromMainWindow : public StudyFixture {
-protected:
+  protected:
     StudiesFromMainWindow() {
         putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}},
                                {2, {1, 7, 8, 9, 10, 11}},
@@ -40,8 +40,8 @@ protected:
     };
     Tables tables(const Form1& f) {
         const core::Common& c = core::common();
-        return {lines(f.List1),      lines(f.List2),   lines(f.List3),   c.NumberFrequency,
-                c.NumberLastDraw,    c.RangeFirstDraw, c.RangeLastDraw, c.CurrentGame};
+        return {lines(f.List1),   lines(f.List2),   lines(f.List3),  c.NumberFrequency,
+                c.NumberLastDraw, c.RangeFirstDraw, c.RangeLastDraw, c.CurrentGame};
     }
     void enter(Form1& f, int item) {
         f.List4.userSelect(item);

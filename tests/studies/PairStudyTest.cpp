@@ -16,7 +16,7 @@ namespace {
 using patterns::Form33;
 
 class PairStudy : public StudyFixture {
-protected:
+  protected:
     PairStudy() { patterns::setBetCheckOpener(nullptr); }
     ~PairStudy() override { patterns::setBetCheckOpener(nullptr); }
 
@@ -76,12 +76,12 @@ TEST_F(PairStudy, TrincaCountsANumberWithItselfOnlyWhenADrawRepeatsIt) {
     putDraws("trinca.dat", {{1, {7, 7, 21}}, {2, {7, 21, 7}}, {3, {7, 21, 3}}, {4, {9, 9, 9}}});
     Form33& f = window();
     generate(f, 4);
-    EXPECT_EQ(lines(f.List1), (Lines{"03 e 07    ( 001 vez )", "03 e 21    ( 001 vez )",
-                                     "07 e 07    ( 002 vezes )", "07 e 21    ( 003 vezes )",
-                                     "09 e 09    ( 001 vez )"}));
-    EXPECT_EQ(lines(f.List2), (Lines{"001 vez    ( 03 e 07 )", "001 vez    ( 03 e 21 )",
-                                     "001 vez    ( 09 e 09 )", "002 vezes    ( 07 e 07 )",
-                                     "003 vezes    ( 07 e 21 )"}));
+    EXPECT_EQ(lines(f.List1),
+              (Lines{"03 e 07    ( 001 vez )", "03 e 21    ( 001 vez )", "07 e 07    ( 002 vezes )",
+                     "07 e 21    ( 003 vezes )", "09 e 09    ( 001 vez )"}));
+    EXPECT_EQ(lines(f.List2),
+              (Lines{"001 vez    ( 03 e 07 )", "001 vez    ( 03 e 21 )", "001 vez    ( 09 e 09 )",
+                     "002 vezes    ( 07 e 07 )", "003 vezes    ( 07 e 21 )"}));
 }
 
 TEST_F(PairStudy, NoKeepsTheListsAndAnotherOptionChangesNothingUntilGerar) {
@@ -133,7 +133,8 @@ TEST_F(PairStudy, TheExportIsTheCountedGamesFileInTheExportFrame) {
     Form33& f = window();
     generate(f, 4);
     f.Option1[0].userClick();  // selected after counting: the export still is Trinca's
-    answer(true, "Confirmar Impressão", "Tem certeza que deseja imprimir para o arquivo trinca.txt ?");
+    answer(true, "Confirmar Impressão",
+           "Tem certeza que deseja imprimir para o arquivo trinca.txt ?");
     f.Command6.userClick();
     EXPECT_FALSE(has("mega.txt"));
     const std::string rule(99, '-');
@@ -172,7 +173,8 @@ TEST_F(PairStudy, AnEmptyStudyOrANoLeavesAnExistingExportAsItWas) {
     EXPECT_TRUE(host.recordingPrinter().documents().empty());
 
     generate(f, 1);
-    answer(false, "Confirmar Impressão", "Tem certeza que deseja imprimir para o arquivo mega.txt ?");
+    answer(false, "Confirmar Impressão",
+           "Tem certeza que deseja imprimir para o arquivo mega.txt ?");
     f.Command6.userClick();
     EXPECT_EQ(get("mega.txt"), "old");
     EXPECT_EQ(host.pendingScripts(), 0);
@@ -187,14 +189,16 @@ TEST_F(PairStudy, AnExportThatCannotBeWrittenIsToldAndTheOldFileStays) {
     Form33& f = window();
     generate(f, 1);
     faulty.failRename = true;
-    answer(true, "Confirmar Impressão", "Tem certeza que deseja imprimir para o arquivo mega.txt ?");
+    answer(true, "Confirmar Impressão",
+           "Tem certeza que deseja imprimir para o arquivo mega.txt ?");
     expectNotice("Erro na Gravação", "Não foi possível gravar o arquivo mega.txt.");
     f.Command6.userClick();
     EXPECT_EQ(get("mega.txt"), "old");
     EXPECT_FALSE(has("mega.txt.tmp"));
 
     faulty.failRename = false;
-    answer(true, "Confirmar Impressão", "Tem certeza que deseja imprimir para o arquivo mega.txt ?");
+    answer(true, "Confirmar Impressão",
+           "Tem certeza que deseja imprimir para o arquivo mega.txt ?");
     f.Command6.userClick();
     EXPECT_TRUE(get("mega.txt").starts_with("\r\n"));
     EXPECT_EQ(host.pendingScripts(), 0);
@@ -216,7 +220,8 @@ TEST_F(PairStudy, ThePrintoutPutsBothListsSideBySideUnderTheCountedGame) {
     EXPECT_EQ(printed[7], "   Duques       ( Qtd. vezes )                 Qtd. vezes   ( Duques )");
     EXPECT_EQ(printed[8], "");
     // Row i pairs the i-th pair in pair order with the i-th pair in count order.
-    EXPECT_EQ(printed[9], "     05 e 10    ( 001 vez )" + std::string(22, ' ') + "001 vez    ( 05 e 10 )");
+    EXPECT_EQ(printed[9],
+              "     05 e 10    ( 001 vez )" + std::string(22, ' ') + "001 vez    ( 05 e 10 )");
     EXPECT_EQ(printed[11],
               "     05 e 17    ( 002 vezes )" + std::string(20, ' ') + "001 vez    ( 05 e 23 )");
     EXPECT_EQ(printed[37],

@@ -38,7 +38,7 @@ Lines headings(const Form18& f) {
 }
 
 class PastDrawStudy : public StudyFixture {
-protected:
+  protected:
     // Opens the study as the main window does: its game and range in the module variables.
     Form18& study(int game, int first, int last) {
         openFiles();
@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PastDrawStudy, StatisticsCountEachPatternAmongTheListedDraws) {
     // Rows: (2 2 1 1) twice, (3 2 1) once; the sum has no section.
-    putDraws("msena.dat", {{1, {1, 2, 11, 12, 21, 31}},
-                           {2, {1, 2, 3, 11, 12, 21}},
-                           {3, {3, 4, 13, 14, 23, 60}}});
+    putDraws(
+        "msena.dat",
+        {{1, {1, 2, 11, 12, 21, 31}}, {2, {1, 2, 3, 11, 12, 21}}, {3, {3, 4, 13, 14, 23, 60}}});
     Form18& f = study(1, 1, 3);
     EXPECT_EQ(f.List2.list(0), dashes());
     EXPECT_EQ(f.List2.list(1), "  Estudo das Linhas");
@@ -228,14 +228,26 @@ TEST_P(StudyGames, TheLoadSelectsTheMainWindowsGameAndStudiesIt) {
 INSTANTIATE_TEST_SUITE_P(
     EveryGame, StudyGames,
     ::testing::Values(
-        GameCase{"MegaSena", 1, "msena.dat", {1, 2, 3, 4, 5, 6}, "<= 30 e >=31", "  <=30 e >= 31",
-                 "4", "5"},
-        GameCase{"SuperSena", 2, "ssena.dat", {1, 2, 3, 4, 5, 48}, "<= 24 e >=25",
-                 "  <=24 e >= 25", "3", "8"},
-        GameCase{"Quina", 3, "quina.dat", {1, 2, 3, 4, 80}, "<= 40 e >=41", "  <=40 e >= 41", "3",
+        GameCase{"MegaSena",
+                 1,
+                 "msena.dat",
+                 {1, 2, 3, 4, 5, 6},
+                 "<= 30 e >=31",
+                 "  <=30 e >= 31",
+                 "4",
+                 "5"},
+        GameCase{"SuperSena",
+                 2,
+                 "ssena.dat",
+                 {1, 2, 3, 4, 5, 48},
+                 "<= 24 e >=25",
+                 "  <=24 e >= 25",
+                 "3",
                  "8"},
-        GameCase{"Trinca", 4, "trinca.dat", {25, 25, 1}, "<= 12 e >=13", "  <=12 e >= 13", "3",
-                 "8"}),
+        GameCase{
+            "Quina", 3, "quina.dat", {1, 2, 3, 4, 80}, "<= 40 e >=41", "  <=40 e >= 41", "3", "8"},
+        GameCase{
+            "Trinca", 4, "trinca.dat", {25, 25, 1}, "<= 12 e >=13", "  <=12 e >= 13", "3", "8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PastDrawStudy, AnotherGameDiscardsTheTypedRangeAndAnEmptyFileGivesOneToZero) {

@@ -35,7 +35,8 @@ inline std::string drawFileBytes(const std::vector<Draw>& draws) {
     for (const Draw& d : draws) {
         core::DrawRecord r;
         r.DrawNumber = static_cast<int16_t>(d.number);
-        for (size_t k = 0; k < d.numbers.size(); ++k) r.Numbers[k] = static_cast<uint8_t>(d.numbers[k]);
+        for (size_t k = 0; k < d.numbers.size(); ++k)
+            r.Numbers[k] = static_cast<uint8_t>(d.numbers[k]);
         for (uint8_t b : r.encode()) bytes.push_back(static_cast<char>(b));
     }
     return bytes;
@@ -43,7 +44,7 @@ inline std::string drawFileBytes(const std::vector<Draw>& draws) {
 
 // Values handed out in order, then the last one again; each makes the number it is meant to.
 class ScriptedRandom : public core::RandomSource {
-public:
+  public:
     explicit ScriptedRandom(std::vector<float> values) : values_(std::move(values)) {}
     float next() override {
         const float v = values_[at_ < values_.size() ? at_ : values_.size() - 1];
@@ -51,7 +52,7 @@ public:
         return v;
     }
 
-private:
+  private:
     std::vector<float> values_;
     size_t at_ = 0;
 };
@@ -69,7 +70,7 @@ inline void scriptRandom(const std::vector<int>& numbers, int M) {
 }
 
 class StudyFixture : public ::testing::Test {
-protected:
+  protected:
     StudyFixture() {
         core::resetCommon();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -118,7 +119,7 @@ protected:
 
     ui::HeadlessHost host;
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

@@ -22,12 +22,12 @@ std::vector<ui::PrintedRun> runs(const ui::PrintedDocument& document) {
 }
 
 class StudyPrintout : public StudyFixture {
-protected:
+  protected:
     // Mega Sena draws 1 to 3; rows (2 2 1 1) twice and (3 2 1) once.
     Form18& studied() {
-        putDraws("msena.dat", {{1, {1, 2, 11, 12, 21, 31}},
-                               {2, {1, 2, 3, 11, 12, 21}},
-                               {3, {3, 4, 13, 14, 23, 60}}});
+        putDraws(
+            "msena.dat",
+            {{1, {1, 2, 11, 12, 21, 31}}, {2, {1, 2, 3, 11, 12, 21}}, {3, {3, 4, 13, 14, 23, 60}}});
         openFiles();
         core::common().CurrentGame = 1;
         core::common().RangeFirstDraw = 1;
@@ -57,8 +57,9 @@ TEST_F(StudyPrintout, PrintsTheGameTheRangeAsTypedAndTheStatisticsWithColumnsLin
 
     Lines head;
     for (size_t i = 0; i < 9; ++i) head.push_back(printed[i].text);
-    EXPECT_EQ(head, (Lines{"", "", "     ", dialogs::productLine(41), rule, "  Estudos da Mega Sena",
-                           "     Concurso Inicial: 0000", "       Concurso Final: 0150", rule}));
+    EXPECT_EQ(head,
+              (Lines{"", "", "     ", dialogs::productLine(41), rule, "  Estudos da Mega Sena",
+                     "     Concurso Inicial: 0000", "       Concurso Final: 0150", rule}));
     EXPECT_EQ(printed[5].fontName, "Courier New");
     EXPECT_TRUE(printed[5].bold);
     EXPECT_EQ(printed[6].fontName, "Courier New");
@@ -69,7 +70,8 @@ TEST_F(StudyPrintout, PrintsTheGameTheRangeAsTypedAndTheStatisticsWithColumnsLin
     EXPECT_EQ(printed[9].text, "       Estudo das Linhas");
     EXPECT_EQ(printed[9].fontName, "Times New Roman");
     EXPECT_EQ(printed[10].text, rule);
-    EXPECT_EQ(printed[11].text, "     002 vezes  ( 66.6% )  -  " + core::fitChars("( 2 2 1 1 )", 30));
+    EXPECT_EQ(printed[11].text,
+              "     002 vezes  ( 66.6% )  -  " + core::fitChars("( 2 2 1 1 )", 30));
     EXPECT_EQ(printed[12].text, "     001 vez    ( 33.3% )  -  " + core::fitChars("( 3 2 1 )", 30));
     EXPECT_EQ(printed[13].text, "     ");
     EXPECT_EQ(printed[14].text, rule);
