@@ -12,6 +12,8 @@
 #include "generators/Form30.h"
 #include "generators/Form31.h"
 #include "generators/Form36.h"
+#include "generators/Form46.h"
+#include "generators/Form48.h"
 #include "generators/Form45.h"
 #include "main/Form1.h"
 
@@ -157,10 +159,21 @@ TEST_F(WheelChooser, OneWindowAfterAnotherFromTheSameChooser) {
             w.userKeyPress(27);
         });
         chooser.Command2.userClick();
+        host.whenShown<generators::Form46>([](generators::Form46& w) {
+            EXPECT_EQ(w.caption(), "Combinações para a Quina #2");
+            w.Command1.userClick();
+        });
+        chooser.Command3.userClick();
+        host.whenShown<generators::Form48>([](generators::Form48& w) {
+            EXPECT_EQ(w.caption(), "Combinações para a Trinca");
+            w.userClose();
+        });
+        chooser.Command5.userClick();
         chooser.Command4.userClick();
     });
     generators::ChooseWheel();
-    EXPECT_EQ(host.modalLog(), (std::vector<std::string>{"Form45", "Form11", "Form36"}));
+    EXPECT_EQ(host.modalLog(),
+              (std::vector<std::string>{"Form45", "Form11", "Form36", "Form46", "Form48"}));
 
     host.whenShown<Form31>([&](Form31& chooser) {
         host.whenShown<generators::Form20>([](generators::Form20& w) { w.userClose(); });
@@ -173,8 +186,8 @@ TEST_F(WheelChooser, OneWindowAfterAnotherFromTheSameChooser) {
         chooser.userKeyPress(27);
     });
     generators::ChoosePickKind();
-    EXPECT_EQ(host.modalLog(), (std::vector<std::string>{"Form45", "Form11", "Form36", "Form31",
-                                                         "Form20", "Form30"}));
+    EXPECT_EQ(host.modalLog(), (std::vector<std::string>{"Form45", "Form11", "Form36", "Form46",
+                                                         "Form48", "Form31", "Form20", "Form30"}));
 }
 
 TEST_F(WheelChooser, PickChooserStacksItsThreeButtons) {
