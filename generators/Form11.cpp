@@ -1,6 +1,7 @@
 // The Mega Sena and Super Sena wheel window.
 #include "generators/Form11.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Common.h"
@@ -116,7 +117,8 @@ std::string Form11::statusLine(int picks) {
             c.CardCount = static_cast<int16_t>(cards == 1 ? 0 : cards);
         }
     } else {
-        c.CardCount = static_cast<int16_t>(counts_.cards(g, picks));
+        // A 16-bit count: a table holding more rows for one wheel is announced as 32767.
+        c.CardCount = static_cast<int16_t>(std::min(counts_.cards(g, picks), 32767));
     }
     if (picks > megaMaxPicks(g)) return LimitLines[g];
     return core::ZeroPad(core::str(picks), 2) + " dezena(s) marcadas. Possibilidade de " +
