@@ -6,7 +6,10 @@
 namespace generators {
 
 std::string trincaPrizeDocument(int multiplier) {
-    return "t" + std::to_string(multiplier) + "c.txt";
+    std::string name = "t";
+    name += std::to_string(multiplier);
+    name += "c.txt";
+    return name;
 }
 
 Form49::Form49() : ui::Form("Form49") {
