@@ -83,7 +83,8 @@ const char* const SummaryLabels[] = {
     "                05 pontos --> ", "                06 pontos --> ",
 };
 
-// Every token of the text: runs of non-blank characters, each read by its leading number.
+// Every token of the text: runs of non-blank characters, each read as the metrics read it (its
+// leading number, rounded and held to the 16-bit range).
 std::vector<int> tokens(const std::string& text) {
     std::vector<int> numbers;
     std::string token;
@@ -91,7 +92,7 @@ std::vector<int> tokens(const std::string& text) {
         if (ch != ' ') {
             token += ch;
         } else if (!token.empty()) {
-            numbers.push_back(static_cast<int>(core::val(token) > 99999 ? 99999 : core::val(token)));
+            numbers.push_back(core::valInt16(token));
             token.clear();
         }
     }

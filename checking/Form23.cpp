@@ -80,7 +80,6 @@ Form23::Form23() : ui::Form("Form23") {
     Frame2.move(3000, 1560, 5130, 4020);
     List1.setContainer(Frame2);
     List1.move(120, 240, 4890, 3660);
-    List1.setFont(ui::Font{"Courier New", 8});
 
     Frame3.setCaption("Visualização do Volante ");
     Frame3.setForeColor(ui::colors::Blue);

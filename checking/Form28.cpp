@@ -38,7 +38,7 @@ const char* const SummaryLabels[] = {
     "                05 pontos --> ", "                06 pontos --> ",
 };
 
-// The tokens of a bet's text, each read by its leading number.
+// The tokens of a bet's text, each read by its leading number (rounded, held to 16 bits).
 std::vector<int> tokens(const std::string& text) {
     std::vector<int> numbers;
     std::string token;
@@ -46,8 +46,7 @@ std::vector<int> tokens(const std::string& text) {
         if (ch != ' ') {
             token += ch;
         } else if (!token.empty()) {
-            const double v = core::val(token);
-            numbers.push_back(v > 99999 ? 99999 : v < -99999 ? -99999 : static_cast<int>(v));
+            numbers.push_back(core::valInt16(token));
             token.clear();
         }
     }
@@ -122,7 +121,6 @@ Form28::Form28() : ui::Form("Form28") {
     Option4[0].setValue(true);
 
     List1.move(120, 2880, 6165, 3315);
-    List1.setFont(ui::Font{"Courier New", 8});
     Command3.setCaption("&Imprimir");
     Command3.move(120, 6330, 1335, 375);
     Command2.setCaption("&Conferir");
