@@ -8,6 +8,7 @@
 #include "WheelTables.h"
 #include "checking/Form23.h"
 #include "dialogs/Form27.h"
+#include "generators/Form45.h"
 #include "generators/Form46.h"
 #include "generators/Form47.h"
 #include "generators/QuinaWheels.h"
@@ -276,6 +277,29 @@ TEST_F(Quina2Wheel, HelpTellsThePriceOfTheLargestWheelsAndOpensThePriceTable) {
     });
     w.Command8.userClick();
     EXPECT_EQ(host.textDocuments(), std::vector<std::string>{"tabelaquina2.txt"});
+}
+
+TEST_F(Quina2Wheel, ChooserOpensAFreshWindowEveryTime) {
+    put("bolquin2.dat", quina2TableBytes(SmallTable));
+    openFiles();
+    std::vector<int> listed;
+    auto use = [&](Form46& w) {
+        listed.push_back(w.List1.listCount());
+        tick(w, range(1, 9));
+        w.Command4.userClick();
+        listed.push_back(w.List1.listCount());
+        w.userKeyPress(27);
+    };
+    host.whenShown<generators::Form46>(use);
+    host.whenShown<generators::Form46>(use);
+    host.whenShown<generators::Form45>([](generators::Form45& f) {
+        f.Command3.userClick();
+        f.Command3.userClick();
+        f.userKeyPress(27);
+    });
+    generators::ChooseWheel();
+    EXPECT_EQ(listed, (std::vector<int>{0, 3, 0, 3}));
+    EXPECT_EQ(host.modalLog(), (std::vector<std::string>{"Form45", "Form46", "Form46"}));
 }
 
 // The shipped table: for every guarantee and pick count with a wheel the status line

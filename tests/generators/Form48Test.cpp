@@ -10,6 +10,7 @@
 #include "checking/Form23.h"
 #include "core/Format.h"
 #include "dialogs/Form27.h"
+#include "generators/Form45.h"
 #include "generators/Form48.h"
 #include "generators/Form49.h"
 #include "printing/Form39.h"
@@ -235,6 +236,29 @@ TEST_F(TrincaWheel, HelpShowsUnderTheHourglassAndOpensTheManualAndTheTables) {
     EXPECT_EQ(host.textDocuments(),
               (std::vector<std::string>{"comotrinca.txt", "t1c.txt", "t2c.txt", "t3c.txt",
                                         "t4c.txt", "t5c.txt", "t6c.txt"}));
+}
+
+TEST_F(TrincaWheel, ChooserOpensAFreshWindowEveryTime) {
+    put("boltrin.dat", trincaTableBytes(SmallTable));
+    openFiles();
+    std::vector<int> listed;
+    auto use = [&](Form48& w) {
+        listed.push_back(w.List1.listCount());
+        tick(w, {3, 1, 2, 4});
+        w.Command4.userClick();
+        listed.push_back(w.List1.listCount());
+        w.userKeyPress(27);
+    };
+    host.whenShown<generators::Form48>(use);
+    host.whenShown<generators::Form48>(use);
+    host.whenShown<generators::Form45>([](generators::Form45& f) {
+        f.Command5.userClick();
+        f.Command5.userClick();
+        f.userKeyPress(27);
+    });
+    generators::ChooseWheel();
+    EXPECT_EQ(listed, (std::vector<int>{0, 2, 0, 2}));
+    EXPECT_EQ(host.modalLog(), (std::vector<std::string>{"Form45", "Form48", "Form48"}));
 }
 
 // The shipped table: every kind and pick count gives as many cards as the table has rows for
