@@ -274,8 +274,8 @@ void Form38::preparePanels(int game) {
         for (int i = 0; i < static_cast<int>(notes.size()); ++i) {
             ui::Label& t = Note[p * Notes + i];
             t.setCaption(notes[i]);
-            // The four game lines of the low and high panel are one line each.
-            const int height = p == 4 && i > 0 ? 225 : 450;
+            // The low and high panel: a text of three lines, then one line per game.
+            const int height = p != 4 ? 450 : i == 0 ? 690 : 225;
             t.move(240, top, 6375, height);
             top += height + 30;
             t.setVisible(true);
