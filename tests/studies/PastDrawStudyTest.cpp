@@ -268,6 +268,25 @@ TEST_F(PastDrawStudy, AnotherGameDiscardsTheTypedRangeAndAnEmptyFileGivesOneToZe
     EXPECT_EQ(f.Label5.caption(), "<= 12 e >=13");
 }
 
+// The hot picks load the study, then select their own game in it before showing it.
+TEST_F(PastDrawStudy, ACallerSelectingAnotherGameStudiesItsWholeFileAndTheSameGameNothingMore) {
+    std::vector<Draw> mega, super;
+    for (int n = 90; n <= 160; ++n) mega.push_back({n, {1, 2, 3, 4, 5, 6}});
+    for (int n = 7; n <= 30; ++n) super.push_back({n, {1, 2, 3, 4, 5, 48}});
+    putDraws("msena.dat", mega);
+    putDraws("ssena.dat", super);
+    Form18& f = study(1, 100, 150);
+    ASSERT_EQ(f.List1.listCount(), 51);
+    f.Option1[0].setValue(true);  // already shown: no game change, the range stays
+    EXPECT_EQ(f.Text1[0].text(), "100");
+    EXPECT_EQ(f.Text1[1].text(), "150");
+    f.Option1[1].setValue(true);
+    EXPECT_EQ(f.Label5.caption(), "<= 24 e >=25");
+    EXPECT_EQ(f.Text1[0].text(), "7");
+    EXPECT_EQ(f.Text1[1].text(), "30");
+    EXPECT_EQ(f.List1.listCount(), 24);
+}
+
 TEST_F(PastDrawStudy, RangeBoxesTakeFourDigitsAndEnterStillStudies) {
     std::vector<Draw> draws;
     for (int n = 1; n <= 12; ++n) draws.push_back({n, {1, 2, 3, 4, 5, 6}});
