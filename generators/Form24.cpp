@@ -77,9 +77,9 @@ Form24::Form24() : ui::Form("Form24") {
     SSPanel1.move(120, 120, 7095, 855);
     SSPanel1.setCaption("");
     Picture1.setContainer(SSPanel1);
-    Picture1.move(120, 120, 615, 615);
+    Picture1.move(120, 120, 480, 480);
     Picture1.setBorderStyle(ui::BorderStyle::None);
-    Picture1.setPicture("hotpicks.png");
+    Picture1.setPicture("help.png");
     Label1.setContainer(SSPanel1);
     Label1.move(840, 270, 6135, 375);
     Label1.setCaption(Title);
