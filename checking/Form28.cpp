@@ -87,16 +87,16 @@ Form28::Form28() : ui::Form("Form28") {
         row.game->move(120, top, 1095, 255);
         row.start->setContainer(Frame1);
         row.start->setCaption("Concurso Inicial:");
-        row.start->move(120, top + 255, 1335, 255);
+        row.start->move(120, top + 300, 1335, 255);
         row.combo->setContainer(Frame1);
         row.combo->setStyle(ui::ComboStyle::DropDownList);
-        row.combo->move(1440, top + 180, 1095, 315);
+        row.combo->move(1440, top + 240, 960, 315);
         row.tier->setContainer(Frame1);
         row.tier->setCaption("Premiação Inicial:");
-        row.tier->move(2640, top + 255, 1335, 255);
+        row.tier->move(2640, top, 1335, 255);
         if (row.panel) {
             row.panel->setContainer(Frame1);
-            row.panel->move(3960, top + 120, 2085, 435);
+            row.panel->move(2640, top + 210, 3405, 375);
         }
     }
     SSPanel1.setCaption("");
@@ -107,14 +107,14 @@ Form28::Form28() : ui::Form("Form28") {
         for (int i : options.indices()) {
             if (container) options[i].setContainer(*container);
             options[i].setCaption(std::to_string(i + 1));
-            options[i].move(left + i * 330, top, 315, 255);
+            options[i].move(left + i * 555, top, 450, 255);
         }
     };
     // Option1 stands in Frame1 itself, the only group there.
-    placeOptions(Option1, &Frame1, 4080, 540);
-    placeOptions(Option2, &SSPanel1, 120, 90);
-    placeOptions(Option3, &SSPanel2, 120, 90);
-    placeOptions(Option4, &SSPanel3, 120, 90);
+    placeOptions(Option1, &Frame1, 2730, 570);
+    placeOptions(Option2, &SSPanel1, 90, 60);
+    placeOptions(Option3, &SSPanel2, 90, 60);
+    placeOptions(Option4, &SSPanel3, 90, 60);
     Option1[2].setValue(true);
     Option2[2].setValue(true);
     Option3[2].setValue(true);
