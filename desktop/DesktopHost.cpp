@@ -233,6 +233,8 @@ void DesktopHost::updatePointer() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+    // No events are processed here (QGuiApplication::sync would): the program sets the
+    // hourglass inside its handlers, which must not be re-entered.
 }
 
 void DesktopHost::scheduleQuitCheck() {

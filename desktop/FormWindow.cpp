@@ -94,14 +94,15 @@ void FormWindow::placeView(ControlView& view) {
 void FormWindow::applyFlags() {
     if (!form_) return;
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    const bool fixed = form_->border() != ui::FormBorder::Sizable;
-    if (form_->border() == ui::FormBorder::None) flags = Qt::FramelessWindowHint;
+    const ui::FormBorder border = form_->border();
+    if (border == ui::FormBorder::None) flags = Qt::FramelessWindowHint;
     if (form_->controlBox()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    // A fixed dialog has neither minimize nor maximize button; a sizable window has the
-    // ones the form asks for.
-    if (!fixed && form_->minButton()) flags |= Qt::WindowMinimizeButtonHint;
-    if (!fixed && form_->maxButton()) flags |= Qt::WindowMaximizeButtonHint;
-    const bool dialog = fixed || !form_->showInTaskbar();
+    // A fixed dialog has neither minimize nor maximize button; a fixed single frame may
+    // minimize; a sizable window has the ones the form asks for.
+    const bool canMinimize = border == ui::FormBorder::Sizable || border == ui::FormBorder::FixedSingle;
+    if (canMinimize && form_->minButton()) flags |= Qt::WindowMinimizeButtonHint;
+    if (border == ui::FormBorder::Sizable && form_->maxButton()) flags |= Qt::WindowMaximizeButtonHint;
+    const bool dialog = border == ui::FormBorder::FixedDialog || !form_->showInTaskbar();
     flags |= dialog ? Qt::Dialog : Qt::Window;
     if (windowFlags() != flags) {
         const bool shown = isVisible();

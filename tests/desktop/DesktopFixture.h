@@ -18,6 +18,7 @@
 #include "desktop/FormWindow.h"
 #include "ui/App.h"
 #include "ui/Control.h"
+#include "ui/Form.h"
 
 namespace desktoptest {
 
@@ -43,6 +44,14 @@ protected:
         previousFolder = QDir::currentPath();
         QDir::setCurrent(folder);
         host = std::make_unique<desktop::DesktopHost>(desktop::DesktopPrinter::Target::PdfFile);
+        // A modal window that nothing closes would hang the test: it fails and is closed.
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            ADD_FAILURE() << "a modal window was still open after 30 seconds";
+            for (ui::Form* f : ui::app().loadedForms())
+                if (f->isModal()) f->unload();
+        });
+        watchdog.start(30000);
         host->notice = [this](const std::string& title, const std::string& text) {
             notices.push_back(title + ": " + text);
         };
@@ -77,6 +86,7 @@ protected:
     std::unique_ptr<desktop::DesktopHost> host;
     std::vector<std::string> notices;
     QString previousFolder;
+    QTimer watchdog;
 };
 
 }  // namespace desktoptest
