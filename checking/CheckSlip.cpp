@@ -26,24 +26,33 @@ std::string pad(long long value, int width) { return core::ZeroPad(core::str(val
 // The heading of each game's check (92, 92, 96 and 97 characters).
 std::string heading(int game) {
     switch (game) {
-    case 1: return " " + std::string(39, '-') + "> Mega Sena <" + std::string(39, '-');
-    case 2: return " " + std::string(39, '-') + "> Super Sena <" + std::string(38, '-');
-    case 3: return " " + std::string(42, '-') + ">   Quina   <" + std::string(40, '-');
-    default: return " " + std::string(42, '-') + ">   Trinca   <" + std::string(40, '-');
+        case 1:
+            return " " + std::string(39, '-') + "> Mega Sena <" + std::string(39, '-');
+        case 2:
+            return " " + std::string(39, '-') + "> Super Sena <" + std::string(38, '-');
+        case 3:
+            return " " + std::string(42, '-') + ">   Quina   <" + std::string(40, '-');
+        default:
+            return " " + std::string(42, '-') + ">   Trinca   <" + std::string(40, '-');
     }
 }
 
 const char* lowHighLabel(int game) {
     switch (game) {
-    case 1: return "                 <=30 e >=31 ----> ";
-    case 2: return "                 <=24 e >=25 ----> ";
-    case 3: return "                 <=40 e >=41 ----> ";
-    default: return "                 <=12 e >=13 ----> ";
+        case 1:
+            return "                 <=30 e >=31 ----> ";
+        case 2:
+            return "                 <=24 e >=25 ----> ";
+        case 3:
+            return "                 <=40 e >=41 ----> ";
+        default:
+            return "                 <=12 e >=13 ----> ";
     }
 }
 
 // The nineteen profile lines of the bet text (two-digit numbers separated by single blanks).
-std::vector<std::string> profile(int game, const std::string& bet, const std::vector<int>& numbers) {
+std::vector<std::string> profile(int game, const std::string& bet,
+                                 const std::vector<int>& numbers) {
     using namespace patterns;
     const auto g = static_cast<int16_t>(game);
     long long sum = 0;
@@ -78,9 +87,13 @@ const char* tierLabel(int hits) {
 }
 
 const char* const SummaryLabels[] = {
-    "", "                01 ponto   --> ", "                02 pontos --> ",
-    "                03 pontos --> ", "                04 pontos --> ",
-    "                05 pontos --> ", "                06 pontos --> ",
+    "",
+    "                01 ponto   --> ",
+    "                02 pontos --> ",
+    "                03 pontos --> ",
+    "                04 pontos --> ",
+    "                05 pontos --> ",
+    "                06 pontos --> ",
 };
 
 // Every token of the text: runs of non-blank characters, each read as the metrics read it (its
@@ -111,10 +124,10 @@ void Form23::CheckSlip() {
     const bool outOfRange = std::any_of(numbers.begin(), numbers.end(),
                                         [&](int n) { return n < 1 || n > info.highest; });
     if (outOfRange || static_cast<int>(numbers.size()) > MaxNumbers) {
-        dialogs::ShowNotice("Erro na Conferência",
-                            "Os números de um volante da " + info.name + " vão de 01 a " +
-                                pad(info.highest, 2) + ", e um volante tem no máximo " +
-                                std::to_string(MaxNumbers) + " números.");
+        dialogs::ShowNotice("Erro na Conferência", "Os números de um volante da " + info.name +
+                                                       " vão de 01 a " + pad(info.highest, 2) +
+                                                       ", e um volante tem no máximo " +
+                                                       std::to_string(MaxNumbers) + " números.");
         return;
     }
 
@@ -150,26 +163,27 @@ void Form23::CheckSlip() {
     const NumberBits betBits = NumberBits::of(numbers);
     core::Files& files = core::files();
     if (files.isOpen(info.drawFile)) {
-        core::forEachValidDraw(files.record(info.drawFile), game, [&](long, const core::DrawRecord& d) {
-            c.DrawBuffer = d;
-            if (d.DrawNumber > highestDraw) highestDraw = d.DrawNumber;
-            if (d.DrawNumber != 0 && d.DrawNumber < lowestDraw) lowestDraw = d.DrawNumber;
-            const std::vector<int> drawn = core::drawNumbers(d, game);
-            const int hits = betBits.hitsIn(NumberBits::of(drawn));
-            if (hits < m) return;
-            ++prizes;
-            ++counters[hits];
-            std::string line = pad(d.DrawNumber, 4) + " -  ";
-            for (int n : drawn) line += pad(n, 2) + " ";
-            if (game == core::Trinca && hits == 3) {
-                const bool inOrder = numbers.size() >= 3 && numbers[0] == drawn[0] &&
-                                     numbers[1] == drawn[1] && numbers[2] == drawn[2];
-                line += inOrder ? "  (Terno na Ordem)" : "  (Terno Fora de Ordem)";
-            } else {
-                line += tierLabel(hits);
-            }
-            List1.addItem(line);
-        });
+        core::forEachValidDraw(
+            files.record(info.drawFile), game, [&](long, const core::DrawRecord& d) {
+                c.DrawBuffer = d;
+                if (d.DrawNumber > highestDraw) highestDraw = d.DrawNumber;
+                if (d.DrawNumber != 0 && d.DrawNumber < lowestDraw) lowestDraw = d.DrawNumber;
+                const std::vector<int> drawn = core::drawNumbers(d, game);
+                const int hits = betBits.hitsIn(NumberBits::of(drawn));
+                if (hits < m) return;
+                ++prizes;
+                ++counters[hits];
+                std::string line = pad(d.DrawNumber, 4) + " -  ";
+                for (int n : drawn) line += pad(n, 2) + " ";
+                if (game == core::Trinca && hits == 3) {
+                    const bool inOrder = numbers.size() >= 3 && numbers[0] == drawn[0] &&
+                                         numbers[1] == drawn[1] && numbers[2] == drawn[2];
+                    line += inOrder ? "  (Terno na Ordem)" : "  (Terno Fora de Ordem)";
+                } else {
+                    line += tierLabel(hits);
+                }
+                List1.addItem(line);
+            });
     }
 
     const std::string separator(103, '-');

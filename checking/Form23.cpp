@@ -126,8 +126,8 @@ void Form23::Form_Load() {
     centre();
     List1.clear();
     for (const char* line : Explanation) List1.addItem(line);
-    for (int i : Label5.indices()) Label5[i].setCaption(i + 1 < 10 ? "0" + std::to_string(i + 1)
-                                                                    : std::to_string(i + 1));
+    for (int i : Label5.indices())
+        Label5[i].setCaption(i + 1 < 10 ? "0" + std::to_string(i + 1) : std::to_string(i + 1));
     colourGrid(1, {});
 }
 
@@ -185,26 +185,24 @@ void Form23::Timer1_Timer() {
 void Form23::Command3_Click() {
     std::vector<std::string> lines;
     for (int i = 0; i < List1.listCount(); ++i) lines.push_back(List1.list(i));
-    dialogs::ReportFrame(
-        *this, dialogs::reports::BetCheck,
-        [&](ui::Printer& printer) {
-            const std::string heading = lines.empty() ? "" : lines.front();
-            std::string title;
-            for (const char* game : {"Mega Sena", "Super Sena", "Quina"}) {
-                if (heading.find(game) != std::string::npos) {
-                    title = std::string("     Conferência Automática de Volantes - ") + game;
-                    break;
-                }
+    dialogs::ReportFrame(*this, dialogs::reports::BetCheck, [&](ui::Printer& printer) {
+        const std::string heading = lines.empty() ? "" : lines.front();
+        std::string title;
+        for (const char* game : {"Mega Sena", "Super Sena", "Quina"}) {
+            if (heading.find(game) != std::string::npos) {
+                title = std::string("     Conferência Automática de Volantes - ") + game;
+                break;
             }
-            printer.print(title);
-            printer.print(dialogs::reportRule());
-            for (size_t i = 1; i < lines.size(); ++i) {
-                if (lines[i].find("------") != std::string::npos)
-                    printer.print(dialogs::reportRule());
-                else
-                    printer.print("     " + lines[i]);
-            }
-        });
+        }
+        printer.print(title);
+        printer.print(dialogs::reportRule());
+        for (size_t i = 1; i < lines.size(); ++i) {
+            if (lines[i].find("------") != std::string::npos)
+                printer.print(dialogs::reportRule());
+            else
+                printer.print("     " + lines[i]);
+        }
+    });
     setMousePointer(ui::MousePointer::Arrow);
 }
 

@@ -23,7 +23,7 @@
 namespace checking {
 
 class Form23 : public ui::Form {
-public:
+  public:
     Form23();
 
     ui::PictureBox Picture1{this, "Picture1"};
@@ -36,14 +36,14 @@ public:
     ui::TextBox Text1{this, "Text1"};  // the bet, numbers separated by blanks
     ui::Panel3D SSPanel1{this, "SSPanel1"};
     ui::ControlArray<ui::OptionButton> Option1{this, "Option1", 4};  // index + 1 = game
-    ui::Label Label4{this, "Label4"};  // "Faixa de Premiacao Inicial"
+    ui::Label Label4{this, "Label4"};                                // "Faixa de Premiacao Inicial"
     ui::Panel3D SSPanel2{this, "SSPanel2"};
     ui::ControlArray<ui::OptionButton> Option2{this, "Option2", 6};  // index + 1 = minimum hits
 
     ui::Frame Frame2{this, "Frame2"};  // "Resultado: "
     ui::ListBox List1{this, "List1"};
 
-    ui::Frame Frame3{this, "Frame3"};  // "Visualização do Volante "
+    ui::Frame Frame3{this, "Frame3"};                        // "Visualização do Volante "
     ui::ControlArray<ui::Label> Label5{this, "Label5", 80};  // cell i shows number i + 1
 
     ui::Frame Frame4{this, "Frame4"};
@@ -69,7 +69,7 @@ public:
     void Command3_Click();
     void Timer1_Timer();
 
-private:
+  private:
     int selectedGame() const;
     int selectedTier() const;
     void colourGrid(int game, const std::vector<int>& numbers);

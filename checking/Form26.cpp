@@ -189,10 +189,14 @@ Form26::Form26() : ui::Form("Form26") {
 
 ui::ListBox& Form26::betList(int kind) {
     switch (kind) {
-    case 1: return List2;
-    case 2: return List3;
-    case 3: return List4;
-    default: return List5;
+        case 1:
+            return List2;
+        case 2:
+            return List3;
+        case 3:
+            return List4;
+        default:
+            return List5;
     }
 }
 
@@ -230,7 +234,8 @@ void Form26::fillBetList(int kind) {
     list.clear();
     if (List1.listIndex() < 0) return;
     int n = 0;
-    for (const std::string& numbers : betsOf(selectedGroup(), kind)) list.addItem(betLine(++n, numbers));
+    for (const std::string& numbers : betsOf(selectedGroup(), kind))
+        list.addItem(betLine(++n, numbers));
 }
 
 void Form26::List1_Click() {
@@ -251,7 +256,8 @@ void Form26::enableSaveByGroups() { Command12.setEnabled(List1.listCount() > 0);
 void Form26::openNameEntry(const char* caption) {
     Label6.setCaption(caption);
     Command13.setCancel(true);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Command2, &Command3, &Command4, &List1})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&Command2, &Command3, &Command4, &List1})
         c->setVisible(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Command13, &Command14, &Label6})
         c->setVisible(true);
@@ -266,7 +272,8 @@ void Form26::Command4_Click() { openNameEntry(Rename); }
 
 void Form26::Command13_Click() {
     Command1.setCancel(true);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Command2, &Command3, &Command4, &List1})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&Command2, &Command3, &Command4, &List1})
         c->setVisible(true);
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&Command13, &Command14, &Label6, &Text2})
@@ -278,8 +285,8 @@ void Form26::Command14_Click() {
     setMousePointer(ui::MousePointer::Hourglass);
     const std::string selected = selectedGroup();
     const std::string typed = core::trim(Text2.text());
-    const SaveResult result = Label6.caption() == NewName ? createGroup(typed)
-                                                          : renameGroup(selected, typed);
+    const SaveResult result =
+        Label6.caption() == NewName ? createGroup(typed) : renameGroup(selected, typed);
     if (result == SaveResult::NameTaken) {
         dialogs::ShowNotice("Erro na Inclusão",
                             "Este nome já consta em nosso banco de dados. Tente outro por favor.");
@@ -328,19 +335,20 @@ void Form26::Text1_KeyPress(int& key) {
         const int kind = chosenKind();
         const int value = static_cast<int>(core::val(box));
         core::Common& c = core::common();
-        const bool repeated =
-            kind != core::Trinca &&
-            std::find(c.EntryNumbers.begin(), c.EntryNumbers.begin() + TypedCount, value) !=
-                c.EntryNumbers.begin() + TypedCount;
+        const bool repeated = kind != core::Trinca &&
+                              std::find(c.EntryNumbers.begin(), c.EntryNumbers.begin() + TypedCount,
+                                        value) != c.EntryNumbers.begin() + TypedCount;
         if (value < 1 || value > core::game(kind).highest || repeated) {
             ui::app().host().beep();
             return;
         }
         c.EntryNumbers[TypedCount++] = static_cast<int16_t>(value);
         Text1.setText("");
-        if (kind != core::Trinca) std::sort(c.EntryNumbers.begin(), c.EntryNumbers.begin() + TypedCount);
+        if (kind != core::Trinca)
+            std::sort(c.EntryNumbers.begin(), c.EntryNumbers.begin() + TypedCount);
         std::string shown;
-        for (int i = 0; i < TypedCount; ++i) shown += core::ZeroPad(core::str(c.EntryNumbers[i]), 2) + " ";
+        for (int i = 0; i < TypedCount; ++i)
+            shown += core::ZeroPad(core::str(c.EntryNumbers[i]), 2) + " ";
         Label1.setCaption(shown);
         return;
     }
@@ -364,14 +372,15 @@ void Form26::Command12_Click() {
     core::Common& c = core::common();
     std::vector<int> numbers(c.EntryNumbers.begin(), c.EntryNumbers.begin() + TypedCount);
     if (kind != core::Trinca) std::sort(numbers.begin(), numbers.end());
-    const bool outOfRange =
-        std::any_of(numbers.begin(), numbers.end(), [&](int n) { return n < 1 || n > game.highest; });
-    const bool repeated = kind != core::Trinca &&
-                          std::adjacent_find(numbers.begin(), numbers.end()) != numbers.end();
+    const bool outOfRange = std::any_of(numbers.begin(), numbers.end(),
+                                        [&](int n) { return n < 1 || n > game.highest; });
+    const bool repeated =
+        kind != core::Trinca && std::adjacent_find(numbers.begin(), numbers.end()) != numbers.end();
     ui::ListBox& list = betList(kind);
     if (outOfRange || repeated) {
         dialogs::ShowNotice("Erro na Inclusão",
-                            "Este volante não pode ser gravado na " + game.name + ": os números vão de 01 a " +
+                            "Este volante não pode ser gravado na " + game.name +
+                                ": os números vão de 01 a " +
                                 core::ZeroPad(core::str(game.highest), 2) +
                                 (kind == core::Trinca ? "." : ", sem repetir."));
         Text1.setFocus();

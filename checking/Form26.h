@@ -21,7 +21,7 @@
 namespace checking {
 
 class Form26 : public ui::Form {
-public:
+  public:
     Form26();
 
     ui::PictureBox Picture1{this, "Picture1"};
@@ -30,8 +30,8 @@ public:
     ui::Frame Frame3{this, "Frame3"};
     ui::Label Label14{this, "Label14"};  // the note on "&Conf. Jogo", blue
 
-    ui::Frame Frame1{this, "Frame1"};  // "Arquivo: "
-    ui::ListBox List1{this, "List1"};  // the group names, sorted
+    ui::Frame Frame1{this, "Frame1"};              // "Arquivo: "
+    ui::ListBox List1{this, "List1"};              // the group names, sorted
     ui::CommandButton Command2{this, "Command2"};  // "Novo"
     ui::CommandButton Command3{this, "Command3"};  // "Apaga", the group
     ui::CommandButton Command4{this, "Command4"};  // "Edita"
@@ -59,8 +59,8 @@ public:
     // "Incluir novo volante no jogo: ".
     ui::Frame Frame2{this, "Frame2"};
     ui::ControlArray<ui::OptionButton> Option1{this, "Option1", 4};  // index + 1 = Kind
-    ui::Label Label1{this, "Label1"};  // the numbers typed so far
-    ui::TextBox Text1{this, "Text1"};  // one number, two digits at most
+    ui::Label Label1{this, "Label1"};                                // the numbers typed so far
+    ui::TextBox Text1{this, "Text1"};                // one number, two digits at most
     ui::CommandButton Command12{this, "Command12"};  // "&Grava", the typed bet
     ui::CommandButton Command11{this, "Command11"};  // "Limpa"
     ui::Label Label9{this, "Label9"};
@@ -90,7 +90,7 @@ public:
     void Text1_KeyPress(int& key);
     void Command11_Click();
     void Command12_Click();
-    void DeleteBet_Click(int kind);  // Command5, Command7, Command9, Command8
+    void DeleteBet_Click(int kind);   // Command5, Command7, Command9, Command8
     void BetList_DblClick(int kind);  // List2 to List5
     void Command15_Click();
     void Command1_Click();
@@ -98,7 +98,7 @@ public:
     void Command6_Click();   // the print: report, slip text files or ink-jet slips
     void Timer12_Timer();
 
-private:
+  private:
     void listGroups();
     void fillBetList(int kind);
     void openNameEntry(const char* caption);

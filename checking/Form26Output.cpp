@@ -66,13 +66,15 @@ void Form26::Command10_Click() {
             out.writeRule();
             for (int kind = 1; kind <= 4; ++kind) {
                 if (betList(kind).listCount() == 0) continue;
-                out.line(countLine(std::string(GameNames[kind - 1]) + ": ", betList(kind).listCount()));
+                out.line(
+                    countLine(std::string(GameNames[kind - 1]) + ": ", betList(kind).listCount()));
                 out.line("");
                 for (const std::string& line : entryLines(entries(group, kind))) out.line(line);
                 out.writeRule();
             }
             if (!out.finish())
-                dialogs::ShowNotice("Erro na Gravação", "Não foi possível gravar o arquivo jogos.txt.");
+                dialogs::ShowNotice("Erro na Gravação",
+                                    "Não foi possível gravar o arquivo jogos.txt.");
         }
     }
     setMousePointer(ui::MousePointer::Arrow);
@@ -87,57 +89,57 @@ void Form26::Command6_Click() {
         return;
     }
     switch (printing::ChoosePrintMode()) {
-    case 1: {
-        // Each game's bets ordered by the length of their line, then by their numbers' text.
-        printing::SlipTextBets bets;
-        for (int kind = 1; kind <= 3; ++kind) {
-            ui::ListBox& list = betList(kind);
-            List6.clear();
-            for (int i = 0; i < list.listCount(); ++i) {
-                const std::string& line = list.list(i);
-                List6.addItem(core::ZeroPad(core::str(core::charLength(core::trim(line))), 4) +
-                              core::midChars(line, 8));
+        case 1: {
+            // Each game's bets ordered by the length of their line, then by their numbers' text.
+            printing::SlipTextBets bets;
+            for (int kind = 1; kind <= 3; ++kind) {
+                ui::ListBox& list = betList(kind);
+                List6.clear();
+                for (int i = 0; i < list.listCount(); ++i) {
+                    const std::string& line = list.list(i);
+                    List6.addItem(core::ZeroPad(core::str(core::charLength(core::trim(line))), 4) +
+                                  core::midChars(line, 8));
+                }
+                for (int i = 0; i < List6.listCount(); ++i)
+                    bets[kind - 1].push_back(core::midChars(List6.list(i), 5));
             }
-            for (int i = 0; i < List6.listCount(); ++i)
-                bets[kind - 1].push_back(core::midChars(List6.list(i), 5));
+            printing::PrintSlipTextFiles(bets);
+            setMousePointer(ui::MousePointer::Arrow);
+            break;
         }
-        printing::PrintSlipTextFiles(bets);
-        setMousePointer(ui::MousePointer::Arrow);
-        break;
-    }
-    case 3:
-        printing::ShowSlipPrinter();
-        break;
-    case 0: {
-        setMousePointer(ui::MousePointer::Hourglass);
-        const std::string group = selectedGroup();
-        std::vector<int> counts;
-        for (int kind = 1; kind <= 4; ++kind) counts.push_back(betList(kind).listCount());
-        dialogs::ReportFrame(*this, dialogs::reports::SavedGames, [&](ui::Printer& printer) {
-            printer.setFontName("Times New Roman");
-            printer.setFontSize(10);
-            printer.print("     Listagem de Jogos por Computador - " + group);
-            printer.print(dialogs::reportRule());
-            for (int kind = 1; kind <= 4; ++kind) {
-                if (counts[kind - 1] == 0) continue;
-                printer.print(countLine("     " + std::string(GameNames[kind - 1]) + ": ",
-                                        counts[kind - 1]));
-                if (kind == 1) printer.print("");
-                printer.setFontName("Courier New");
-                printer.setFontSize(8);
-                if (kind != 1) printer.print("");
-                for (const std::string& line : entryLines(entries(group, kind)))
-                    printer.print("    " + line);
+        case 3:
+            printing::ShowSlipPrinter();
+            break;
+        case 0: {
+            setMousePointer(ui::MousePointer::Hourglass);
+            const std::string group = selectedGroup();
+            std::vector<int> counts;
+            for (int kind = 1; kind <= 4; ++kind) counts.push_back(betList(kind).listCount());
+            dialogs::ReportFrame(*this, dialogs::reports::SavedGames, [&](ui::Printer& printer) {
                 printer.setFontName("Times New Roman");
                 printer.setFontSize(10);
+                printer.print("     Listagem de Jogos por Computador - " + group);
                 printer.print(dialogs::reportRule());
-            }
-        });
-        break;
-    }
-    default:
-        setMousePointer(ui::MousePointer::Arrow);
-        break;
+                for (int kind = 1; kind <= 4; ++kind) {
+                    if (counts[kind - 1] == 0) continue;
+                    printer.print(countLine("     " + std::string(GameNames[kind - 1]) + ": ",
+                                            counts[kind - 1]));
+                    if (kind == 1) printer.print("");
+                    printer.setFontName("Courier New");
+                    printer.setFontSize(8);
+                    if (kind != 1) printer.print("");
+                    for (const std::string& line : entryLines(entries(group, kind)))
+                        printer.print("    " + line);
+                    printer.setFontName("Times New Roman");
+                    printer.setFontSize(10);
+                    printer.print(dialogs::reportRule());
+                }
+            });
+            break;
+        }
+        default:
+            setMousePointer(ui::MousePointer::Arrow);
+            break;
     }
     setMousePointer(ui::MousePointer::Default);
 }

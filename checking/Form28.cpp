@@ -25,17 +25,25 @@ std::string pad(long long value, int width) { return core::ZeroPad(core::str(val
 
 std::string sectionHeader(int game) {
     switch (game) {
-    case 1: return std::string(42, '*') + " Mega Sena " + std::string(40, '*');
-    case 2: return std::string(42, '*') + " Super Sena " + std::string(40, '*');
-    case 3: return std::string(45, '*') + " Quina " + std::string(43, '*');
-    default: return std::string(45, '*') + " Trinca " + std::string(43, '*');
+        case 1:
+            return std::string(42, '*') + " Mega Sena " + std::string(40, '*');
+        case 2:
+            return std::string(42, '*') + " Super Sena " + std::string(40, '*');
+        case 3:
+            return std::string(45, '*') + " Quina " + std::string(43, '*');
+        default:
+            return std::string(45, '*') + " Trinca " + std::string(43, '*');
     }
 }
 
 const char* const SummaryLabels[] = {
-    "", "                01 ponto   --> ", "                02 pontos --> ",
-    "                03 pontos --> ", "                04 pontos --> ",
-    "                05 pontos --> ", "                06 pontos --> ",
+    "",
+    "                01 ponto   --> ",
+    "                02 pontos --> ",
+    "                03 pontos --> ",
+    "                04 pontos --> ",
+    "                05 pontos --> ",
+    "                06 pontos --> ",
 };
 
 // The tokens of a bet's text, each read by its leading number (rounded, held to 16 bits).
@@ -137,10 +145,14 @@ Form28::Form28() : ui::Form("Form28") {
 
 ui::ComboBox& Form28::startCombo(int game) {
     switch (game) {
-    case 1: return Combo1;
-    case 2: return Combo2;
-    case 3: return Combo3;
-    default: return Combo4;
+        case 1:
+            return Combo1;
+        case 2:
+            return Combo2;
+        case 3:
+            return Combo3;
+        default:
+            return Combo4;
     }
 }
 
@@ -151,10 +163,14 @@ int Form28::minimumHits(int game) {
         return 1;
     };
     switch (game) {
-    case 1: return chosen(Option1);
-    case 2: return chosen(Option2);
-    case 3: return chosen(Option3);
-    default: return chosen(Option4);
+        case 1:
+            return chosen(Option1);
+        case 2:
+            return chosen(Option2);
+        case 3:
+            return chosen(Option3);
+        default:
+            return chosen(Option4);
     }
 }
 
@@ -231,7 +247,8 @@ void Form28::Command2_Click() {
             const std::vector<DrawBits> draws = loadDraws(files.record(info.drawFile), game, start);
             // The texts of a result line are made once: per bet, per number of hits, per draw.
             std::vector<std::string> drawTexts;
-            for (const DrawBits& d : draws) drawTexts.push_back(" ponto(s) no Conc. " + pad(d.drawNumber, 4) + " )");
+            for (const DrawBits& d : draws)
+                drawTexts.push_back(" ponto(s) no Conc. " + pad(d.drawNumber, 4) + " )");
             const std::array<const char*, 7> hitTexts = {"00", "01", "02", "03", "04", "05", "06"};
             compareBets(draws, bits, m, counters, [&](int g, int hits, size_t drawIndex) {
                 std::string line;
@@ -280,7 +297,8 @@ void Form28::Command3_Click() {
                                           "     Faixa de      Premiação Inicial para a Quina: "};
         for (int game = 1; game <= 3; ++game)
             if (hasBets(game))
-                printer.print(std::string(tierLabels[game - 1]) + " " + std::to_string(minimumHits(game)));
+                printer.print(std::string(tierLabels[game - 1]) + " " +
+                              std::to_string(minimumHits(game)));
         printer.setFontName("Times New Roman");
         printer.print(dialogs::reportRule());
         if (hasBets(1)) printer.print(" ");

@@ -17,7 +17,7 @@
 namespace checking {
 
 class Form28 : public ui::Form {
-public:
+  public:
     Form28();
 
     ui::Frame Frame1{this, "Frame1"};  // "Opções para efetuar a correção: "
@@ -26,7 +26,7 @@ public:
     ui::ComboBox Combo1{this, "Combo1"};  // the start draw, "0001" to the last
     ui::Label Label4{this, "Label4"};
     ui::ControlArray<ui::OptionButton> Option1{this, "Option1", 6};  // minimum hits = index + 1
-    ui::Label Label5{this, "Label5"};  // "Super Sena:"
+    ui::Label Label5{this, "Label5"};                                // "Super Sena:"
     ui::Label Label6{this, "Label6"};
     ui::ComboBox Combo2{this, "Combo2"};
     ui::Label Label7{this, "Label7"};

@@ -36,13 +36,18 @@ const ui::ListBox* saveSource(int saveCaller) {
 int savedKind(int saveCaller) {
     const core::Common& c = core::common();
     switch (saveCaller) {
-    case 1:
-    case 2: return c.PickGame + 1;
-    case 3: return c.ComboGame;
-    case 4:
-    case 5: return 3;
-    case 6: return 4;
-    default: return 0;
+        case 1:
+        case 2:
+            return c.PickGame + 1;
+        case 3:
+            return c.ComboGame;
+        case 4:
+        case 5:
+            return 3;
+        case 6:
+            return 4;
+        default:
+            return 0;
     }
 }
 

@@ -23,7 +23,7 @@ const ui::ListBox* saveSource(int saveCaller);
 int savedKind(int saveCaller);
 
 class Form29 : public ui::Form {
-public:
+  public:
     Form29();
 
     ui::Label Label1{this, "Label1"};
@@ -41,10 +41,11 @@ public:
     void Command1_Click();
 };
 
-// The caller's side of the save (its list registered under saveCaller): with an empty list, the notice "Não há nenhum jogo para ser
-// gravado." when emptyNotice (the wheel windows go on after it); then, with lines and a group,
-// SaveCaller = saveCaller and Form29 modally; with no group, the notice that no group exists.
-// The caller's pointer is the hourglass throughout and the arrow at the end.
+// The caller's side of the save (its list registered under saveCaller): with an empty list, the
+// notice "Não há nenhum jogo para ser gravado." when emptyNotice (the wheel windows go on after
+// it); then, with lines and a group, SaveCaller = saveCaller and Form29 modally; with no group, the
+// notice that no group exists. The caller's pointer is the hourglass throughout and the arrow at
+// the end.
 void SaveSelectedGames(ui::Form& caller, const ui::ListBox& list, int saveCaller, bool emptyNotice,
                        bool stopWhenEmpty);
 

@@ -15,7 +15,8 @@ constexpr const char* ScratchName = "jogosc.dat";
 
 core::RecordFile* savedFile() {
     core::Files& files = core::files();
-    return files.isOpen(core::FileNo::SavedGames) ? &files.record(core::FileNo::SavedGames) : nullptr;
+    return files.isOpen(core::FileNo::SavedGames) ? &files.record(core::FileNo::SavedGames)
+                                                  : nullptr;
 }
 
 // Visits every stored record in record order, each read into SavedGameBuffer; false when the

@@ -11,7 +11,7 @@
 namespace printing {
 
 class Form19 : public ui::Form {
-public:
+  public:
     Form19();
 
     ui::Label Label1{this, "Label1"};

@@ -12,7 +12,7 @@
 namespace printing {
 
 class Form39 : public ui::Form {
-public:
+  public:
     Form39();
 
     ui::Frame Frame1{this, "Frame1"};

@@ -32,10 +32,10 @@ bool PrintSlipTextFiles(const SlipTextBets& bets) {
         std::string names;
         for (size_t i = 0; i < failed.size(); ++i)
             names += (i == 0 ? "" : i + 1 == failed.size() ? " e " : ", ") + failed[i];
-        dialogs::ShowNotice("Erro na Gravação", "Não foi possível gravar " +
-                                                    std::string(failed.size() == 1 ? "o arquivo "
-                                                                                   : "os arquivos ") +
-                                                    names + ".");
+        dialogs::ShowNotice("Erro na Gravação",
+                            "Não foi possível gravar " +
+                                std::string(failed.size() == 1 ? "o arquivo " : "os arquivos ") +
+                                names + ".");
         return false;
     }
     ui::app().form<Form19>().showModal();

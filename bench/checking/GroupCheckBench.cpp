@@ -49,14 +49,16 @@ std::vector<std::vector<int>> bets() {
 
 std::string numbersText(const std::vector<int>& bet) {
     std::string text;
-    for (int n : bet) text += (text.empty() ? "" : " ") + std::string(n < 10 ? "0" : "") + std::to_string(n);
+    for (int n : bet)
+        text += (text.empty() ? "" : " ") + std::string(n < 10 ? "0" : "") + std::to_string(n);
     return text;
 }
 
 // A folder with the shipped draw files and a "jogos.dat" of one group holding the bets, opened as
 // the program's files.
 void openFolder() {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zelvora-checking-bench";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "zelvora-checking-bench";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     for (const char* name : {"msena.dat", "ssena.dat", "quina.dat", "trinca.dat"})
@@ -78,7 +80,8 @@ void BM_GroupCheckWindow(benchmark::State& state) {
     check.Combo1.setListIndex(0);
     for (auto _ : state) check.Command2.click();
     state.counters["bets"] = saved.List2.listCount();
-    state.counters["draws"] = static_cast<double>(core::files().record(core::FileNo::MegaDraws).count());
+    state.counters["draws"] =
+        static_cast<double>(core::files().record(core::FileNo::MegaDraws).count());
     state.counters["lines"] = check.List1.listCount();
 }
 BENCHMARK(BM_GroupCheckWindow)->Unit(benchmark::kMillisecond);
@@ -125,7 +128,8 @@ void BM_PlainBitSetLoop(benchmark::State& state) {
     core::forEachValidDraw(core::files().record(core::FileNo::MegaDraws), core::MegaSena,
                            [&](long, const core::DrawRecord& d) {
                                std::array<uint64_t, 2> w{};
-                               for (int n : core::drawNumbers(d, core::MegaSena)) w[n >> 6] |= uint64_t{1} << (n & 63);
+                               for (int n : core::drawNumbers(d, core::MegaSena))
+                                   w[n >> 6] |= uint64_t{1} << (n & 63);
                                drawBits.push_back(w);
                            });
     for (auto _ : state) {

@@ -17,7 +17,7 @@ const std::string MegaHeading = " " + std::string(39, '-') + "> Mega Sena <" + s
 const std::string Separator(103, '-');
 
 class BetCheck : public CheckingFixture {
-protected:
+  protected:
     Form23& open() {
         openFiles();
         Form23& f = ui::app().form<Form23>();
@@ -93,7 +93,9 @@ TEST_F(BetCheck, AMegaSenaBetGetsItsProfileItsPrizesAndTheirCounts) {
     for (int i = 0; i < 80; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(f.Label5[i].caption(), (i < 9 ? "0" : "") + std::to_string(i + 1));
-        const ui::Color colour = i < 6 ? ui::colors::Red : i < 60 ? ui::colors::LightYellow : ui::colors::ButtonFace;
+        const ui::Color colour = i < 6    ? ui::colors::Red
+                                 : i < 60 ? ui::colors::LightYellow
+                                          : ui::colors::ButtonFace;
         EXPECT_EQ(f.Label5[i].backColor(), colour);
     }
 }
@@ -108,14 +110,16 @@ TEST_F(BetCheck, TheTierChoosesWhichDrawsAreListedAndCounted) {
     } tiers[] = {
         {3,
          {"0007 -  01 02 03 04 05 06   (Quina)", "0008 -  01 02 03 10 20 30   (Terno)", "",
-          Separator, "                03 pontos --> 01", "                05 pontos --> 01", Separator, "",
-          "Total de Premiações Encontradas: 02", "", "Estudo Realizado entre os concursos 0007 e 0012"}},
+          Separator, "                03 pontos --> 01", "                05 pontos --> 01",
+          Separator, "", "Total de Premiações Encontradas: 02", "",
+          "Estudo Realizado entre os concursos 0007 e 0012"}},
         {2,
          {"0007 -  01 02 03 04 05 06   (Quina)", "0008 -  01 02 03 10 20 30   (Terno)",
           "0000 -  04 05 11 12 13 14   (Duque)", "0012 -  01 15 16 17 18 19   (Duque)",
           "0010 -  04 05 06 40 50 60   (Duque)", "", Separator, "                02 pontos --> 03",
           "                03 pontos --> 01", "                05 pontos --> 01", Separator, "",
-          "Total de Premiações Encontradas: 05", "", "Estudo Realizado entre os concursos 0007 e 0012"}},
+          "Total de Premiações Encontradas: 05", "",
+          "Estudo Realizado entre os concursos 0007 e 0012"}},
         {6,
          {"", "", "Total de Premiações Encontradas: 00", "",
           "Estudo Realizado entre os concursos 0007 e 0012"}},
@@ -140,7 +144,8 @@ TEST_F(BetCheck, EachGameReadsItsOwnFileWithItsHeadingLabelsAndTiers) {
         {1, "1 2 3 4 5 6", " " + std::string(39, '-') + "> Mega Sena <" + std::string(39, '-'),
          "                 <=30 e >=31 ----> 6 0", "0001 -  01 02 03 04 05 06   (Sena)",
          "                06 pontos --> 01"},
-        {2, "11 12 13 14 15 16", " " + std::string(39, '-') + "> Super Sena <" + std::string(38, '-'),
+        {2, "11 12 13 14 15 16",
+         " " + std::string(39, '-') + "> Super Sena <" + std::string(38, '-'),
          "                 <=24 e >=25 ----> 6 0", "0002 -  11 12 13 14 15 16   (Sena)",
          "                06 pontos --> 01"},
         {3, "21 22 23 24 25", " " + std::string(42, '-') + ">   Quina   <" + std::string(40, '-'),
@@ -158,11 +163,11 @@ TEST_F(BetCheck, EachGameReadsItsOwnFileWithItsHeadingLabelsAndTiers) {
         EXPECT_EQ(f.List1.list(0), c.heading);
         EXPECT_EQ(f.List1.list(0).size(), c.game <= 2 ? 92u : c.game == 3 ? 96u : 97u);
         EXPECT_EQ(f.List1.list(8), c.lowHigh);
-        EXPECT_EQ(afterProfile(f), (std::vector<std::string>{
-                                       c.hit, "", Separator, c.count, Separator, "",
-                                       "Total de Premiações Encontradas: 01", "",
-                                       "Estudo Realizado entre os concursos " + c.hit.substr(0, 4) +
-                                           " e " + c.hit.substr(0, 4)}));
+        EXPECT_EQ(afterProfile(f),
+                  (std::vector<std::string>{c.hit, "", Separator, c.count, Separator, "",
+                                            "Total de Premiações Encontradas: 01", "",
+                                            "Estudo Realizado entre os concursos " +
+                                                c.hit.substr(0, 4) + " e " + c.hit.substr(0, 4)}));
     }
 }
 
@@ -172,13 +177,12 @@ TEST_F(BetCheck, TrincaKeepsTheTypedOrderAndEachDrawnNumberTakesOneSlot) {
     check(f, 4, 1, "3 7 3");
     EXPECT_EQ(f.List1.list(2), "Estudo do Volante ----> 03 07 03 ");
     EXPECT_EQ(afterProfile(f),
-              (std::vector<std::string>{"0001 -  03 03 07   (Terno Fora de Ordem)",
-                                        "0002 -  03 07 03   (Terno na Ordem)",
-                                        "0004 -  09 09 03   (Um Pt.)", "", Separator,
-                                        "                01 ponto   --> 01",
-                                        "                03 pontos --> 02", Separator, "",
-                                        "Total de Premiações Encontradas: 03", "",
-                                        "Estudo Realizado entre os concursos 0001 e 0004"}));
+              (std::vector<std::string>{
+                  "0001 -  03 03 07   (Terno Fora de Ordem)", "0002 -  03 07 03   (Terno na Ordem)",
+                  "0004 -  09 09 03   (Um Pt.)", "", Separator, "                01 ponto   --> 01",
+                  "                03 pontos --> 02", Separator, "",
+                  "Total de Premiações Encontradas: 03", "",
+                  "Estudo Realizado entre os concursos 0001 e 0004"}));
     check(f, 4, 1, "05");
     EXPECT_EQ(afterProfile(f)[0], "0003 -  05 05 05   (Um Pt.)");
     EXPECT_EQ(afterProfile(f)[3], "                01 ponto   --> 01");
@@ -207,14 +211,16 @@ TEST_F(BetCheck, ABetTheGameCannotHaveIsRefusedAndTheListStaysAsItWas) {
         std::string notice;
     };
     const std::string mega =
-        "Os números de um volante da Mega Sena vão de 01 a 60, e um volante tem no máximo 31 números.";
+        "Os números de um volante da Mega Sena vão de 01 a 60, e um volante tem no máximo 31 "
+        "números.";
     const Case cases[] = {
         {"a 0", 1, "0 5 9", mega},
         {"above the game's highest", 1, "5 61", mega},
         {"a long digit run", 1, "5 99999999", mega},
         {"32 numbers", 1, tooMany, mega},
         {"Trinca stops at 25", 4, "5 26",
-         "Os números de um volante da Trinca vão de 01 a 25, e um volante tem no máximo 31 números."},
+         "Os números de um volante da Trinca vão de 01 a 25, e um volante tem no máximo 31 "
+         "números."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -245,17 +251,17 @@ TEST_F(BetCheck, ABetTheGameCannotHaveIsRefusedAndTheListStaysAsItWas) {
 TEST_F(BetCheck, AnEmptyFileAndAnEmptyBox) {
     Form23& f = open();
     check(f, 3, 3, "10 20 30 40 50");
-    EXPECT_EQ(afterProfile(f), (std::vector<std::string>{
-                                   "", "", "Total de Premiações Encontradas: 00", "",
-                                   "Estudo Realizado entre os concursos 9999 e 0000"}));
+    EXPECT_EQ(afterProfile(f),
+              (std::vector<std::string>{"", "", "Total de Premiações Encontradas: 00", "",
+                                        "Estudo Realizado entre os concursos 9999 e 0000"}));
     EXPECT_EQ(f.List1.list(0), " " + std::string(42, '-') + ">   Quina   <" + std::string(40, '-'));
     f.Text1.userFill("   ");
     check(f, 4, 1, "   ");
     EXPECT_EQ(f.Text1.text(), "");
-    EXPECT_EQ(lines(f.List1), (std::vector<std::string>{
-                                  "Saiba quantas vezes o seu volante já foi premiado com ",
-                                  "Ternos, Quadras, Quinas e Senas em  todos os concur-",
-                                  "sos já sorteados e Boa Sorte."}));
+    EXPECT_EQ(lines(f.List1),
+              (std::vector<std::string>{"Saiba quantas vezes o seu volante já foi premiado com ",
+                                        "Ternos, Quadras, Quinas e Senas em  todos os concur-",
+                                        "sos já sorteados e Boa Sorte."}));
     EXPECT_EQ(f.Label5[24].backColor(), ui::colors::LightYellow);
     EXPECT_EQ(f.Label5[25].backColor(), ui::colors::ButtonFace);
     EXPECT_EQ(f.Label5[9].backColor(), ui::colors::LightYellow);  // the Quina bet is gone
@@ -290,7 +296,7 @@ TEST_F(BetCheck, TheBoxTakesDigitsAndBlanksAndEnterChecks) {
 }
 
 class BetCheckPrintout : public BetCheck {
-protected:
+  protected:
     std::vector<std::string> printed() { return host.recordingPrinter().lastDocumentLines(); }
     static std::vector<std::string> framed(std::vector<std::string> body) {
         std::vector<std::string> all = {"     ", dialogs::productLine(36), dialogs::reportRule()};
@@ -304,7 +310,8 @@ TEST_F(BetCheckPrintout, PrintsWhatTheListShowsUnderItsGamesTitle) {
     megaDraws();
     Form23& f = open();
     check(f, 1, 6, "1 2 3 4 5 6");
-    std::vector<std::string> body = {"     Conferência Automática de Volantes - Mega Sena", dialogs::reportRule()};
+    std::vector<std::string> body = {"     Conferência Automática de Volantes - Mega Sena",
+                                     dialogs::reportRule()};
     const std::vector<std::string> shown = lines(f.List1);
     for (size_t i = 1; i < shown.size(); ++i)
         body.push_back(shown[i] == Separator ? dialogs::reportRule() : "     " + shown[i]);
@@ -314,7 +321,9 @@ TEST_F(BetCheckPrintout, PrintsWhatTheListShowsUnderItsGamesTitle) {
     EXPECT_EQ(printed(), framed(body));
     EXPECT_EQ(asked[0].title, "Confirmar Impressão");
     EXPECT_EQ(asked[0].text, "Tem certeza que deseja imprimir os dados agora ?");
-    EXPECT_NE(std::find(body.begin(), body.end(), "     Estudo do Volante ----> 01 02 03 04 05 06 "), body.end());
+    EXPECT_NE(
+        std::find(body.begin(), body.end(), "     Estudo do Volante ----> 01 02 03 04 05 06 "),
+        body.end());
     EXPECT_EQ(host.recordingPrinter().documents().size(), 1u);
     EXPECT_EQ(f.mousePointer(), ui::MousePointer::Arrow);
 
@@ -328,10 +337,12 @@ TEST_F(BetCheckPrintout, TrincaAndTheExplanationPrintWithAnEmptyTitle) {
     Form23& f = open();
     answer("Sim");
     f.Command3.userClick();
-    EXPECT_EQ(printed(), framed({"", dialogs::reportRule(), "     Ternos, Quadras, Quinas e Senas em  todos os concur-",
+    EXPECT_EQ(printed(), framed({"", dialogs::reportRule(),
+                                 "     Ternos, Quadras, Quinas e Senas em  todos os concur-",
                                  "     sos já sorteados e Boa Sorte.", "     ",
                                  "     Para conferir os seus jogos semanais automaticamente,",
-                                 "     utilize a ferramenta Jogos da janela principal do progra-", "     ma."}));
+                                 "     utilize a ferramenta Jogos da janela principal do progra-",
+                                 "     ma."}));
     check(f, 4, 1, "3 7");
     answer("Sim");
     f.Command3.userClick();

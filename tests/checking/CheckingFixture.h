@@ -33,7 +33,8 @@ inline std::string drawBytes(const std::vector<Draw>& draws) {
     for (const Draw& d : draws) {
         core::DrawRecord r;
         r.DrawNumber = static_cast<int16_t>(d.number);
-        for (size_t k = 0; k < d.numbers.size(); ++k) r.Numbers[k] = static_cast<uint8_t>(d.numbers[k]);
+        for (size_t k = 0; k < d.numbers.size(); ++k)
+            r.Numbers[k] = static_cast<uint8_t>(d.numbers[k]);
         for (uint8_t b : r.encode()) bytes.push_back(static_cast<char>(b));
     }
     return bytes;
@@ -42,8 +43,8 @@ inline std::string drawBytes(const std::vector<Draw>& draws) {
 // The 83 bytes of one "jogos.dat" record, written out by hand: name blank-filled to 40, numbers
 // blank-filled to 41, the Kind little-endian.
 inline std::string savedBytes(const std::string& name, const std::string& numbers, int kind) {
-    std::string r = name + std::string(40 - name.size(), ' ') + numbers +
-                    std::string(41 - numbers.size(), ' ');
+    std::string r =
+        name + std::string(40 - name.size(), ' ') + numbers + std::string(41 - numbers.size(), ' ');
     r.push_back(static_cast<char>(kind & 0xFF));
     r.push_back(static_cast<char>((kind >> 8) & 0xFF));
     return r;
@@ -62,7 +63,7 @@ inline std::string savedFile(const std::vector<Saved>& records) {
 }
 
 class CheckingFixture : public ::testing::Test {
-protected:
+  protected:
     CheckingFixture() {
         core::resetCommon();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -108,9 +109,12 @@ protected:
     void answer(const char* button, std::vector<Asked>* log = nullptr) {
         host.whenShown<dialogs::Form27>([button, log](dialogs::Form27& f) {
             if (log) log->push_back({f.caption(), f.Label1.caption()});
-            if (std::string(button) == "Sim") f.Command1.userClick();
-            else if (std::string(button) == "Não") f.Command2.userClick();
-            else f.Command3.userClick();
+            if (std::string(button) == "Sim")
+                f.Command1.userClick();
+            else if (std::string(button) == "Não")
+                f.Command2.userClick();
+            else
+                f.Command3.userClick();
         });
     }
 
@@ -122,7 +126,7 @@ protected:
 
     ui::HeadlessHost host;
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

@@ -21,7 +21,7 @@ const std::string QuinaHeader = std::string(45, '*') + " Quina " + std::string(4
 const std::string TrincaHeader = std::string(45, '*') + " Trinca " + std::string(43, '*');
 
 class GroupCheck : public CheckingFixture {
-protected:
+  protected:
     // Opens the saved games on the first group and runs the script in the check window.
     void inCheck(const std::function<void(Form28&)>& script) {
         openFiles();
@@ -35,7 +35,8 @@ protected:
         EXPECT_EQ(host.pendingScripts(), 0);
     }
     void megaAndTrinca() {
-        putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}}, {2, {1, 2, 3, 10, 11, 12}}, {3, {1, 2, 3, 4, 50, 51}}});
+        putDraws("msena.dat",
+                 {{1, {1, 2, 3, 4, 5, 6}}, {2, {1, 2, 3, 10, 11, 12}}, {3, {1, 2, 3, 4, 50, 51}}});
         putDraws("trinca.dat", {{1, {5, 9, 5}}, {2, {5, 5, 5}}});
         putSaved({{"Semana", "", 0},
                   {"Semana", "01 02 03 04 20 30", 1},
@@ -56,18 +57,40 @@ TEST_F(GroupCheck, EveryBetFromTheChosenDrawOnWithEachGamesTier) {
         w.Command2.userClick();
         const std::string a = "0001 - 01 02 03 04 20 30  ( ", b = "0002 - 01 02 03 04 05 06  ( ";
         EXPECT_EQ(lines(w.List1),
-                  (std::vector<std::string>{
-                      MegaHeader, "", "Concursos: 0001 ao 0003", "", "Quantidade de Volantes: 0002", "",
-                      a + "04 ponto(s) no Conc. 0001 )", b + "06 ponto(s) no Conc. 0001 )",
-                      a + "03 ponto(s) no Conc. 0002 )", b + "03 ponto(s) no Conc. 0002 )",
-                      a + "04 ponto(s) no Conc. 0003 )", b + "04 ponto(s) no Conc. 0003 )", Rule,
-                      "                03 pontos --> 02", "                04 pontos --> 03",
-                      "                06 pontos --> 01", Rule, "Total de Premiações encontradas: 006", Rule,
-                      "", TrincaHeader, "", "Concursos: 0001 ao 0002", "", "Quantidade de Volantes: 0001", "",
-                      "0001 - 05 05 09  ( 03 ponto(s) no Conc. 0001 )",
-                      "0001 - 05 05 09  ( 02 ponto(s) no Conc. 0002 )", Rule,
-                      "                02 pontos --> 01", "                03 pontos --> 01", Rule,
-                      "Total de Premiações encontradas: 002", Rule}));
+                  (std::vector<std::string>{MegaHeader,
+                                            "",
+                                            "Concursos: 0001 ao 0003",
+                                            "",
+                                            "Quantidade de Volantes: 0002",
+                                            "",
+                                            a + "04 ponto(s) no Conc. 0001 )",
+                                            b + "06 ponto(s) no Conc. 0001 )",
+                                            a + "03 ponto(s) no Conc. 0002 )",
+                                            b + "03 ponto(s) no Conc. 0002 )",
+                                            a + "04 ponto(s) no Conc. 0003 )",
+                                            b + "04 ponto(s) no Conc. 0003 )",
+                                            Rule,
+                                            "                03 pontos --> 02",
+                                            "                04 pontos --> 03",
+                                            "                06 pontos --> 01",
+                                            Rule,
+                                            "Total de Premiações encontradas: 006",
+                                            Rule,
+                                            "",
+                                            TrincaHeader,
+                                            "",
+                                            "Concursos: 0001 ao 0002",
+                                            "",
+                                            "Quantidade de Volantes: 0001",
+                                            "",
+                                            "0001 - 05 05 09  ( 03 ponto(s) no Conc. 0001 )",
+                                            "0001 - 05 05 09  ( 02 ponto(s) no Conc. 0002 )",
+                                            Rule,
+                                            "                02 pontos --> 01",
+                                            "                03 pontos --> 01",
+                                            Rule,
+                                            "Total de Premiações encontradas: 002",
+                                            Rule}));
 
         // The shown start draw and a higher tier: only draw 3, only 4 hits or more.
         w.Combo1.userSelect(2);
@@ -75,11 +98,12 @@ TEST_F(GroupCheck, EveryBetFromTheChosenDrawOnWithEachGamesTier) {
         w.Option4[2].userClick();
         w.Command2.userClick();
         const std::vector<std::string> out = lines(w.List1);
-        EXPECT_EQ(std::vector<std::string>(out.begin() + 2, out.begin() + 12),
-                  (std::vector<std::string>{"Concursos: 0003 ao 0003", "", "Quantidade de Volantes: 0002", "",
-                                            a + "04 ponto(s) no Conc. 0003 )", b + "04 ponto(s) no Conc. 0003 )",
-                                            Rule, "                04 pontos --> 02", Rule,
-                                            "Total de Premiações encontradas: 002"}));
+        EXPECT_EQ(
+            std::vector<std::string>(out.begin() + 2, out.begin() + 12),
+            (std::vector<std::string>{
+                "Concursos: 0003 ao 0003", "", "Quantidade de Volantes: 0002", "",
+                a + "04 ponto(s) no Conc. 0003 )", b + "04 ponto(s) no Conc. 0003 )", Rule,
+                "                04 pontos --> 02", Rule, "Total de Premiações encontradas: 002"}));
         EXPECT_EQ(std::vector<std::string>(out.end() - 6, out.end()),
                   (std::vector<std::string>{"0001 - 05 05 09  ( 03 ponto(s) no Conc. 0001 )", Rule,
                                             "                03 pontos --> 01", Rule,
@@ -104,11 +128,11 @@ TEST_F(GroupCheck, GamesWithoutPrizesEmptyFilesAndCountsAboveNinetyNine) {
         EXPECT_EQ(out[7], "0001 - 01 02 03 40 41 42  ( 03 ponto(s) no Conc. 0001 )");
         EXPECT_EQ(out[126], "0120 - 01 02 03 40 41 42  ( 03 ponto(s) no Conc. 0001 )");
         const std::vector<std::string> tail(out.begin() + 127, out.end());
-        EXPECT_EQ(tail, (std::vector<std::string>{
-                            Rule, "                03 pontos --> 120", Rule,
-                            "Total de Premiações encontradas: 120", Rule,
-                            "", QuinaHeader, "", "Concursos:  ao ", "", "Quantidade de Volantes: 0001", "",
-                            Rule, "Nenhuma premiação foi encontrada.", Rule, ""}));
+        EXPECT_EQ(tail, (std::vector<std::string>{Rule, "                03 pontos --> 120", Rule,
+                                                  "Total de Premiações encontradas: 120", Rule, "",
+                                                  QuinaHeader, "", "Concursos:  ao ", "",
+                                                  "Quantidade de Volantes: 0001", "", Rule,
+                                                  "Nenhuma premiação foi encontrada.", Rule, ""}));
     });
 }
 
@@ -121,9 +145,10 @@ TEST_F(GroupCheck, ABetItsGameCannotHaveIsRefusedBeforeAnythingIsListed) {
         w.Command2.userClick();
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].title, "Erro na Correção");
-        EXPECT_EQ(asked[0].text,
-                  "O volante 0002 da Mega Sena tem números que o jogo não possui: os números vão de 01 a "
-                  "60, no máximo 14 por volante.");
+        EXPECT_EQ(
+            asked[0].text,
+            "O volante 0002 da Mega Sena tem números que o jogo não possui: os números vão de 01 a "
+            "60, no máximo 14 por volante.");
         EXPECT_EQ(w.List1.listCount(), 0);
     });
 }
@@ -158,21 +183,45 @@ TEST_F(GroupCheck, ThePrintoutFollowsTheListAndTheTiers) {
         w.Command3.userClick();
         const std::vector<std::string> out = host.recordingPrinter().lastDocumentLines();
         const std::string rule = dialogs::reportRule();
-        const std::string a = "     0001 - 01 02 03 04 20 30  ( ", b = "     0002 - 01 02 03 04 05 06  ( ";
-        EXPECT_EQ(out, (std::vector<std::string>{
-                           "", "", "     ", dialogs::productLine(41), rule,
-                           "  Conferir Jogos Pessoais",
-                           "     Faixa de  Premiação Inicial para a Mega Sena:  4", rule, " ",
-                           "   Mega Sena", rule, "     ", "     Concursos: 0003 ao 0003", "     ",
-                           "     Quantidade de Volantes: 0002", "     ",
-                           a + "04 ponto(s) no Conc. 0003 )", b + "04 ponto(s) no Conc. 0003 )", rule,
-                           "                     04 pontos --> 02", rule,
-                           "     Total de Premiações encontradas: 002", rule, "     ",
-                           "     " + TrincaHeader, "     ", "     Concursos: 0002 ao 0002", "     ",
-                           "     Quantidade de Volantes: 0001", "     ",
-                           "     0001 - 05 05 09  ( 02 ponto(s) no Conc. 0002 )", rule,
-                           "                     02 pontos --> 01", rule,
-                           "     Total de Premiações encontradas: 001", rule}));
+        const std::string a = "     0001 - 01 02 03 04 20 30  ( ",
+                          b = "     0002 - 01 02 03 04 05 06  ( ";
+        EXPECT_EQ(out,
+                  (std::vector<std::string>{"",
+                                            "",
+                                            "     ",
+                                            dialogs::productLine(41),
+                                            rule,
+                                            "  Conferir Jogos Pessoais",
+                                            "     Faixa de  Premiação Inicial para a Mega Sena:  4",
+                                            rule,
+                                            " ",
+                                            "   Mega Sena",
+                                            rule,
+                                            "     ",
+                                            "     Concursos: 0003 ao 0003",
+                                            "     ",
+                                            "     Quantidade de Volantes: 0002",
+                                            "     ",
+                                            a + "04 ponto(s) no Conc. 0003 )",
+                                            b + "04 ponto(s) no Conc. 0003 )",
+                                            rule,
+                                            "                     04 pontos --> 02",
+                                            rule,
+                                            "     Total de Premiações encontradas: 002",
+                                            rule,
+                                            "     ",
+                                            "     " + TrincaHeader,
+                                            "     ",
+                                            "     Concursos: 0002 ao 0002",
+                                            "     ",
+                                            "     Quantidade de Volantes: 0001",
+                                            "     ",
+                                            "     0001 - 05 05 09  ( 02 ponto(s) no Conc. 0002 )",
+                                            rule,
+                                            "                     02 pontos --> 01",
+                                            rule,
+                                            "     Total de Premiações encontradas: 001",
+                                            rule}));
         const auto& runs = host.recordingPrinter().documents().back().pages[0].runs;
         EXPECT_TRUE(runs[5].bold);
         EXPECT_EQ(runs[5].fontName, "Courier New");

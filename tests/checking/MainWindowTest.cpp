@@ -16,7 +16,7 @@ using checking::Form23;
 using checking::Form26;
 
 class FromTheMainWindow : public CheckingFixture {
-protected:
+  protected:
     mainwin::Form1& start() {
         mainwin::Form1& f = ui::app().form<mainwin::Form1>();
         f.show();

@@ -17,12 +17,14 @@ using checking::Form29;
 
 // Stands in for a generator window: a bet list with extended selection and a "&Gravar".
 class GeneratorWindow : public ui::Form {
-public:
+  public:
     GeneratorWindow() : ui::Form("GeneratorWindow") {
         List1.setMultiSelect(ui::MultiSelect::Extended);
         List1.move(120, 120, 4000, 3000);
         Command6.setCaption("&Gravar");
-        Command6.onClick = [this] { checking::SaveSelectedGames(*this, List1, saveCaller, emptyNotice, stopWhenEmpty); };
+        Command6.onClick = [this] {
+            checking::SaveSelectedGames(*this, List1, saveCaller, emptyNotice, stopWhenEmpty);
+        };
     }
     ui::ListBox List1{this, "List1"};
     ui::CommandButton Command6{this, "Command6"};
@@ -32,7 +34,7 @@ public:
 };
 
 class SaveDialog : public CheckingFixture {
-protected:
+  protected:
     GeneratorWindow& generator(const std::vector<std::string>& lines) {
         openFiles();
         GeneratorWindow& w = ui::app().form<GeneratorWindow>();
@@ -86,8 +88,9 @@ TEST_F(SaveDialog, TheSelectedLinesGoToTheChosenGroupInLineOrder) {
     checking::Form26& f = ui::app().form<checking::Form26>();
     f.show();
     f.List1.userSelect(1);
-    EXPECT_EQ(lines(f.List3), (std::vector<std::string>{"0001 - 02 20 30 40 50 60", "0002 - 05 20 30 40 50 60",
-                                                        "0003 - 09 20 30 40 50 60"}));
+    EXPECT_EQ(lines(f.List3),
+              (std::vector<std::string>{"0001 - 02 20 30 40 50 60", "0002 - 05 20 30 40 50 60",
+                                        "0003 - 09 20 30 40 50 60"}));
 }
 
 TEST_F(SaveDialog, EachCallerStoresUnderItsOwnKind) {
@@ -96,7 +99,8 @@ TEST_F(SaveDialog, EachCallerStoresUnderItsOwnKind) {
         int pickGame, comboGame;
         int kind;
     };
-    const Case cases[] = {{1, 2, 0, 3}, {2, 0, 0, 1}, {3, 0, 1, 1}, {4, 0, 0, 3}, {5, 0, 0, 3}, {6, 0, 0, 4}};
+    const Case cases[] = {{1, 2, 0, 3}, {2, 0, 0, 1}, {3, 0, 1, 1},
+                          {4, 0, 0, 3}, {5, 0, 0, 3}, {6, 0, 0, 4}};
     putSaved({{"Jogo", "", 0}});
     GeneratorWindow& w = generator({"0001 - 01 02 03"});
     w.List1.userSelect(0);
@@ -129,8 +133,9 @@ TEST_F(SaveDialog, ALineLongerThanASavedGameIsRefusedAndNothingIsStored) {
     w.Command6.userClick();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].title, "Erro na Gravação");
-    EXPECT_EQ(asked[0].text, "O jogo 00002 tem mais números do que um jogo gravado comporta (no máximo 14). "
-                             "Nenhum jogo foi gravado.");
+    EXPECT_EQ(asked[0].text,
+              "O jogo 00002 tem mais números do que um jogo gravado comporta (no máximo 14). "
+              "Nenhum jogo foi gravado.");
     EXPECT_EQ(get("jogos.dat"), savedFile({{"Jogo", "", 0}}));
 }
 
@@ -143,30 +148,51 @@ TEST_F(SaveDialog, TheCallersSideRefusesAnEmptyListAndAFileWithoutGroups) {
     };
     const std::string noGroup = "Nenhum jogo encontra-se gravado";
     const Case cases[] = {
-        {"a wheel window, empty list and no group: both notices", false, false, true, false, {"Erro", noGroup}, false},
+        {"a wheel window, empty list and no group: both notices",
+         false,
+         false,
+         true,
+         false,
+         {"Erro", noGroup},
+         false},
         {"a wheel window, empty list", true, false, true, false, {"Erro"}, false},
-        {"the chosen picks stop after the empty-list notice", false, false, true, true, {"Erro"}, false},
+        {"the chosen picks stop after the empty-list notice",
+         false,
+         false,
+         true,
+         true,
+         {"Erro"},
+         false},
         {"the hot picks give no empty-list notice", false, false, false, false, {noGroup}, false},
         {"no group", false, true, true, false, {noGroup}, false},
         {"nothing selected stores nothing", true, true, true, false, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.groups) putSaved({{"Jogo", "", 0}});
-        else put("jogos.dat", "");
-        GeneratorWindow& w = generator(c.lines ? std::vector<std::string>{"0001 - 01 02 03"} : std::vector<std::string>{});
+        if (c.groups)
+            putSaved({{"Jogo", "", 0}});
+        else
+            put("jogos.dat", "");
+        GeneratorWindow& w = generator(c.lines ? std::vector<std::string>{"0001 - 01 02 03"}
+                                               : std::vector<std::string>{});
         w.emptyNotice = c.emptyNotice;
         w.stopWhenEmpty = c.stopWhenEmpty;
         std::vector<Asked> asked;
         for (size_t i = 0; i < c.notices.size(); ++i) answer("Ok", &asked);
         bool shown = false;
-        if (c.dialog) host.whenShown<Form29>([&](Form29& d) { shown = true; d.Command2.userClick(); });
+        if (c.dialog)
+            host.whenShown<Form29>([&](Form29& d) {
+                shown = true;
+                d.Command2.userClick();
+            });
         const std::string before = get("jogos.dat");
         w.Command6.userClick();
         ASSERT_EQ(asked.size(), c.notices.size());
         for (size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(asked[i].title, c.notices[i]);
-        if (!asked.empty() && asked.back().title == noGroup)
-            EXPECT_EQ(asked.back().text, "Certifique-se de que há pelo menos um jogo gravado na opção \"Jogos\"");
+        if (!asked.empty() && asked.back().title == noGroup) {
+            EXPECT_EQ(asked.back().text,
+                      "Certifique-se de que há pelo menos um jogo gravado na opção \"Jogos\"");
+        }
         EXPECT_EQ(shown, c.dialog);
         EXPECT_EQ(get("jogos.dat"), before);
         EXPECT_EQ(host.pendingScripts(), 0);

@@ -13,7 +13,7 @@ namespace {
 using checking::Form26;
 
 class SavedGamesFile : public CheckingFixture {
-protected:
+  protected:
     Form26& open() {
         openFiles();
         Form26& f = ui::app().form<Form26>();
@@ -52,7 +52,7 @@ TEST_F(SavedGamesFile, CreateTypeRenameAndDeleteWriteTheRecordsInPlace) {
     f.List1.userSelect(0);
     typeBet(f, 2, {"80"});
     EXPECT_EQ(f.Label1.caption(), "Digite os números abaixo e pressione enter");
-    const std::vector<Saved> typed = {{"Semana 1", "", 0},        {"Outro", "", 0},
+    const std::vector<Saved> typed = {{"Semana 1", "", 0},         {"Outro", "", 0},
                                       {"Semana 1", "05 12 23", 1}, {"Semana 1", "07 07 03", 4},
                                       {"Semana 1", "01 60", 1},    {"Outro", "80", 3}};
     EXPECT_EQ(get("jogos.dat"), savedFile(typed));
@@ -117,9 +117,9 @@ TEST_F(SavedGamesFile, ABetHeldTwiceGoesWithOneDeleteAndOtherGroupsAndGamesKeepT
               {"Outro", "", 0},
               {"Outro", "01 02 03 04 05 06", 1}});
     Form26& f = open();
-    EXPECT_EQ(lines(f.List2), (std::vector<std::string>{"0001 - 01 02 03 04 05 06",
-                                                        "0002 - 10 20 30 40 50 60",
-                                                        "0003 - 01 02 03 04 05 06"}));
+    EXPECT_EQ(lines(f.List2),
+              (std::vector<std::string>{"0001 - 01 02 03 04 05 06", "0002 - 10 20 30 40 50 60",
+                                        "0003 - 01 02 03 04 05 06"}));
     f.List2.userSelect(2);
     f.Command5.userClick();
     EXPECT_EQ(lines(f.List2), (std::vector<std::string>{"0001 - 10 20 30 40 50 60"}));
@@ -163,7 +163,8 @@ TEST_F(SavedGamesFile, TakenNamesAreRefusedAndTheNameEntryStaysOpen) {
         name(c.rename ? f.Command4 : f.Command2, f, c.typed);
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].title, "Erro na Inclusão");
-        EXPECT_EQ(asked[0].text, "Este nome já consta em nosso banco de dados. Tente outro por favor.");
+        EXPECT_EQ(asked[0].text,
+                  "Este nome já consta em nosso banco de dados. Tente outro por favor.");
         EXPECT_TRUE(f.Text2.visible());
         EXPECT_TRUE(f.Text2.hasFocus());
         EXPECT_EQ(get("jogos.dat"), before);
@@ -186,7 +187,11 @@ TEST_F(SavedGamesFile, TheNumberBoxRefusesWithABeep) {
     };
     const Case cases[] = {
         {"5 shows as 05", 0, {"5"}, 0, "05 "},
-        {"above the game's highest, also first", 0, {"75"}, 1, "Digite os números abaixo e pressione enter"},
+        {"above the game's highest, also first",
+         0,
+         {"75"},
+         1,
+         "Digite os números abaixo e pressione enter"},
         {"0 and 00", 0, {"0", "00"}, 2, "Digite os números abaixo e pressione enter"},
         {"a repeat of Mega Sena", 0, {"07", "07"}, 1, "07 "},
         {"a repeat of Trinca is kept in typing order", 3, {"07", "3", "07"}, 0, "07 03 07 "},
@@ -219,8 +224,9 @@ TEST_F(SavedGamesFile, TheNumberBoxRefusesWithABeep) {
     EXPECT_EQ(f.Text1.text(), "15");
     f.Text1.userFill("");
     f.Text1.userType("\r");
-    EXPECT_EQ(get("jogos.dat"),
-              savedFile({{"Jogo", "", 0}, {"Jogo", "01 02 03 04 05 06 07 08 09 10 11 12 13 14", 1}}));
+    EXPECT_EQ(
+        get("jogos.dat"),
+        savedFile({{"Jogo", "", 0}, {"Jogo", "01 02 03 04 05 06 07 08 09 10 11 12 13 14", 1}}));
 }
 
 TEST_F(SavedGamesFile, ABetIsCheckedAgainstTheGameItIsSavedUnder) {
@@ -235,9 +241,15 @@ TEST_F(SavedGamesFile, ABetIsCheckedAgainstTheGameItIsSavedUnder) {
         std::string notice;  // "" when stored
     };
     const Case cases[] = {
-        {"Quina numbers saved as Mega Sena", 2, 0, {"70", "5"},
+        {"Quina numbers saved as Mega Sena",
+         2,
+         0,
+         {"70", "5"},
          "Este volante não pode ser gravado na Mega Sena: os números vão de 01 a 60, sem repetir."},
-        {"Trinca repeats saved as Quina", 3, 2, {"5", "5"},
+        {"Trinca repeats saved as Quina",
+         3,
+         2,
+         {"5", "5"},
          "Este volante não pode ser gravado na Quina: os números vão de 01 a 80, sem repetir."},
         {"the same bet again", 2, 2, {"10", "5"}, "Volante já existe no banco de dados."},
         {"the same numbers as another game", 2, 1, {"10", "5"}, ""},
@@ -268,7 +280,8 @@ TEST_F(SavedGamesFile, ABetIsCheckedAgainstTheGameItIsSavedUnder) {
     f.List1.userSelect(1);
     f.Option1[2].userClick();
     f.Text1.userType("10\r5\r\r");
-    EXPECT_EQ(get("jogos.dat").substr(get("jogos.dat").size() - 83), savedBytes("Outro", "05 10", 3));
+    EXPECT_EQ(get("jogos.dat").substr(get("jogos.dat").size() - 83),
+              savedBytes("Outro", "05 10", 3));
     EXPECT_EQ(lines(f.List4), (std::vector<std::string>{"0001 - 05 10"}));
     EXPECT_EQ(f.List4.listIndex(), 0);
 }
@@ -298,8 +311,10 @@ TEST_F(SavedGamesFile, ADeletionThatFailsHalfWayLeavesTheFileWholeAndSaysSo) {
         std::vector<Asked> asked;
         if (c.group) answer("Sim");
         answer("Ok", &asked);
-        if (c.group) f.Command3.userClick();
-        else f.Command5.userClick();
+        if (c.group)
+            f.Command3.userClick();
+        else
+            f.Command5.userClick();
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].title, "Erro na Gravação");
         EXPECT_EQ(asked[0].text, "Não foi possível gravar o arquivo jogos.dat.");

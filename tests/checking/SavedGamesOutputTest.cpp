@@ -23,7 +23,7 @@ std::string entry(int n, const std::string& numbers) {
 }
 
 class SavedGamesOutput : public CheckingFixture {
-protected:
+  protected:
     Form26& open() {
         putSaved({{"Outro", "", 0},
                   {"Semana", "", 0},
@@ -80,8 +80,8 @@ TEST_F(SavedGamesOutput, TheExportWritesEveryGameWithBetsTwoEntriesALine) {
                            "Mega Sena: 0005 volante(s) no total.\r\n\r\n";
     for (const std::string& line : megaEntries()) expected += line + "\r\n";
     expected += rule + "\r\nQuina: 0001 volante(s) no total.\r\n\r\n" + entry(1, "10 20 30 40 50") +
-                "\r\n" + rule + "\r\nTrinca: 0001 volante(s) no total.\r\n\r\n" + entry(1, "21 07 03") +
-                "\r\n" + rule + "\r\n";
+                "\r\n" + rule + "\r\nTrinca: 0001 volante(s) no total.\r\n\r\n" +
+                entry(1, "21 07 03") + "\r\n" + rule + "\r\n";
     EXPECT_EQ(get("jogos.txt"), expected);
     EXPECT_EQ(f.mousePointer(), ui::MousePointer::Arrow);
 }
@@ -110,21 +110,23 @@ TEST_F(SavedGamesOutput, TheReportPrintsEachSectionInItsFonts) {
     print(f, 0);
     EXPECT_EQ(core::common().PrintCaller, 5);
     const std::string rule = dialogs::reportRule();
-    std::vector<std::string> expected = {"", "", "     ", dialogs::productLine(36), rule,
-                                         "     Listagem de Jogos por Computador - Semana", rule,
-                                         "     Mega Sena: 0005 volante(s) no total.", ""};
+    std::vector<std::string> expected = {"",      "",
+                                         "     ", dialogs::productLine(36),
+                                         rule,    "     Listagem de Jogos por Computador - Semana",
+                                         rule,    "     Mega Sena: 0005 volante(s) no total.",
+                                         ""};
     for (const std::string& line : megaEntries()) expected.push_back("    " + line);
-    for (const std::string& s : {rule, std::string("     Quina: 0001 volante(s) no total."), std::string(""),
-                                 "    " + entry(1, "10 20 30 40 50"), rule,
-                                 std::string("     Trinca: 0001 volante(s) no total."), std::string(""),
-                                 "    " + entry(1, "21 07 03"), rule})
+    for (const std::string& s : {rule, std::string("     Quina: 0001 volante(s) no total."),
+                                 std::string(""), "    " + entry(1, "10 20 30 40 50"), rule,
+                                 std::string("     Trinca: 0001 volante(s) no total."),
+                                 std::string(""), "    " + entry(1, "21 07 03"), rule})
         expected.push_back(s);
     EXPECT_EQ(host.recordingPrinter().lastDocumentLines(), expected);
     const auto& runs = host.recordingPrinter().documents().back().pages[0].runs;
-    EXPECT_EQ(runs[8].fontName, "Times New Roman");   // Mega Sena's empty line
-    EXPECT_EQ(runs[9].fontName, "Courier New");       // the entries
+    EXPECT_EQ(runs[8].fontName, "Times New Roman");  // Mega Sena's empty line
+    EXPECT_EQ(runs[9].fontName, "Courier New");      // the entries
     EXPECT_EQ(runs[9].fontSize, 8);
-    EXPECT_EQ(runs[14].fontName, "Courier New");      // Quina's empty line
+    EXPECT_EQ(runs[14].fontName, "Courier New");  // Quina's empty line
     EXPECT_EQ(runs.back().fontName, "Times New Roman");
     EXPECT_EQ(host.recordingPrinter().documents().size(), 1u);
 
@@ -168,9 +170,10 @@ TEST_F(SavedGamesOutput, TheInkJetSlipPrinterReceivesTheGroupsBets) {
     print(f, 2);
     EXPECT_EQ(core::common().PrintMode, 3);
     // Ordered by the length of the saved games' lines, then by those lines (counters included).
-    EXPECT_EQ(mega, (std::vector<std::string>{"00001 - 04 05 06 07 08 09", "00002 - 01 02 03 04 06 07",
-                                              "00003 - 01 02 03 04 05 60", "00004 - 01 02 03 04 05 06 07",
-                                              "00005 - 01 02 03 04 05 06 07"}));
+    EXPECT_EQ(mega,
+              (std::vector<std::string>{"00001 - 04 05 06 07 08 09", "00002 - 01 02 03 04 06 07",
+                                        "00003 - 01 02 03 04 05 60", "00004 - 01 02 03 04 05 06 07",
+                                        "00005 - 01 02 03 04 05 06 07"}));
     EXPECT_EQ(trinca, (std::vector<std::string>{"00001 - 21 07 03"}));
     EXPECT_TRUE(host.recordingPrinter().documents().empty());
     EXPECT_FALSE(has("m_vol.txt"));

@@ -24,11 +24,12 @@ using printing::Form19;
 using printing::Form39;
 
 class PrintMode : public ::testing::Test {
-protected:
+  protected:
     PrintMode() {
         core::resetCommon();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::absolute("scratch") / (std::string(info->test_suite_name()) + "." + info->name());
+        folder_ = std::filesystem::absolute("scratch") /
+                  (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         host.setFilesFolder(folder_.string());
@@ -51,7 +52,7 @@ protected:
     }
     ui::HeadlessHost host;
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 
@@ -63,11 +64,36 @@ TEST_F(PrintMode, EveryWayOfClosingTheDialogAnswers) {
     };
     const Case cases[] = {
         {"the ink-jet slips, chosen at load", [](Form39& w) { w.Command1.userClick(); }, 3},
-        {"the report", [](Form39& w) { w.Option1[0].userClick(); w.Command1.userClick(); }, 0},
-        {"the matrix slips", [](Form39& w) { w.Option1[1].userClick(); w.Command1.userClick(); }, 1},
-        {"Enter does not print", [](Form39& w) { w.Option1[0].userClick(); w.Command2.userClick(); }, 2},
-        {"Esc", [](Form39& w) { w.Option1[1].userClick(); w.userKeyPress(27); }, 2},
-        {"the close box", [](Form39& w) { w.Option1[0].userClick(); w.userClose(); }, 2},
+        {"the report",
+         [](Form39& w) {
+             w.Option1[0].userClick();
+             w.Command1.userClick();
+         },
+         0},
+        {"the matrix slips",
+         [](Form39& w) {
+             w.Option1[1].userClick();
+             w.Command1.userClick();
+         },
+         1},
+        {"Enter does not print",
+         [](Form39& w) {
+             w.Option1[0].userClick();
+             w.Command2.userClick();
+         },
+         2},
+        {"Esc",
+         [](Form39& w) {
+             w.Option1[1].userClick();
+             w.userKeyPress(27);
+         },
+         2},
+        {"the close box",
+         [](Form39& w) {
+             w.Option1[0].userClick();
+             w.userClose();
+         },
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -105,9 +131,10 @@ TEST_F(PrintMode, EachPrintRewritesAllThreeFilesBeforeTheNoteShows) {
         EXPECT_EQ(get("m_vol.txt"), "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n");
         EXPECT_EQ(get("s_vol.txt"), " 01 02 03 04 05 06 \r\n\xE7\xE3o\r\n");
         EXPECT_EQ(get("q_vol.txt"), "");
-        EXPECT_EQ(w.Label1.caption(),
-                  "Para saber como imprimir o seu jogo diretamente para a impressora, dê um duplo clique "
-                  "sobre o ícone mostrado abaixo.");
+        EXPECT_EQ(
+            w.Label1.caption(),
+            "Para saber como imprimir o seu jogo diretamente para a impressora, dê um duplo clique "
+            "sobre o ícone mostrado abaixo.");
         EXPECT_EQ(w.caption(), "Como imprimir ?");
         w.OLE1[0].userDblClick();
         w.userKeyPress(27);  // no Cancel button: Esc does nothing
@@ -133,11 +160,14 @@ TEST_F(PrintMode, AFileThatCannotBeWrittenIsNamedAndTheNoteIsNotShown) {
         notices.push_back(w.caption() + ": " + w.Label1.caption());
         w.Command3.userClick();
     });
-    EXPECT_FALSE(printing::PrintSlipTextFiles({{{"01 02 03 04 05 06"}, {"01 02 03 04 05 06"}, {}}}));
-    EXPECT_EQ(notices, (std::vector<std::string>{"Erro na Gravação: Não foi possível gravar o arquivo s_vol.txt."}));
+    EXPECT_FALSE(
+        printing::PrintSlipTextFiles({{{"01 02 03 04 05 06"}, {"01 02 03 04 05 06"}, {}}}));
+    EXPECT_EQ(notices, (std::vector<std::string>{
+                           "Erro na Gravação: Não foi possível gravar o arquivo s_vol.txt."}));
     EXPECT_EQ(get("s_vol.txt"), "old super\r\n");
     EXPECT_EQ(get("m_vol.txt"), "01 02 03 04 05 06\r\n");
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(host.filesFolder()) / "s_vol.txt.tmp"));
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::path(host.filesFolder()) / "s_vol.txt.tmp"));
 
     faulty.writeFailName = "";
     faulty.writesBeforeFailure = -1;
@@ -148,19 +178,21 @@ TEST_F(PrintMode, AFileThatCannotBeWrittenIsNamedAndTheNoteIsNotShown) {
         w.Command3.userClick();
     });
     EXPECT_FALSE(printing::PrintSlipTextFiles({{{"01 02 03 04 05 06"}, {}, {"01 02 03 04 05"}}}));
-    EXPECT_EQ(notices, (std::vector<std::string>{
-                           "Não foi possível gravar os arquivos m_vol.txt, s_vol.txt e q_vol.txt."}));
+    EXPECT_EQ(notices,
+              (std::vector<std::string>{
+                  "Não foi possível gravar os arquivos m_vol.txt, s_vol.txt e q_vol.txt."}));
 }
 
 TEST(SlipHelpText, IsShippedInCodePage1252WithCrLf) {
     const char* root = std::getenv("ZELVORA_SOURCE_DIR");
     ASSERT_NE(root, nullptr);
-    std::ifstream in(std::filesystem::path(root) / "data" / printing::SlipHelpDocument, std::ios::binary);
+    std::ifstream in(std::filesystem::path(root) / "data" / printing::SlipHelpDocument,
+                     std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), {}};
     for (const char* name : {"m_vol.txt", "s_vol.txt", "q_vol.txt", "MS-DOS", "1", "2", "3"})
         EXPECT_NE(text.find(name), std::string::npos) << name;
-    EXPECT_NE(text.find("\xE3"), std::string::npos);        // "ã" as one 1252 byte
-    EXPECT_EQ(text.find("\xC3"), std::string::npos);        // never UTF-8
+    EXPECT_NE(text.find("\xE3"), std::string::npos);  // "ã" as one 1252 byte
+    EXPECT_EQ(text.find("\xC3"), std::string::npos);  // never UTF-8
     for (size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1))
         EXPECT_EQ(text[i - 1], '\r');
 }
