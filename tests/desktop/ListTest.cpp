@@ -1,6 +1,7 @@
 // Long lists on the desktop: the view reads the list's own lines, so 30,000 bets are
 // shown at once, scrolled, selected with the mouse (single, Shift and Ctrl) and keys, and
 // shrink when lines are removed; a combo's choice from its open list reaches the program.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QListView>
 #include <QScrollBar>
@@ -128,7 +129,11 @@ TEST_F(DesktopListTest, AComboShowsItsCurrentLineAndTheUsersChoiceClicksIt) {
     QApplication::processEvents();
     auto* box = static_cast<QComboBox*>(widget(form.Combo1));
     EXPECT_EQ(box->currentText(), "Mega Sena");
-    emit box->activated(2);  // the user picks the third line of the open list
+    // The user opens the list and clicks its third line.
+    box->showPopup();
+    QAbstractItemView* popup = box->view();
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      popup->visualRect(popup->model()->index(2, 0)).center());
     EXPECT_EQ(form.Combo1.listIndex(), 2);
     EXPECT_EQ(box->currentText(), "Quina");
     QTest::keyClick(box, Qt::Key_Down);
