@@ -76,19 +76,19 @@ Form20::Form20() : ui::Form("Form20") {
     Option1[0].setValue(true);
     Label2.setContainer(Frame1);
     Label2.setCaption("Faixa de Premiacao Inicial");
-    Label2.move(5400, 240, 2415, 255);
+    Label2.move(5280, 240, 2775, 255);
     SSPanel2.setContainer(Frame1);
-    SSPanel2.move(5400, 540, 2415, 495);
+    SSPanel2.move(5280, 540, 2775, 495);
     SSPanel2.setCaption("");
     for (int i = 0; i < 6; ++i) {
         Option2[i].setContainer(SSPanel2);
         Option2[i].setCaption(std::to_string(i + 1));
-        Option2[i].move(90 + 385 * i, 120, 375, 255);
+        Option2[i].move(90 + 445 * i, 120, 435, 255);
     }
     Option2[2].setValue(true);
     Command2.setContainer(Frame1);
     Command2.setCaption("&Gerar");
-    Command2.move(7980, 600, 1035, 435);
+    Command2.move(8160, 570, 855, 435);
 
     Label3.setCaption("Volantes Sorteados:");
     Label3.move(120, 2940, 3135, 255);

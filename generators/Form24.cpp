@@ -115,6 +115,7 @@ std::string Form24::helpText() {
 void Form24::Form_Load() {
     centre();
     Text1.setText(helpText());
+    Text1.setSelStart(0);
 }
 
 void Form24::Timer1_Timer() {

@@ -93,13 +93,13 @@ Form30::Form30() : ui::Form("Form30") {
     Text4.move(3990, 3360, 495, 315);
     Command4.setContainer(Frame1);
     Command4.setCaption("&Gerar  Cartões");
-    Command4.move(2640, 3840, 1845, 375);
+    Command4.move(2640, 3840, 2295, 375);
     Command2.setContainer(Frame1);
     Command2.setCaption("Marcar Tudo");
-    Command2.move(2640, 4320, 885, 375);
+    Command2.move(2640, 4320, 1125, 375);
     Command3.setContainer(Frame1);
     Command3.setCaption("Limpar Tudo");
-    Command3.move(3600, 4320, 885, 375);
+    Command3.move(3810, 4320, 1125, 375);
     List1.setContainer(Frame1);
     List1.setMultiSelect(ui::MultiSelect::Extended);
     List1.move(5760, 300, 3345, 4515);
