@@ -2,6 +2,7 @@
 #include "checking/SavedGames.h"
 
 #include <functional>
+#include <memory>
 
 #include "core/Common.h"
 #include "core/Files.h"
@@ -37,6 +38,51 @@ bool scan(Visit&& visit) {
 // As the field would read back: cut to its width in 1252 bytes, trimmed.
 std::string asStored(std::string_view text, int width) {
     return core::trim(core::fromCp1252(core::leftChars(core::toCp1252(core::trim(text)), width)));
+}
+
+// Gives every record named `from` the name `to`, each where it stands: the whole file is written
+// to the scratch file beside it, the other records byte for byte, and the scratch file then takes
+// the file's place in one rename, so a failure at any step leaves the old file whole and a group
+// never ends up split between two names.
+bool rewriteNames(const std::string& from, const std::string& to) {
+    core::RecordFile* file = savedFile();
+    if (!file) return false;
+    core::FileSystem& fs = core::files().fileSystem();
+    const std::string path = file->path();
+    const size_t slash = path.find_last_of('/');
+    const std::string scratch =
+        (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ScratchName;
+    bool ok = true;
+    {
+        std::unique_ptr<core::File> out = fs.createEmpty(scratch);
+        if (!out) return false;
+        core::SavedGameRecord& buffer = core::common().SavedGameBuffer;
+        const long count = file->count();
+        core::Bytes bytes;
+        for (long n = 1; n <= count && ok; ++n) {
+            ok = file->read(n, bytes);
+            if (!ok) break;
+            buffer = core::SavedGameRecord::decode(bytes);
+            if (buffer.SetName == from) {
+                buffer.SetName = to;
+                bytes = buffer.encode();
+            }
+            ok = out->writeAt(static_cast<int64_t>(n - 1) * core::SavedGameRecord::Size,
+                              bytes.data(), bytes.size());
+        }
+        if (ok) ok = out->flush();
+    }
+    if (!ok) {
+        fs.remove(scratch);
+        return false;
+    }
+    file->close();
+    if (!fs.rename(scratch, path)) {
+        fs.remove(scratch);
+        file->open();
+        return false;
+    }
+    return file->open();
 }
 
 bool nameTaken(const std::string& name, bool& readFailed) {
@@ -117,26 +163,7 @@ SaveResult renameGroup(std::string_view oldTyped, std::string_view newTyped) {
     bool readFailed = false;
     if (nameTaken(newName, readFailed)) return SaveResult::NameTaken;
     if (readFailed) return SaveResult::Failed;
-    core::RecordFile* file = savedFile();
-    bool ok = true;
-    std::vector<long> renamed;
-    const bool read = scan([&](long n, core::SavedGameRecord& r) {
-        if (!ok || r.SetName != oldName) return;
-        r.SetName = newName;
-        ok = file->writeRecord(n, r);
-        if (ok) renamed.push_back(n);
-    });
-    if (read && ok) return SaveResult::Done;
-    // A rename that stopped half-way gives the records it changed their old name back, so the
-    // group is not split between two names.
-    for (long n : renamed) {
-        core::SavedGameRecord r;
-        if (file->readRecord(n, r)) {
-            r.SetName = oldName;
-            file->writeRecord(n, r);
-        }
-    }
-    return SaveResult::Failed;
+    return rewriteNames(oldName, newName) ? SaveResult::Done : SaveResult::Failed;
 }
 
 namespace {

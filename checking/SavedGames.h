@@ -48,8 +48,9 @@ bool appendSavedGame(const core::SavedGameRecord& record);
 
 // A new group: refused when the stored name equals the name of any record.
 SaveResult createGroup(std::string_view name);
-// Gives every record of group `oldName` the name `newName`, each record in place; refused when
-// the new name equals the name of any record (its own included).
+// Gives every record of group `oldName` the name `newName`, each at its own record number, through
+// the scratch file "jogosc.dat" (the file is replaced whole or not at all); refused when the new
+// name equals the name of any record (its own included).
 SaveResult renameGroup(std::string_view oldName, std::string_view newName);
 // Deletes the group with every bet of it, through the scratch file "jogosc.dat".
 SaveResult deleteGroup(std::string_view name);

@@ -286,7 +286,7 @@ TEST_F(SavedGamesFile, ABetIsCheckedAgainstTheGameItIsSavedUnder) {
     EXPECT_EQ(f.List4.listIndex(), 0);
 }
 
-TEST_F(SavedGamesFile, ADeletionThatFailsHalfWayLeavesTheFileWholeAndSaysSo) {
+TEST_F(SavedGamesFile, AChangeThatFailsHalfWayLeavesTheFileWholeAndSaysSo) {
     const std::vector<Saved> records = {{"Jogo", "", 0},
                                         {"Jogo", "01 02 03 04 05 06", 1},
                                         {"Outro", "", 0},
@@ -294,36 +294,50 @@ TEST_F(SavedGamesFile, ADeletionThatFailsHalfWayLeavesTheFileWholeAndSaysSo) {
                                         {"Jogo", "07 08 09 10 11 12", 1}};
     struct Case {
         const char* what;
-        bool group;
-        long writesBeforeFailure;
+        std::function<void(Form26&)> change;
+        long writesBeforeFailure;  // of the scratch file; -1 for none
+        bool failRename;
     };
-    for (const Case& c : {Case{"the group, at the scratch file's first write", true, 0},
-                          Case{"the group, at its second write", true, 1},
-                          Case{"a bet, at the scratch file's third write", false, 2}}) {
+    const Case cases[] = {
+        {"the group's deletion, at the scratch file's first write",
+         [](Form26& f) { f.Command3.userClick(); }, 0, false},
+        {"the group's deletion, at its second write", [](Form26& f) { f.Command3.userClick(); }, 1,
+         false},
+        {"a bet's deletion, at the third write", [](Form26& f) { f.Command5.userClick(); }, 2,
+         false},
+        {"a bet's deletion, when the scratch file takes the file's place",
+         [](Form26& f) { f.Command5.userClick(); }, -1, true},
+        {"a rename, at the fourth record", [](Form26& f) { name(f.Command4, f, "Novo nome"); }, 3,
+         false},
+        {"a rename, when the scratch file takes the file's place",
+         [](Form26& f) { name(f.Command4, f, "Novo nome"); }, -1, true},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         putSaved(records);
         core::FaultyFileSystem faulty;
         faulty.writeFailName = "jogosc.dat";
         faulty.writesBeforeFailure = c.writesBeforeFailure;
+        faulty.failRename = c.failRename;
         openFiles(faulty);
         Form26& f = ui::app().form<Form26>();
         f.show();
         std::vector<Asked> asked;
-        if (c.group) answer("Sim");
+        const bool asks = std::string(c.what).find("group") != std::string::npos;
+        if (asks) answer("Sim");
         answer("Ok", &asked);
-        if (c.group)
-            f.Command3.userClick();
-        else
-            f.Command5.userClick();
+        c.change(f);
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].title, "Erro na Gravação");
         EXPECT_EQ(asked[0].text, "Não foi possível gravar o arquivo jogos.dat.");
         EXPECT_EQ(get("jogos.dat"), savedFile(records));
         EXPECT_FALSE(has("jogosc.dat"));
+        if (f.Text2.visible()) f.Command13.userClick();
         EXPECT_EQ(lines(f.List1), (std::vector<std::string>{"Jogo", "Outro"}));
         EXPECT_EQ(f.List2.listCount(), 2);
         // The file is still open under its number: the next change works.
         faulty.writesBeforeFailure = -1;
+        faulty.failRename = false;
         f.List2.userSelect(0);
         f.Command5.userClick();
         EXPECT_EQ(get("jogos.dat"), savedFile({records[0], records[2], records[3], records[4]}));
