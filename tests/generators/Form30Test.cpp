@@ -6,10 +6,12 @@
 #include <sstream>
 
 #include "checking/Form23.h"
+#include "checking/Form29.h"
 #include "core/Common.h"
 #include "core/Text.h"
 #include "filters/Form44.h"
 #include "generators/Form30.h"
+#include "patterns/Form18.h"
 #include "printing/Form39.h"
 #include "tests/generators/PicksFixture.h"
 #include "ui/RecordingPrinter.h"
@@ -269,6 +271,44 @@ TEST_F(Form30Test, FilteringLeavesTheSelectionAlone) {
     EXPECT_EQ(core::common().FilterCaller, 2);
     EXPECT_EQ(f.List1.listCount(), 4);
     EXPECT_EQ(f.List1.selCount(), 0);
+}
+
+TEST_F(Form30Test, SavedBetsTakeTheGameOfTheLastGeneration) {
+    put("jogos.dat", pickstest::savedBytes("Semana", "", 0));
+    Form30& f = open();
+    f.Option1[1].userClick();
+    tick(f, {5, 10, 15, 20, 25, 30});
+    settings(f, "6", "1", "6");
+    f.Command4.userClick();
+    // Choosing another game afterwards does not change what the bets are saved as.
+    f.Option1[0].userClick();
+    f.List1.userSelect(0);
+    host.whenShown<checking::Form29>([](checking::Form29& d) {
+        d.List1.userSelect(0);
+        d.Command2.userClick();
+    });
+    f.Command9.userClick();
+    EXPECT_EQ(get("jogos.dat"), pickstest::savedBytes("Semana", "", 0) +
+                                    pickstest::savedBytes("Semana", "05 10 15 20 25 30", 2));
+    EXPECT_TRUE(notices.empty());
+    // An empty list: only the notice, no group scan notice.
+    settings(f, "6", "0", "6");
+    f.Command4.userClick();
+    f.Command9.userClick();
+    EXPECT_EQ(notices, (std::vector<Notice>{{"Erro", "Não há nenhum jogo para ser gravado."}}));
+}
+
+TEST_F(Form30Test, StudiesOpenOnTheMainWindowsGame) {
+    core::common().CurrentGame = 3;
+    Form30& f = open();
+    int game = -1;
+    host.whenShown<patterns::Form18>([&game](patterns::Form18& s) {
+        for (int i = 0; i < 4; ++i)
+            if (s.Option1[i].value()) game = i;
+        s.Command1.userClick();
+    });
+    f.Command5.userClick();
+    EXPECT_EQ(game, 2);
 }
 
 TEST_F(Form30Test, ReportRowsFollowTheBetSize) {
