@@ -2,6 +2,7 @@
 #include "patterns/Form18.h"
 
 #include <string>
+#include <utility>
 
 #include "core/Common.h"
 #include "core/Format.h"
@@ -238,11 +239,26 @@ void Form18::Help_Click(int row) {
     setMousePointer(ui::MousePointer::Default);
 }
 
-// The custom studies open on this game; their editor is not part of the program yet, so the
-// button only hands over the game.
+// The custom studies open on this game.
 void Form18::Command23_Click() {
     core::common().FilterGame = static_cast<uint8_t>(selectedGame() - 1);
+    setMousePointer(ui::MousePointer::Hourglass);
+    if (customStudiesOpener()) customStudiesOpener()();
+    setMousePointer(ui::MousePointer::Arrow);
 }
+
+namespace {
+std::function<void()>& installedCustomStudiesOpener() {
+    static std::function<void()> opener;
+    return opener;
+}
+}  // namespace
+
+void setCustomStudiesOpener(std::function<void()> opener) {
+    installedCustomStudiesOpener() = std::move(opener);
+}
+
+const std::function<void()>& customStudiesOpener() { return installedCustomStudiesOpener(); }
 
 void Form18::Command1_Click() { unload(); }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
@@ -100,5 +101,11 @@ class Form18 : public ui::Form {
   private:
     std::array<Row, 19> rows_;
 };
+
+// How "Estudos &Personalizados" reaches the custom-study editor, which lives in a layer above
+// this one: the opener shows it modally (FilterGame already holds the study's game). The program
+// installs it; with none installed the button only hands over the game.
+void setCustomStudiesOpener(std::function<void()> opener);
+const std::function<void()>& customStudiesOpener();
 
 }  // namespace patterns
