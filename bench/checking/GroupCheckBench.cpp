@@ -86,6 +86,19 @@ void BM_GroupCheckWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_GroupCheckWindow)->Unit(benchmark::kMillisecond);
 
+// Opening the saved games window on the group: one scan of "jogos.dat" and 30,000 lines into the
+// Mega Sena list.
+void BM_SavedGamesWindowOpen(benchmark::State& state) {
+    ui::HeadlessHost host;
+    openFolder();
+    for (auto _ : state) {
+        checking::Form26& saved = ui::app().form<checking::Form26>();
+        benchmark::DoNotOptimize(saved.List2.listCount());
+        saved.unload();
+    }
+}
+BENCHMARK(BM_SavedGamesWindowOpen)->Unit(benchmark::kMillisecond);
+
 // The comparison with its counters and hit callback, without the list.
 void BM_GroupCheckCompare(benchmark::State& state) {
     ui::HeadlessHost host;
