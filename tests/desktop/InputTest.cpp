@@ -2,6 +2,7 @@
 // handlers as a user's would: the click of a button, a key filter in front of a text box,
 // Enter and Esc for the Default and Cancel buttons, Tab through the controls.
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -131,8 +132,12 @@ TEST_F(DesktopInputTest, TabMovesTheFocusInTabOrderAndTypingGoesWhereTheFocusIs)
     form.Text1.setFocus();
     QTest::keyClick(widget(form.Text1), Qt::Key_Tab);
     EXPECT_EQ(form.activeControl(), &form.Text2);
-    QTest::keyClicks(widget(form.Text2), "Quina");
-    EXPECT_EQ(form.Text2.text(), "Quina");
+    // Accented letters come as key events with their text (QTest types ASCII only).
+    for (QChar ch : QString::fromUtf8("Freqüência")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget(form.Text2), &press);
+    }
+    EXPECT_EQ(form.Text2.text(), "Freqüência");
     QTest::keyClick(widget(form.Text2), Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(form.activeControl(), &form.Text1);
 }
