@@ -1,0 +1,134 @@
+// The operations on "estudos.dat".
+#include "filters/StudiesFile.h"
+
+#include "core/Common.h"
+#include "core/Files.h"
+#include "core/Format.h"
+#include "core/Text.h"
+
+namespace filters {
+namespace {
+
+core::RecordFile* studiesFile() {
+    core::Files& files = core::files();
+    return files.isOpen(core::FileNo::Studies) ? &files.record(core::FileNo::Studies) : nullptr;
+}
+
+// Every stored record in order through StudyBuffer; stops when visit returns false. Returns the
+// number of the record at which it stopped, 0 when it went through all of them.
+template <class Visit>
+long scan(Visit visit) {
+    core::RecordFile* file = studiesFile();
+    if (!file) return 0;
+    core::StudyRecord& buffer = core::common().StudyBuffer;
+    const long count = file->count();
+    for (long n = 1; n <= count; ++n) {
+        if (!file->readRecord(n, buffer)) break;
+        if (!visit(buffer)) return n;
+    }
+    return 0;
+}
+
+// The leading digits of a token, or -1 when they spell a number above 255.
+int tokenValue(std::string_view token) {
+    int value = 0;
+    for (char c : token) {
+        if (c < '0' || c > '9') break;
+        value = value * 10 + (c - '0');
+        if (value > 255) return -1;
+    }
+    return value;
+}
+
+}  // namespace
+
+int divisionCount(const core::StudyRecord& study) {
+    for (int d = 0; d < 10; ++d)
+        if (study.Divisions[d][0] == 0) return d;
+    return 10;
+}
+
+std::string storedStudyName(std::string_view typed) {
+    core::StudyRecord r;
+    r.StudyName = core::trim(typed);
+    return core::StudyRecord::decode(r.encode()).StudyName;
+}
+
+std::vector<std::string> studyNames(int game) {
+    std::vector<std::string> names;
+    scan([&](const core::StudyRecord& r) {
+        if (r.StudyGame == game) names.push_back(core::trim(r.StudyName));
+        return true;
+    });
+    return names;
+}
+
+long findStudy(std::string_view name) {
+    const std::string wanted = core::trim(name);
+    return scan([&](const core::StudyRecord& r) { return core::trim(r.StudyName) != wanted; });
+}
+
+StudyResult appendStudy(std::string_view name, int game, bool orderMatters) {
+    const std::string stored = storedStudyName(name);
+    if (stored.empty()) return StudyResult::NoName;
+    if (findStudy(stored) != 0) return StudyResult::NameTaken;
+    core::RecordFile* file = studiesFile();
+    if (!file) return StudyResult::Failed;
+    core::StudyRecord& buffer = core::common().StudyBuffer;
+    buffer = core::StudyRecord{};
+    buffer.StudyName = stored;
+    buffer.StudyGame = static_cast<uint8_t>(game);
+    buffer.OrderMatters = orderMatters ? -1 : 0;
+    return file->writeRecord(file->count() + 1, buffer) ? StudyResult::Done : StudyResult::Failed;
+}
+
+bool rewriteStudy(long n) {
+    core::RecordFile* file = studiesFile();
+    return file && n >= 1 && file->writeRecord(n, core::common().StudyBuffer);
+}
+
+bool deleteStudy(std::string_view name) {
+    if (!studiesFile()) return false;
+    const std::string dropped = core::trim(name);
+    return core::files().deleteRecords(
+        core::FileNo::Studies, StudiesScratchName, [&](const core::Bytes& bytes) {
+            core::common().StudyBuffer = core::StudyRecord::decode(bytes);
+            return core::trim(core::common().StudyBuffer.StudyName) != dropped;
+        });
+}
+
+std::string divisionText(const core::StudyRecord& study, int division) {
+    std::string text;
+    for (int k = 0; k < 80; ++k) {
+        const int v = study.Divisions[division][k];
+        if (v == 0) continue;
+        if (!text.empty()) text += ' ';
+        text += core::ZeroPad(std::to_string(v), 2);
+    }
+    return text;
+}
+
+void parseDivisions(const std::array<std::string, 10>& boxes, core::StudyRecord& study) {
+    for (int d = 0; d < 10; ++d) {
+        auto& slots = study.Divisions[d];
+        for (int k = 0; k < 80; ++k) slots[k] = 0;
+        const std::string text = core::trim(boxes[d]);
+        int m = 0;
+        size_t at = 0;
+        while (at < text.size() && m < 80) {
+            const size_t start = text.find_first_not_of(' ', at);
+            if (start == std::string::npos) break;
+            size_t end = text.find(' ', start);
+            if (end == std::string::npos) end = text.size();
+            const int value = tokenValue(std::string_view(text).substr(start, end - start));
+            if (value >= 0) slots[m++] = static_cast<uint8_t>(value);
+            at = end;
+        }
+        // The exchange order: slot t takes the smaller of itself and every later slot.
+        for (int t = 0; t < m; ++t)
+            for (int q = t + 1; q < m; ++q)
+                if (slots[t] > slots[q]) std::swap(slots[t], slots[q]);
+    }
+}
+
+}  // namespace filters

@@ -1,0 +1,261 @@
+// The custom studies' file "estudos.dat" as the editor changes it: studies created through the
+// new-study dialog, rewritten with their typed divisions and deleted through the scratch copy,
+// byte for byte, with the names it refuses and a deletion that fails half-way.
+#include <string>
+#include <vector>
+
+#include "StudiesFixture.h"
+#include "core/Common.h"
+#include "filters/Form41.h"
+#include "filters/Form42.h"
+
+namespace filterstest {
+namespace {
+
+using filters::Form41;
+using filters::Form42;
+
+class StudiesFile : public StudiesFixture {
+  protected:
+    Form41& open(int game = 0, core::FileSystem& fs = core::realFileSystem()) {
+        openFiles(fs);
+        core::common().FilterGame = static_cast<uint8_t>(game);
+        Form41& f = ui::app().form<Form41>();
+        f.show();
+        return f;
+    }
+    // "&Criar Novo", the name typed, the order and game chosen, then Enter ("&Grava").
+    void create(Form41& f, const std::string& name, int game, bool orderMatters) {
+        host.whenShown<Form42>([=](Form42& d) {
+            d.Text1.userType(name);
+            d.Combo1.userSelect(orderMatters ? 0 : 1);
+            d.Option1[game].userClick();
+            d.Text1.userKeyPress(13);
+        });
+        f.Command1.userClick();
+    }
+    // The division boxes typed, then "&Gravar Modificações".
+    static void rewrite(Form41& f, const std::vector<std::string>& boxes, int order) {
+        for (int d = 0; d < 10; ++d)
+            f.Text1[d].userFill(d < static_cast<int>(boxes.size()) ? boxes[d] : "");
+        f.Combo1.userSelect(order);
+        f.Command4.userClick();
+    }
+};
+
+TEST_F(StudiesFile, NewStudiesAreAppendedBlankInCreationOrderAndShownInTheEditor) {
+    Form41& f = open();
+    create(f, "  Linhas  ", 0, true);
+    create(f, "Esquerda", 3, false);
+    EXPECT_EQ(get("estudos.dat"),
+              studiesFile({{"Linhas", 0, -1, {}}, {"Esquerda", 3, 0, {}}}));
+    // The Trinca study switched the editor to Trinca and shows it.
+    EXPECT_EQ(f.Combo2.text(), "Estudos para a Trinca");
+    EXPECT_EQ(lines(f.List1), (Lines{"Esquerda"}));
+    EXPECT_EQ(f.List1.text(), "Esquerda");
+    EXPECT_EQ(f.Label17.caption(), "Trinca");
+    EXPECT_EQ(f.Label2.caption(), "00");
+    EXPECT_EQ(f.Label4.caption(), "Não");
+    EXPECT_EQ(f.Combo1.text(), "Não");
+    for (int d = 0; d < 10; ++d) EXPECT_EQ(f.Text1[d].text(), "") << d;
+}
+
+TEST_F(StudiesFile, ANameIsRefusedWhenAnyStudyCarriesItOnceTrimmed) {
+    putStudies({{"Pares", 1, 0, {{2, 4}}}, {"Linhas", 0, -1, {{1}}}});
+    const std::string before = get("estudos.dat");
+    struct Case {
+        std::string typed;
+        bool stored;
+    } cases[] = {{"Pares", false}, {"  Pares ", false}, {"Linhas", false}, {"pares", true}};
+    for (const Case& c : cases) {
+        Form41& f = open();
+        std::vector<Asked> asked;
+        if (!c.stored) answer("Ok", &asked);
+        create(f, c.typed, 2, false);
+        if (c.stored) {
+            EXPECT_EQ(get("estudos.dat"), before + studyBytes({c.typed, 2, 0, {}})) << c.typed;
+            EXPECT_EQ(f.Combo2.text(), "Estudos para a Quina");
+        } else {
+            EXPECT_EQ(get("estudos.dat"), before) << c.typed;
+            ASSERT_EQ(asked.size(), 1u) << c.typed;
+            EXPECT_EQ(asked[0].title, "Erro na Inclusão");
+            EXPECT_EQ(asked[0].text,
+                      "Este nome já consta em nosso banco de dados. Tente outro por favor.");
+            EXPECT_EQ(f.Combo2.text(), "Estudos para a Mega Sena");  // the editor as it was
+        }
+        EXPECT_EQ(ui::app().loaded<Form42>(), nullptr);
+        f.unload();
+        put("estudos.dat", before);
+    }
+}
+
+TEST_F(StudiesFile, AnEmptyNameStoresNothingAndCancelChangesNothing) {
+    Form41& f = open();
+    create(f, "   ", 1, true);
+    host.whenShown<Form42>([](Form42& d) {
+        d.Text1.userType("Nova");
+        d.Text1.userKeyPress(27);
+    });
+    f.Command1.userClick();
+    EXPECT_EQ(get("estudos.dat"), "");
+    EXPECT_EQ(f.Combo2.text(), "Estudos para a Mega Sena");
+    EXPECT_EQ(f.List1.listCount(), 0);
+}
+
+TEST_F(StudiesFile, TheNewStudyDialogStartsWithItsDesignChoicesWhateverTheEditorShows) {
+    putStudies({{"Q", 2, -1, {{5}}}});
+    Form41& f = open(2);
+    host.whenShown<Form42>([](Form42& d) {
+        EXPECT_EQ(d.caption(), "Criar um novo estudo");
+        EXPECT_EQ(d.Text1.text(), "");
+        EXPECT_EQ(d.Combo1.text(), "Não, (3 2 1) é a mesma coisa que (1 2 3)");
+        EXPECT_TRUE(d.Option1[0].value());
+        d.Command2.userClick();
+    });
+    f.Command1.userClick();
+}
+
+TEST_F(StudiesFile, RewritingChangesOnlyTheDivisionsAndTheOrderInPlace) {
+    // Division 10 and slot 80 are never read and are written back as they were.
+    Study second{"Linhas", 0, -1, {{1, 2}, {11}}};
+    std::string secondBytes = studyBytes(second);
+    secondBytes[43 + 10] = 7;
+    secondBytes[43 + 3 + 11 * 80] = 9;
+    put("estudos.dat", studyBytes({"Outro", 0, 0, {{3}}}) + secondBytes +
+                           studyBytes({"Quina", 2, 0, {{4}}}));
+    Form41& f = open();
+    f.List1.userSelect(f.List1.findItem("Linhas"));
+    rewrite(f, {"17 5 23", "", "40 5  5"}, 1);
+
+    std::string expected = studyBytes({"Linhas", 0, 0, {{5, 17, 23}, {}, {5, 5, 40}}});
+    expected[43 + 10] = 7;
+    expected[43 + 3 + 11 * 80] = 9;
+    const std::string file = get("estudos.dat");
+    ASSERT_EQ(file.size(), 3u * 934);
+    EXPECT_EQ(file.substr(934, 934), expected);
+    EXPECT_EQ(file.substr(0, 934), studyBytes({"Outro", 0, 0, {{3}}}));
+    EXPECT_EQ(file[934 + 43 + 2 + 11 * 1], 5);  // division 2, slot 1
+    // An empty first box: no division counts, later boxes stay stored and shown.
+    EXPECT_EQ(f.Label2.caption(), "01");
+    EXPECT_EQ(f.Label4.caption(), "Não");
+    f.Text1[0].userFill("");
+    f.Command4.userClick();
+    EXPECT_EQ(f.Label2.caption(), "00");
+    f.List1.userSelect(f.List1.findItem("Outro"));
+    f.List1.userSelect(f.List1.findItem("Linhas"));
+    EXPECT_EQ(f.Text1[0].text(), "");
+    EXPECT_EQ(f.Text1[2].text(), "05 05 40");
+    EXPECT_EQ(f.Label2.caption(), "00");
+    EXPECT_EQ(f.Combo1.text(), "Não");
+}
+
+TEST_F(StudiesFile, TypedNumbersShowTwoDigitsAscendingOnceWritten) {
+    putStudies({{"A", 0, -1, {{9}}}});
+    Form41& f = open();
+    rewrite(f, {"17 5 23", "3x 7", "x"}, 0);
+    f.Combo2.userSelect(1);
+    f.Combo2.userSelect(0);
+    EXPECT_EQ(f.Text1[0].text(), "05 17 23");
+    // A pasted token is read by its leading digits; one without digits stores 0, which stands
+    // first and ends the division count there.
+    EXPECT_EQ(f.Text1[1].text(), "03 07");
+    EXPECT_EQ(f.Text1[2].text(), "");
+    EXPECT_EQ(f.Label2.caption(), "02");
+    EXPECT_EQ(f.Label4.caption(), "Sim");
+}
+
+TEST_F(StudiesFile, GravarWithNothingSelectedWritesNothing) {
+    Form41& f = open();
+    f.Text1[0].userFill("01 02");
+    f.Command4.userClick();
+    EXPECT_EQ(get("estudos.dat"), "");
+    EXPECT_EQ(f.Label2.caption(), "");
+}
+
+class Deletion : public StudiesFile {
+  protected:
+    const std::vector<Study> stored = {{"Beta", 0, 0, {{2}}},
+                                       {"Quina", 2, -1, {{5}}},
+                                       {"Alfa", 0, -1, {{1}}},
+                                       {"Gama", 0, 0, {{3}}}};
+    std::vector<Study> without(const std::string& name) const {
+        std::vector<Study> kept;
+        for (const Study& s : stored)
+            if (s.name != name) kept.push_back(s);
+        return kept;
+    }
+};
+
+TEST_F(Deletion, TheFileKeepsTheOtherStudiesInOrderAndTheListSelectsByPosition) {
+    struct Case {
+        std::string deleted;
+        std::string selectedAfter;
+        std::string firstBox;
+    } cases[] = {{"Alfa", "Beta", "02"}, {"Beta", "Gama", "03"}, {"Gama", "Beta", "02"}};
+    for (const Case& c : cases) {
+        putStudies(stored);
+        put("estudosc.dat", std::string(934 * 2, 'x'));  // left by an interrupted deletion
+        Form41& f = open();
+        f.List1.userSelect(f.List1.findItem(c.deleted));
+        std::vector<Asked> asked;
+        answer("Sim", &asked);
+        f.Command3.userClick();
+        EXPECT_EQ(get("estudos.dat"), studiesFile(without(c.deleted))) << c.deleted;
+        EXPECT_FALSE(has("estudosc.dat"));
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].title, "Confirmar");
+        EXPECT_EQ(asked[0].text, "Tem certeza que deseja excluir o item ?");
+        EXPECT_EQ(f.List1.text(), c.selectedAfter) << c.deleted;
+        EXPECT_EQ(f.Text1[0].text(), c.firstBox);
+        EXPECT_EQ(f.mousePointer(), ui::MousePointer::Arrow);
+        // The file under number 322 is the new one.
+        EXPECT_EQ(core::files().record(core::FileNo::Studies).count(), 3);
+        f.unload();
+    }
+}
+
+TEST_F(Deletion, TheOnlyStudyOfAGameLeavesAnEmptyListAndEmptyBoxes) {
+    putStudies(stored);
+    Form41& f = open(2);
+    answer("Sim");
+    f.Command3.userClick();
+    EXPECT_EQ(get("estudos.dat"), studiesFile(without("Quina")));
+    EXPECT_EQ(f.List1.listCount(), 0);
+    for (int d = 0; d < 10; ++d) EXPECT_EQ(f.Text1[d].text(), "") << d;
+    // Apagar on the empty list: no question, nothing written, the boxes emptied.
+    f.Text1[0].userType("12");
+    f.Command3.userClick();
+    EXPECT_EQ(f.Text1[0].text(), "");
+    EXPECT_EQ(get("estudos.dat"), studiesFile(without("Quina")));
+}
+
+TEST_F(Deletion, NoLeavesTheFileAsItWas) {
+    putStudies(stored);
+    Form41& f = open();
+    answer("Não");
+    f.Command3.userClick();
+    EXPECT_EQ(get("estudos.dat"), studiesFile(stored));
+    EXPECT_EQ(f.List1.text(), "Alfa");
+}
+
+TEST_F(Deletion, ARefusedRenameKeepsTheOldFileWholeOpenAndSaysSo) {
+    putStudies(stored);
+    core::FaultyFileSystem faulty;
+    faulty.failRename = true;
+    Form41& f = open(0, faulty);
+    std::vector<Asked> asked;
+    answer("Sim", &asked);
+    answer("Ok", &asked);
+    f.Command3.userClick();
+    EXPECT_EQ(get("estudos.dat"), studiesFile(stored));
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].title, "Erro na Gravação");
+    EXPECT_EQ(asked[1].text, "Não foi possível gravar o arquivo estudos.dat.");
+    EXPECT_EQ(lines(f.List1), (Lines{"Alfa", "Beta", "Gama"}));
+    faulty.failRename = false;
+    create(f, "Delta", 0, true);
+    EXPECT_EQ(get("estudos.dat"), studiesFile(stored) + studyBytes({"Delta", 0, -1, {}}));
+}
+
+}  // namespace
+}  // namespace filterstest
