@@ -1,6 +1,6 @@
 // The views of the control kinds that Qt's own widgets draw: buttons, labels, text
-// boxes, check boxes, option buttons and frames; and the drawn ones (3-D panel and
-// frame, pictures, images, lines, shapes, charts). Lists and combos: ListViews.cpp.
+// boxes, check boxes, option buttons and frames. Lists and combos: ListViews.cpp; the
+// drawn kinds: DrawnViews.cpp.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,51 +20,16 @@
 #include "desktop/DesktopHost.h"
 #include "desktop/FormWindow.h"
 #include "desktop/ListViews.h"
-#include "desktop/Painted.h"
+#include "desktop/ViewParts.h"
 #include "ui/Ui.h"
 #include "ui/Utf8.h"
 
 namespace desktop {
 namespace {
 
-Qt::Alignment horizontal(ui::Alignment a) {
-    switch (a) {
-        case ui::Alignment::Right: return Qt::AlignRight;
-        case ui::Alignment::Center: return Qt::AlignHCenter;
-        default: return Qt::AlignLeft;
-    }
-}
-
-// Controls with a Click and a DblClick that a single press must not both run: the click
-// waits for the double-click time when the control has a DblClick handler.
-class ClickTiming {
-public:
-    template <class Click, class Double>
-    void release(QWidget* context, bool hasDouble, Click click, Double dbl) {
-        (void)dbl;
-        if (!hasDouble) {
-            click();
-            return;
-        }
-        pending_ = true;
-        QTimer::singleShot(QApplication::styleHints()->mouseDoubleClickInterval(), context, [this, click] {
-            if (pending_) {
-                pending_ = false;
-                click();
-            }
-        });
-    }
-    template <class Double>
-    void doubleClick(Double dbl) {
-        pending_ = false;
-        dbl();
-    }
-    // The release that ends a double-click press sequence.
-    bool swallowNextRelease = false;
-
-private:
-    bool pending_ = false;
-};
+using parts::AreaView;
+using parts::ClickTiming;
+using parts::horizontal;
 
 class ButtonView : public ControlView {
 public:
@@ -398,41 +363,6 @@ private:
     ui::OptionButton& option_;
 };
 
-// Frames, the 3-D panel and frame, picture boxes and images: containers and pictures
-// that hear clicks and the mouse over their own area.
-template <class Widget>
-class AreaView : public ControlView {
-public:
-    AreaView(FormWindow& w, ui::Control& c) : ControlView(w, c) {
-        auto* widget = new Widget(w.parentFor(c));
-        widget->setMouseTracking(true);
-        setWidget(widget);
-    }
-
-    bool mouseEvent(QMouseEvent& e, QPoint pos, QWidget* target) override {
-        (void)target;
-        reportMouse(e, pos);
-        if (!control_) return true;
-        if (e.type() == QEvent::MouseButtonRelease && e.button() == Qt::LeftButton &&
-            widget_->rect().contains(pos)) {
-            if (clicks_.swallowNextRelease)
-                clicks_.swallowNextRelease = false;
-            else
-                clicks_.release(widget_, static_cast<bool>(control_->onDblClick), [this] { click(); }, [] {});
-        } else if (e.type() == QEvent::MouseButtonDblClick) {
-            clicks_.swallowNextRelease = true;
-            clicks_.doubleClick([this] { doubleClick(); });
-        }
-        return true;
-    }
-
-protected:
-    Widget* area() const { return static_cast<Widget*>(widget_.data()); }
-    virtual void click() = 0;
-    virtual void doubleClick() {}
-    ClickTiming clicks_;
-};
-
 class FrameView : public AreaView<QGroupBox> {
 public:
     FrameView(FormWindow& w, ui::Frame& f) : AreaView(w, f), frame_(f) {}
@@ -452,155 +382,6 @@ private:
     ui::Frame& frame_;
 };
 
-class PanelView : public AreaView<PanelWidget> {
-public:
-    PanelView(FormWindow& w, ui::Panel3D& p) : AreaView(w, p), panel_(&p) {}
-    PanelView(FormWindow& w, ui::Frame3D& f) : AreaView(w, f), frame_(&f) { area()->frameStyle = true; }
-
-protected:
-    void click() override {
-        if (!control_) return;
-        if (panel_) panel_->userClick();
-        if (frame_) frame_->userClick();
-    }
-    void sync(ui::Property p) override {
-        using P = ui::Property;
-        auto* w = area();
-        if (panel_) {
-            w->caption = toQString(panel_->caption());
-            w->alignment = horizontal(panel_->alignment());
-            w->outer = panel_->bevelOuter();
-            w->inner = panel_->bevelInner();
-            w->bevelWidth = panel_->bevelWidth();
-        } else if (frame_) {
-            w->caption = toQString(frame_->caption());
-            w->alignment = horizontal(frame_->alignment());
-        }
-        if (p == P::ForeColor || p == P::BackColor) applyColors(true);
-        w->update();
-    }
-
-private:
-    ui::Panel3D* panel_ = nullptr;
-    ui::Frame3D* frame_ = nullptr;
-};
-
-class PictureView : public AreaView<PictureWidget> {
-public:
-    PictureView(FormWindow& w, ui::PictureBox& p) : AreaView(w, p), box_(&p) {}
-    PictureView(FormWindow& w, ui::Image& i) : AreaView(w, i), image_(&i) {}
-    bool drawnBeneath() const override { return image_ != nullptr; }
-
-protected:
-    void click() override {
-        if (!control_) return;
-        if (box_) box_->userClick();
-        if (image_) image_->userClick();
-    }
-    void doubleClick() override {
-        if (!control_) return;
-        if (box_) box_->userDblClick();
-        if (image_) image_->userDblClick();
-    }
-    void sync(ui::Property p) override {
-        using P = ui::Property;
-        auto* w = area();
-        if (p == P::Picture) {
-            const std::string& name = box_ ? box_->picture() : image_->picture();
-            w->pixmap = name.empty() ? QPixmap()
-                                     : QPixmap(QString::fromStdString(window_.host().resolvePicture(name)));
-        }
-        w->stretch = image_ && image_->stretch();
-        w->border = (box_ ? box_->borderStyle() : image_->borderStyle()) == ui::BorderStyle::FixedSingle;
-        if (p == P::ForeColor || p == P::BackColor) applyColors(box_ != nullptr);
-        w->update();
-    }
-
-private:
-    ui::PictureBox* box_ = nullptr;
-    ui::Image* image_ = nullptr;
-};
-
-class LineView : public ControlView {
-public:
-    LineView(FormWindow& w, ui::Line& l) : ControlView(w, l), line_(l) {
-        setWidget(new LineWidget(w.parentFor(l)));
-    }
-    bool drawnBeneath() const override { return true; }
-
-protected:
-    void sync(ui::Property) override {
-        auto* w = static_cast<LineWidget*>(widget_.data());
-        const int t = tpp();
-        const int pen = std::max(1, line_.borderWidth());
-        // The widget covers the bounding box, widened by the pen so that flat lines show.
-        const int x = std::min(line_.x1(), line_.x2()), y = std::min(line_.y1(), line_.y2());
-        const int px = toPixels(x, t) - pen, py = toPixels(y, t) - pen;
-        w->setGeometry(px, py, toPixels(std::abs(line_.x2() - line_.x1()), t) + 2 * pen + 1,
-                       toPixels(std::abs(line_.y2() - line_.y1()), t) + 2 * pen + 1);
-        w->from = QPointF(toPixels(line_.x1(), t) - px + 0.5, toPixels(line_.y1(), t) - py + 0.5);
-        w->to = QPointF(toPixels(line_.x2(), t) - px + 0.5, toPixels(line_.y2(), t) - py + 0.5);
-        w->color = toQColor(line_.borderColor());
-        w->width = pen;
-        w->update();
-    }
-
-private:
-    ui::Line& line_;
-};
-
-class ShapeView : public ControlView {
-public:
-    ShapeView(FormWindow& w, ui::Shape& s) : ControlView(w, s), shape_(s) {
-        setWidget(new ShapeWidget(w.parentFor(s)));
-    }
-    bool drawnBeneath() const override { return true; }
-
-protected:
-    void sync(ui::Property) override {
-        auto* w = static_cast<ShapeWidget*>(widget_.data());
-        w->kind = shape_.shape();
-        w->border = toQColor(shape_.borderColor());
-        w->fill = toQColor(shape_.fillColor());
-        w->back = toQColor(shape_.backColor());
-        w->filled = shape_.fillStyle() == ui::FillStyle::Solid;
-        w->opaque = shape_.backStyle() == ui::BackStyle::Opaque;
-        w->borderWidth = std::max(1, shape_.borderWidth());
-        w->update();
-    }
-
-private:
-    ui::Shape& shape_;
-};
-
-class ChartView : public ControlView {
-public:
-    ChartView(FormWindow& w, ui::Chart& c) : ControlView(w, c), chart_(c) {
-        auto* widget = new ChartWidget(w.parentFor(c));
-        widget->setMouseTracking(true);
-        setWidget(widget);
-    }
-
-    bool mouseEvent(QMouseEvent& e, QPoint pos, QWidget* target) override {
-        (void)target;
-        reportMouse(e, pos);
-        if (control_ && e.type() == QEvent::MouseButtonRelease && e.button() == Qt::LeftButton)
-            chart_.userClick();
-        return true;
-    }
-
-protected:
-    void sync(ui::Property) override {
-        auto* w = static_cast<ChartWidget*>(widget_.data());
-        w->values = chart_.values();
-        w->lines = chart_.style() == ui::ChartStyle::Lines;
-        w->update();
-    }
-
-private:
-    ui::Chart& chart_;
-};
-
 }  // namespace
 
 std::unique_ptr<ControlView> makeView(FormWindow& window, ui::Control& control) {
@@ -614,14 +395,8 @@ std::unique_ptr<ControlView> makeView(FormWindow& window, ui::Control& control) 
         case K::ListBox: return makeListView(window, static_cast<ui::ListBox&>(control));
         case K::ComboBox: return makeComboView(window, static_cast<ui::ComboBox&>(control));
         case K::Frame: return std::make_unique<FrameView>(window, static_cast<ui::Frame&>(control));
-        case K::Panel3D: return std::make_unique<PanelView>(window, static_cast<ui::Panel3D&>(control));
-        case K::Frame3D: return std::make_unique<PanelView>(window, static_cast<ui::Frame3D&>(control));
-        case K::PictureBox: return std::make_unique<PictureView>(window, static_cast<ui::PictureBox&>(control));
-        case K::Image: return std::make_unique<PictureView>(window, static_cast<ui::Image&>(control));
-        case K::Line: return std::make_unique<LineView>(window, static_cast<ui::Line&>(control));
-        case K::Shape: return std::make_unique<ShapeView>(window, static_cast<ui::Shape&>(control));
-        case K::Chart: return std::make_unique<ChartView>(window, static_cast<ui::Chart&>(control));
         case K::Timer: return nullptr;
+        default: return makeDrawnView(window, control);
     }
     return nullptr;
 }
