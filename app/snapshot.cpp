@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -92,6 +93,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     desktop::DesktopHost host(desktop::DesktopPrinter::Target::PdfFile);
+    // A window that asks something while loading is answered with its close box.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        for (ui::Form* f : ui::app().loadedForms())
+            if (f->isModal()) f->userClose();
+    });
+    closer.start(500);
     if (!first.empty()) {
         const app::WindowEntry* before = app::findWindow(first);
         if (!before) {
