@@ -1,0 +1,267 @@
+// The custom filter window.
+#include "filters/Form43.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "core/Common.h"
+#include "core/Format.h"
+#include "core/Numbers.h"
+#include "core/Text.h"
+#include "filters/CallerGames.h"
+#include "filters/DivisionPattern.h"
+#include "filters/Form41.h"
+#include "ui/App.h"
+
+namespace filters {
+namespace {
+
+std::vector<std::string> tokens(const std::string& text) {
+    std::vector<std::string> out;
+    size_t at = 0;
+    while (true) {
+        const size_t start = text.find_first_not_of(' ', at);
+        if (start == std::string::npos) break;
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        out.push_back(text.substr(start, end - start));
+        at = end;
+    }
+    return out;
+}
+
+bool isMarked(const std::string& line) { return !line.empty() && line[0] == 'X'; }
+
+}  // namespace
+
+Form43::Form43() : StudyWindow("Form43") {
+    setCaption("Filtros Personalizados");
+    setBorder(ui::FormBorder::FixedDialog);
+    setMinButton(false);
+    setMaxButton(false);
+    setShowInTaskbar(false);
+    designSharedControls();
+    layOut();
+
+    onLoad = [this] { Form_Load(); };
+    Command19.onClick = [this] { Command19_Click(); };
+    Command1.onClick = [this] { Command1_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
+    Command2.onClick = [this] { Command2_Click(); };
+}
+
+void Form43::layOut() {
+    move(0, 0, 11700, 7380);
+
+    Frame1.setCaption("Selecione o Filtro que deseja ");
+    Frame1.move(120, 60, 3975, 2970);
+    for (const char* item : {"Filtros para a Mega Sena", "Filtros para a Super Sena",
+                             "Filtros para a Quina", "Filtros para a Trinca"})
+        Combo2.addItem(item);
+    Combo2.setContainer(Frame1);
+    Combo2.move(120, 270, 3735, 315);
+    Combo2.setTabIndex(0);
+    List1.setContainer(Frame1);
+    List1.move(120, 660, 3735, 1230);
+    List1.setTabIndex(1);
+    struct Pair {
+        ui::Label* caption;
+        const char* text;
+        ui::Label* value;
+    };
+    const Pair pairs[3] = {{&Label16, "Filtro para a:", &Label17},
+                           {&Label1, "Qtd. Divisões do Volante:", &Label2},
+                           {&Label3, "Ordem Importa ?", &Label4}};
+    for (int i = 0; i < 3; ++i) {
+        pairs[i].caption->setCaption(pairs[i].text);
+        pairs[i].caption->setContainer(Frame1);
+        pairs[i].caption->move(120, 1980 + i * 300, 2415, 255);
+        pairs[i].value->setContainer(Frame1);
+        pairs[i].value->move(2580, 1980 + i * 300, 1275, 255);
+    }
+
+    Frame2.setCaption("Visualização do Filtro ");
+    Frame2.move(4215, 60, 4095, 2970);
+    for (int i = 0; i < 80; ++i) Label5[i].setContainer(Frame2);
+    layOutGrid(165, 360, 375, 285);
+
+    Frame3.setCaption("Parâmetros para a realização do estudo ");
+    Frame3.move(8430, 60, 3135, 1515);
+    Label19.setCaption("Conc. Inicial:");
+    Label20.setCaption("Conc. Final:");
+    ui::Label* rangeLabels[2] = {&Label19, &Label20};
+    for (int i = 0; i < 2; ++i) {
+        rangeLabels[i]->setContainer(Frame3);
+        rangeLabels[i]->move(120, 300 + i * 360, 1215, 255);
+        Text2[i].setContainer(Frame3);
+        Text2[i].move(1395, 255 + i * 360, 855, 315);
+        Text2[i].setTabIndex(2 + i);
+    }
+    Command6.setContainer(Frame3);
+    Command6.move(120, 1020, 2895, 375);
+    Command6.setTabIndex(4);
+
+    Frame4.move(8430, 1620, 3135, 5190);
+    Label21.setCaption("Concursos:");
+    Label21.setContainer(Frame4);
+    Label21.move(120, 180, 2895, 255);
+    List2.setContainer(Frame4);
+    List2.move(120, 435, 2895, 2100);
+    List2.setTabIndex(5);
+    Label22.setCaption("Estatísticas:");
+    Label22.setContainer(Frame4);
+    Label22.move(120, 2625, 2895, 255);
+    List3.setContainer(Frame4);
+    List3.move(120, 2880, 2895, 2160);
+    List3.setTabIndex(6);
+
+    Frame5.move(120, 3090, 5640, 3720);
+    Label7.setCaption(
+        "Desejo eliminar do meu jogo todos os volantes que possuam a seguinte combinação do "
+        "filtro selecionado:");
+    Label7.setContainer(Frame5);
+    Label7.setForeColor(ui::colors::Blue);
+    Label7.setAlignment(ui::Alignment::Center);
+    Label7.setWordWrap(true);
+    Label7.move(120, 180, 5400, 495);
+    List4.setMultiSelect(ui::MultiSelect::Simple);
+    List4.setContainer(Frame5);
+    List4.move(120, 720, 4755, 2520);
+    List4.setTabIndex(7);
+    Command19.setCaption("--");
+    Command19.setContainer(Frame5);
+    Command19.move(4995, 720, 495, 375);
+    Command19.setTabIndex(8);
+    Command1.setCaption("&Filtrar");
+    Command1.setContainer(Frame5);
+    Command1.move(120, 3270, 4755, 375);
+    Command1.setTabIndex(9);
+
+    Frame6.move(5880, 3090, 2430, 3240);
+    Label6.setCaption(
+        "Para criar um novo filtro no seu Zelvora, clique no botão abaixo. Lá também encontrarás "
+        "as instruções de como utilizar estes filtros.");
+    Label6.setContainer(Frame6);
+    Label6.setForeColor(ui::colors::Red);
+    Label6.setAlignment(ui::Alignment::Center);
+    Label6.setWordWrap(true);
+    Label6.move(120, 180, 2190, 1695);
+    Command3.setCaption("&Estudos Personalizados");
+    Command3.setContainer(Frame6);
+    Command3.move(120, 2040, 2190, 495);
+    Command3.setTabIndex(10);
+
+    Command2.setCaption("&Cancelar");
+    Command2.setCancel(true);
+    Command2.move(5880, 6435, 2430, 375);
+    Command2.setTabIndex(11);
+
+    // The division boxes only carry the shown study's numbers; "&Visualizar Estudo" lies
+    // beyond the window's right edge.
+    for (int d = 0; d < 10; ++d) {
+        Text1[d].setVisible(false);
+        Text1[d].setTabStop(false);
+    }
+    Command5.move(12000, 0, 1935, 375);
+    Command5.setTabStop(false);
+}
+
+void Form43::Form_Load() {
+    centre();
+    for (int i = 0; i < 80; ++i) Label5[i].setCaption(core::ZeroPad(std::to_string(i + 1), 2));
+    Combo2.setListIndex(0);
+    const int game = core::common().FilterGame;
+    if (game <= 3) Combo2.setListIndex(game);
+}
+
+void Form43::gameChanging() {
+    List1.clear();
+    List2.clear();
+    List3.clear();
+    List4.clear();
+}
+
+std::string Form43::betPattern(const std::string& numbers) {
+    // The bet's numbers into SlipNumbers, each blank-separated token as its value.
+    auto& slips = core::common().SlipNumbers;
+    for (int i = 0; i < 30; ++i) slips[i] = 0;
+    std::vector<std::string> bet;
+    int slot = 0;
+    for (const std::string& token : tokens(numbers)) {
+        const int value = static_cast<int>(core::val(token));
+        if (slot < 30) slips[slot++] = static_cast<int16_t>(value);
+        bet.push_back(core::ZeroPad(std::to_string(value), 2));
+    }
+    // A number counts in a division whose box holds it as one of its two-digit texts.
+    const int shown = std::clamp(static_cast<int>(core::val(Label2.caption())), 0, 10);
+    std::vector<int> counts(shown, 0);
+    for (int d = 0; d < shown; ++d) {
+        const std::vector<std::string> division = tokens(Text1[d].text());
+        const std::set<std::string> held(division.begin(), division.end());
+        for (const std::string& n : bet) counts[d] += held.count(n) != 0;
+    }
+    return core::trim(DivisionPattern(counts, Label4.caption() == "Sim"));
+}
+
+void Form43::ListGamePatterns() {
+    const int caller = core::common().FilterCaller;
+    const ui::ListBox* bets = callerList(caller);
+    if (!bets) return;
+    std::set<std::string> listed;
+    for (int i = 0; i < List4.listCount(); ++i) listed.insert(core::trim(List4.list(i)));
+    for (int i = 0; i < bets->listCount(); ++i) {
+        const std::string pattern = betPattern(numbersText(bets->list(i), caller));
+        if (listed.insert(pattern).second) List4.addItem(pattern);
+    }
+}
+
+void Form43::Command19_Click() {
+    for (int i = 0; i < List4.listCount(); ++i) List4.setSelected(i, !List4.selected(i));
+}
+
+void Form43::Command1_Click() {
+    setMousePointer(ui::MousePointer::Hourglass);
+    const int caller = core::common().FilterCaller;
+    if (ui::ListBox* bets = callerList(caller)) {
+        if (List4.listCount() > 0) {
+            for (int line = 0; line < bets->listCount(); ++line) {
+                const std::string pattern = betPattern(numbersText(bets->list(line), caller));
+                for (int i = 0; i < List4.listCount(); ++i) {
+                    if (List4.selected(i) && core::trim(List4.list(i)) == pattern &&
+                        !isMarked(bets->list(line)))
+                        bets->setList(line, "X" + bets->list(line));
+                }
+            }
+        }
+        ui::ListBox* prizes = callerPrizes(caller);
+        std::vector<bool> marked(bets->listCount());
+        for (int i = 0; i < bets->listCount(); ++i) marked[i] = isMarked(bets->list(i));
+        auto markedRow = [&](int i, const ui::ListItem&) {
+            return i < static_cast<int>(marked.size()) && marked[i];
+        };
+        bets->removeItems(markedRow);
+        if (prizes) prizes->removeItems(markedRow);
+        auto renumber = [](ui::ListBox& list, int width) {
+            for (int i = 0; i < list.listCount(); ++i)
+                list.setList(i, core::ZeroPad(std::to_string(i + 1), width) + " -" +
+                                    core::midChars(list.list(i), width + 3));
+        };
+        renumber(*bets, counterDigits(caller));
+        if (prizes) renumber(*prizes, 4);
+    }
+    setMousePointer(ui::MousePointer::Arrow);
+    unload();
+}
+
+void Form43::Command3_Click() {
+    setMousePointer(ui::MousePointer::Hourglass);
+    ShowCustomStudies();
+    setMousePointer(ui::MousePointer::Arrow);
+}
+
+void Form43::Command2_Click() { unload(); }
+
+void ShowCustomFilters() { ui::app().form<Form43>().showModal(); }
+
+}  // namespace filters
