@@ -7,6 +7,7 @@
 #include "checking/Form29.h"
 #include "core/Common.h"
 #include "filters/Form35.h"
+#include "filters/Form43.h"
 #include "filters/Form44.h"
 #include "patterns/Form18.h"
 #include "printing/Form17.h"
@@ -26,7 +27,7 @@ bool chooseFilterKind() {
     return true;
 }
 
-void showCustomFilter() {}
+void showCustomFilter() { filters::ShowCustomFilters(); }
 
 void showPredefinedFilter() { filters::ShowPredefinedFilters(); }
 
