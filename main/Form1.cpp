@@ -13,6 +13,7 @@
 #include "core/Text.h"
 #include "dialogs/Form27.h"
 #include "dialogs/ReportFrame.h"
+#include "filters/Form41.h"
 #include "generators/Form31.h"
 #include "generators/Form45.h"
 #include "main/DrawListing.h"
@@ -201,6 +202,8 @@ void Form1::Form_Load() {
     if (screen.widthPixels() == 640 && screen.heightPixels() == 480)
         ui::app().form<Monitor>().showModal();
     core::seedRandomFromClock();
+    // The past-draw study opens the custom studies wherever it is shown from.
+    filters::installPastDrawStudyOpener();
     const char* items[] = {"Mais detalhes sobre o estudo numérico.....",
                            "Estudo de Concursos Anteriores",
                            "Combinações para a Mega, Super, Quina e Trinca",
