@@ -120,13 +120,49 @@
 #include "generators/Form31.h"
 #define ZELVORA_HAS_GENERATORS_FORM31 1
 #endif
+#if ZELVORA_WITH_GENERATORS && __has_include("generators/Form36.h")
+#include "generators/Form36.h"
+#define ZELVORA_HAS_GENERATORS_FORM36 1
+#endif
+#if ZELVORA_WITH_GENERATORS && __has_include("generators/Form37.h")
+#include "generators/Form37.h"
+#define ZELVORA_HAS_GENERATORS_FORM37 1
+#endif
 #if ZELVORA_WITH_GENERATORS && __has_include("generators/Form45.h")
 #include "generators/Form45.h"
 #define ZELVORA_HAS_GENERATORS_FORM45 1
 #endif
+#if ZELVORA_WITH_GENERATORS && __has_include("generators/Form46.h")
+#include "generators/Form46.h"
+#define ZELVORA_HAS_GENERATORS_FORM46 1
+#endif
+#if ZELVORA_WITH_GENERATORS && __has_include("generators/Form47.h")
+#include "generators/Form47.h"
+#define ZELVORA_HAS_GENERATORS_FORM47 1
+#endif
+#if ZELVORA_WITH_GENERATORS && __has_include("generators/Form48.h")
+#include "generators/Form48.h"
+#define ZELVORA_HAS_GENERATORS_FORM48 1
+#endif
+#if ZELVORA_WITH_GENERATORS && __has_include("generators/Form49.h")
+#include "generators/Form49.h"
+#define ZELVORA_HAS_GENERATORS_FORM49 1
+#endif
 #if ZELVORA_WITH_FILTERS && __has_include("filters/Form35.h")
 #include "filters/Form35.h"
 #define ZELVORA_HAS_FILTERS_FORM35 1
+#endif
+#if ZELVORA_WITH_FILTERS && __has_include("filters/Form41.h")
+#include "filters/Form41.h"
+#define ZELVORA_HAS_FILTERS_FORM41 1
+#endif
+#if ZELVORA_WITH_FILTERS && __has_include("filters/Form42.h")
+#include "filters/Form42.h"
+#define ZELVORA_HAS_FILTERS_FORM42 1
+#endif
+#if ZELVORA_WITH_FILTERS && __has_include("filters/Form43.h")
+#include "filters/Form43.h"
+#define ZELVORA_HAS_FILTERS_FORM43 1
 #endif
 #if ZELVORA_WITH_FILTERS && __has_include("filters/Form44.h")
 #include "filters/Form44.h"
@@ -245,11 +281,38 @@ const std::vector<WindowEntry>& windows() {
 #if ZELVORA_HAS_GENERATORS_FORM31
         list.push_back(entry<generators::Form31>("Form31"));
 #endif
+#if ZELVORA_HAS_GENERATORS_FORM36
+        list.push_back(entry<generators::Form36>("Form36"));
+#endif
+#if ZELVORA_HAS_GENERATORS_FORM37
+        list.push_back(entry<generators::Form37>("Form37"));
+#endif
 #if ZELVORA_HAS_GENERATORS_FORM45
         list.push_back(entry<generators::Form45>("Form45"));
 #endif
+#if ZELVORA_HAS_GENERATORS_FORM46
+        list.push_back(entry<generators::Form46>("Form46"));
+#endif
+#if ZELVORA_HAS_GENERATORS_FORM47
+        list.push_back(entry<generators::Form47>("Form47"));
+#endif
+#if ZELVORA_HAS_GENERATORS_FORM48
+        list.push_back(entry<generators::Form48>("Form48"));
+#endif
+#if ZELVORA_HAS_GENERATORS_FORM49
+        list.push_back(entry<generators::Form49>("Form49"));
+#endif
 #if ZELVORA_HAS_FILTERS_FORM35
         list.push_back(entry<filters::Form35>("Form35"));
+#endif
+#if ZELVORA_HAS_FILTERS_FORM41
+        list.push_back(entry<filters::Form41>("Form41"));
+#endif
+#if ZELVORA_HAS_FILTERS_FORM42
+        list.push_back(entry<filters::Form42>("Form42"));
+#endif
+#if ZELVORA_HAS_FILTERS_FORM43
+        list.push_back(entry<filters::Form43>("Form43"));
 #endif
 #if ZELVORA_HAS_FILTERS_FORM44
         list.push_back(entry<filters::Form44>("Form44"));
