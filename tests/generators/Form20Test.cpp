@@ -12,6 +12,7 @@
 #include "dialogs/ReportFrame.h"
 #include "generators/Form20.h"
 #include "filters/Form35.h"
+#include "filters/Form43.h"
 #include "filters/Form44.h"
 #include "generators/Form24.h"
 #include "patterns/Form18.h"
@@ -311,6 +312,42 @@ TEST_F(Form20Test, FilteringReselectsTheFirstRowOfBothLists) {
         EXPECT_TRUE(f.List1.selected(0));
         EXPECT_TRUE(f.List2.selected(0));
         EXPECT_EQ(f.mousePointer(), ui::MousePointer::Default);
+    }
+}
+
+TEST_F(Form20Test, CustomFiltersWorkUnderTheHourglassAndMayLeaveNothing) {
+    putDraws("quina.dat", someDraws(30, 80, 5));
+    Form20& f = open();
+    f.Option1[2].userClick();
+    enter(f.Text1[2], "0");
+    f.List1.setSelected(0, false);
+    for (bool deleteAll : {false, true}) {
+        SCOPED_TRACE(deleteAll);
+        host.whenShown<filters::Form44>([](filters::Form44& k) { k.Command2.userClick(); });
+        ui::MousePointer during = ui::MousePointer::Default;
+        int game = -1;
+        host.whenShown<filters::Form43>([&](filters::Form43& c) {
+            during = f.mousePointer();
+            game = core::common().FilterGame;
+            // A filter that rejects every bet leaves both lists empty.
+            if (deleteAll) {
+                f.List1.clear();
+                f.List2.clear();
+            }
+            c.Command2.userClick();
+        });
+        f.Command7.userClick();
+        EXPECT_EQ(host.pendingScripts(), 0);
+        EXPECT_EQ(during, ui::MousePointer::Hourglass);
+        EXPECT_EQ(game, 2);
+        EXPECT_EQ(f.mousePointer(), ui::MousePointer::Default);
+        if (!deleteAll) {
+            EXPECT_TRUE(f.List1.selected(0));
+            EXPECT_TRUE(f.List2.selected(0));
+        } else {
+            EXPECT_EQ(f.List1.selCount(), 0);
+            EXPECT_EQ(f.List2.listIndex(), -1);
+        }
     }
 }
 
