@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -35,10 +36,14 @@ void PanelWidget::paintEvent(QPaintEvent*) {
         const QFontMetrics fm(font());
         const int top = fm.height() / 2;
         const QRect box = rect().adjusted(0, top, 0, 0);
-        bevel(p, box, ui::Bevel::Inset, 1, palette());
-        bevel(p, box.adjusted(1, 1, -1, -1), ui::Bevel::Raised, 1, palette());
+        if (border) {
+            bevel(p, box, ui::Bevel::Inset, 1, palette());
+            bevel(p, box.adjusted(1, 1, -1, -1), ui::Bevel::Raised, 1, palette());
+        }
         if (!caption.isEmpty()) {
-            const int w = fm.horizontalAdvance(caption) + 6;
+            QString shown = caption;
+            shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            const int w = fm.horizontalAdvance(shown) + 6;
             int x = 8;
             if (alignment & Qt::AlignHCenter) x = (width() - w) / 2;
             if (alignment & Qt::AlignRight) x = width() - w - 8;

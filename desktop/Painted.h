@@ -23,8 +23,10 @@ public:
     ui::Bevel outer = ui::Bevel::Raised;
     ui::Bevel inner = ui::Bevel::None;
     int bevelWidth = 1;
-    // A 3-D frame draws a grooved border with the caption on its top edge.
+    // A frame (plain or 3-D) draws a grooved border with the caption on its top edge;
+    // without border only the caption.
     bool frameStyle = false;
+    bool border = true;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,7 +2,6 @@
 // boxes, check boxes, option buttons and frames. Lists and combos: ListViews.cpp; the
 // drawn kinds: DrawnViews.cpp.
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -20,6 +19,7 @@
 #include "desktop/DesktopHost.h"
 #include "desktop/FormWindow.h"
 #include "desktop/ListViews.h"
+#include "desktop/Painted.h"
 #include "desktop/ViewParts.h"
 #include "ui/Ui.h"
 #include "ui/Utf8.h"
@@ -363,9 +363,14 @@ private:
     ui::OptionButton& option_;
 };
 
-class FrameView : public AreaView<QGroupBox> {
+// A frame draws its caption on its top edge, as the window system does (a group box of
+// Qt's styles puts it above the border, where the program's controls may stand).
+class FrameView : public AreaView<PanelWidget> {
 public:
-    FrameView(FormWindow& w, ui::Frame& f) : AreaView(w, f), frame_(f) {}
+    FrameView(FormWindow& w, ui::Frame& f) : AreaView(w, f), frame_(f) {
+        area()->frameStyle = true;
+        area()->alignment = Qt::AlignLeft;
+    }
 
 protected:
     void click() override {
@@ -373,9 +378,10 @@ protected:
     }
     void sync(ui::Property p) override {
         using P = ui::Property;
-        if (p == P::Caption) area()->setTitle(toQString(frame_.caption()));
-        if (p == P::BorderStyle) area()->setFlat(frame_.borderStyle() == ui::BorderStyle::None);
+        if (p == P::Caption) area()->caption = toQString(frame_.caption());
+        if (p == P::BorderStyle) area()->border = frame_.borderStyle() != ui::BorderStyle::None;
         if (p == P::ForeColor || p == P::BackColor) applyColors(true);
+        area()->update();
     }
 
 private:

@@ -4,12 +4,12 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QGroupBox>
 #include <QLabel>
 
 #include "DesktopFixture.h"
 #include "app/Windows.h"
 #include "desktop/Convert.h"
+#include "desktop/Painted.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -66,8 +66,8 @@ TEST_F(DesktopAllWindowsTest, EveryControlHasItsWidgetWithItsGeometryAndCaption)
             if (auto* button = qobject_cast<QAbstractButton*>(w)) {
                 EXPECT_EQ(button->text(), caption);
             }
-            if (auto* group = qobject_cast<QGroupBox*>(w)) {
-                EXPECT_EQ(group->title(), caption);
+            if (auto* panel = dynamic_cast<desktop::PanelWidget*>(w)) {
+                EXPECT_EQ(panel->caption, caption);
             }
             if (auto* label = qobject_cast<QLabel*>(w)) {
                 EXPECT_EQ(label->text().toStdString(), static_cast<ui::Label*>(c)->plainCaption());
