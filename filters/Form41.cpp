@@ -49,15 +49,15 @@ void Form41::layOut() {
     move(0, 0, 11700, 8460);
 
     Frame1.setCaption("Nome do Estudo ");
-    Frame1.move(120, 60, 3975, 3330);
+    Frame1.move(120, 60, 3495, 3330);
     for (const char* item : {"Estudos para a Mega Sena", "Estudos para a Super Sena",
                              "Estudos para a Quina", "Estudos para a Trinca"})
         Combo2.addItem(item);
     Combo2.setContainer(Frame1);
-    Combo2.move(120, 270, 3735, 315);
+    Combo2.move(120, 270, 3255, 315);
     Combo2.setTabIndex(0);
     List1.setContainer(Frame1);
-    List1.move(120, 660, 3735, 1230);
+    List1.move(120, 660, 3255, 1230);
     List1.setTabIndex(1);
     struct Pair {
         ui::Label* caption;
@@ -70,21 +70,21 @@ void Form41::layOut() {
     for (int i = 0; i < 3; ++i) {
         pairs[i].caption->setCaption(pairs[i].text);
         pairs[i].caption->setContainer(Frame1);
-        pairs[i].caption->move(120, 1980 + i * 270, 2415, 255);
+        pairs[i].caption->move(120, 1980 + i * 270, 2055, 255);
         pairs[i].value->setContainer(Frame1);
-        pairs[i].value->move(2580, 1980 + i * 270, 1275, 255);
+        pairs[i].value->move(2220, 1980 + i * 270, 1155, 255);
     }
     Command1.setCaption("&Criar Novo");
     Command1.setContainer(Frame1);
-    Command1.move(120, 2850, 1815, 375);
+    Command1.move(120, 2850, 1575, 375);
     Command1.setTabIndex(2);
     Command3.setCaption("&Apagar");
     Command3.setContainer(Frame1);
-    Command3.move(2040, 2850, 1815, 375);
+    Command3.move(1800, 2850, 1575, 375);
     Command3.setTabIndex(3);
 
     Frame2.setCaption("Visualização do Estudo ");
-    Frame2.move(4215, 60, 4095, 3330);
+    Frame2.move(3735, 60, 4095, 3330);
     for (int i = 0; i < 80; ++i) Label5[i].setContainer(Frame2);
     layOutGrid(165, 270, 375, 285);
     Command6.setContainer(Frame2);
@@ -92,7 +92,7 @@ void Form41::layOut() {
     Command6.setTabIndex(4);
 
     Frame3.setCaption("Parâmetros para a realização do estudo ");
-    Frame3.move(8430, 60, 3135, 1035);
+    Frame3.move(7950, 60, 3615, 1035);
     Label19.setCaption("Conc. Inicial:");
     Label20.setCaption("Conc. Final:");
     ui::Label* rangeLabels[2] = {&Label19, &Label20};
@@ -104,27 +104,27 @@ void Form41::layOut() {
         Text2[i].setTabIndex(5 + i);
     }
 
-    Frame4.move(8430, 1140, 3135, 6255);
+    Frame4.move(7950, 1140, 3615, 6255);
     Label24.setContainer(Frame4);
     Label24.setFontBold(true);
     Label24.setForeColor(ui::colors::Blue);
     Label24.setAlignment(ui::Alignment::Center);
-    Label24.move(120, 180, 2895, 255);
+    Label24.move(120, 180, 3375, 255);
     Label21.setCaption("Concursos:");
     Label21.setContainer(Frame4);
-    Label21.move(120, 480, 2895, 255);
+    Label21.move(120, 480, 3375, 255);
     List2.setContainer(Frame4);
-    List2.move(120, 735, 2895, 2400);
+    List2.move(120, 735, 3375, 2400);
     List2.setTabIndex(7);
     Label22.setCaption("Estatísticas:");
     Label22.setContainer(Frame4);
-    Label22.move(120, 3225, 2895, 255);
+    Label22.move(120, 3225, 3375, 255);
     List3.setContainer(Frame4);
-    List3.move(120, 3480, 2895, 2640);
+    List3.move(120, 3480, 3375, 2640);
     List3.setTabIndex(8);
 
     Frame5.setCaption("Configurações do Estudo ");
-    Frame5.move(120, 3450, 8190, 3945);
+    Frame5.move(120, 3450, 7710, 3945);
     for (int d = 0; d < 10; ++d) {
         const int y = 270 + d * 300;
         Label6[d].setCaption(divisionCaptions[d]);
@@ -135,7 +135,7 @@ void Form41::layOut() {
         Cores[d].setBorderStyle(ui::BorderStyle::FixedSingle);
         Cores[d].move(1620, y, 255, 255);
         Text1[d].setContainer(Frame5);
-        Text1[d].move(1935, y - 15, 6135, 285);
+        Text1[d].move(1935, y - 15, 5655, 285);
         Text1[d].setTabIndex(9 + d);
     }
     Label18.setCaption("Ordem Importa ?");
@@ -148,19 +148,19 @@ void Form41::layOut() {
     Combo1.move(1620, 3480, 1095, 315);
     Combo1.setTabIndex(19);
     Command5.setContainer(Frame5);
-    Command5.move(2880, 3465, 1935, 375);
+    Command5.move(2760, 3465, 1815, 375);
     Command5.setTabIndex(20);
     Command4.setCaption("&Gravar Modificações");
     Command4.setContainer(Frame5);
-    Command4.move(4935, 3465, 2055, 375);
+    Command4.move(4680, 3465, 1935, 375);
     Command4.setTabIndex(21);
     OLE1.setPicture("document.png");
     OLE1.setBorderStyle(ui::BorderStyle::None);
     OLE1.setContainer(Frame5);
-    OLE1.move(7080, 3390, 480, 480);
+    OLE1.move(6690, 3390, 480, 480);
     Label25.setCaption("Ajuda");
     Label25.setContainer(Frame5);
-    Label25.move(7590, 3525, 540, 255);
+    Label25.move(7170, 3525, 495, 255);
 
     Command7.setCaption("&Imprime");
     Command7.move(120, 7500, 1215, 375);

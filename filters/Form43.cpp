@@ -55,15 +55,15 @@ void Form43::layOut() {
     move(0, 0, 11700, 7380);
 
     Frame1.setCaption("Selecione o Filtro que deseja ");
-    Frame1.move(120, 60, 3975, 2970);
+    Frame1.move(120, 60, 3495, 2970);
     for (const char* item : {"Filtros para a Mega Sena", "Filtros para a Super Sena",
                              "Filtros para a Quina", "Filtros para a Trinca"})
         Combo2.addItem(item);
     Combo2.setContainer(Frame1);
-    Combo2.move(120, 270, 3735, 315);
+    Combo2.move(120, 270, 3255, 315);
     Combo2.setTabIndex(0);
     List1.setContainer(Frame1);
-    List1.move(120, 660, 3735, 1230);
+    List1.move(120, 660, 3255, 1230);
     List1.setTabIndex(1);
     struct Pair {
         ui::Label* caption;
@@ -76,18 +76,18 @@ void Form43::layOut() {
     for (int i = 0; i < 3; ++i) {
         pairs[i].caption->setCaption(pairs[i].text);
         pairs[i].caption->setContainer(Frame1);
-        pairs[i].caption->move(120, 1980 + i * 300, 2415, 255);
+        pairs[i].caption->move(120, 1980 + i * 300, 2055, 255);
         pairs[i].value->setContainer(Frame1);
-        pairs[i].value->move(2580, 1980 + i * 300, 1275, 255);
+        pairs[i].value->move(2220, 1980 + i * 300, 1155, 255);
     }
 
     Frame2.setCaption("Visualização do Filtro ");
-    Frame2.move(4215, 60, 4095, 2970);
+    Frame2.move(3735, 60, 4095, 2970);
     for (int i = 0; i < 80; ++i) Label5[i].setContainer(Frame2);
     layOutGrid(165, 360, 375, 285);
 
     Frame3.setCaption("Parâmetros para a realização do estudo ");
-    Frame3.move(8430, 60, 3135, 1515);
+    Frame3.move(7950, 60, 3615, 1515);
     Label19.setCaption("Conc. Inicial:");
     Label20.setCaption("Conc. Final:");
     ui::Label* rangeLabels[2] = {&Label19, &Label20};
@@ -99,24 +99,24 @@ void Form43::layOut() {
         Text2[i].setTabIndex(2 + i);
     }
     Command6.setContainer(Frame3);
-    Command6.move(120, 1020, 2895, 375);
+    Command6.move(120, 1020, 3375, 375);
     Command6.setTabIndex(4);
 
-    Frame4.move(8430, 1620, 3135, 5190);
+    Frame4.move(7950, 1620, 3615, 5190);
     Label21.setCaption("Concursos:");
     Label21.setContainer(Frame4);
-    Label21.move(120, 180, 2895, 255);
+    Label21.move(120, 180, 3375, 255);
     List2.setContainer(Frame4);
-    List2.move(120, 435, 2895, 2100);
+    List2.move(120, 435, 3375, 2100);
     List2.setTabIndex(5);
     Label22.setCaption("Estatísticas:");
     Label22.setContainer(Frame4);
-    Label22.move(120, 2625, 2895, 255);
+    Label22.move(120, 2625, 3375, 255);
     List3.setContainer(Frame4);
-    List3.move(120, 2880, 2895, 2160);
+    List3.move(120, 2880, 3375, 2160);
     List3.setTabIndex(6);
 
-    Frame5.move(120, 3090, 5640, 3720);
+    Frame5.move(120, 3090, 5160, 3720);
     Label7.setCaption(
         "Desejo eliminar do meu jogo todos os volantes que possuam a seguinte combinação do "
         "filtro selecionado:");
@@ -124,21 +124,21 @@ void Form43::layOut() {
     Label7.setForeColor(ui::colors::Blue);
     Label7.setAlignment(ui::Alignment::Center);
     Label7.setWordWrap(true);
-    Label7.move(120, 180, 5400, 495);
+    Label7.move(120, 180, 4920, 495);
     List4.setMultiSelect(ui::MultiSelect::Simple);
     List4.setContainer(Frame5);
-    List4.move(120, 720, 4755, 2520);
+    List4.move(120, 720, 4275, 2520);
     List4.setTabIndex(7);
     Command19.setCaption("--");
     Command19.setContainer(Frame5);
-    Command19.move(4995, 720, 495, 375);
+    Command19.move(4515, 720, 495, 375);
     Command19.setTabIndex(8);
     Command1.setCaption("&Filtrar");
     Command1.setContainer(Frame5);
-    Command1.move(120, 3270, 4755, 375);
+    Command1.move(120, 3270, 4275, 375);
     Command1.setTabIndex(9);
 
-    Frame6.move(5880, 3090, 2430, 3240);
+    Frame6.move(5400, 3090, 2430, 3240);
     Label6.setCaption(
         "Para criar um novo filtro no seu Zelvora, clique no botão abaixo. Lá também encontrarás "
         "as instruções de como utilizar estes filtros.");
@@ -154,7 +154,7 @@ void Form43::layOut() {
 
     Command2.setCaption("&Cancelar");
     Command2.setCancel(true);
-    Command2.move(5880, 6435, 2430, 375);
+    Command2.move(5400, 6435, 2430, 375);
     Command2.setTabIndex(11);
 
     // The division boxes only carry the shown study's numbers; "&Visualizar Estudo" lies
