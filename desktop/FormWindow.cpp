@@ -109,7 +109,6 @@ void FormWindow::applyFlags() {
         setWindowFlags(flags);
         if (shown) show();
     }
-    flagsApplied_ = true;
 }
 
 void FormWindow::applyGeometry() {
@@ -362,8 +361,6 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     if (std::abs(w - form_->width()) < t && std::abs(h - form_->height()) < t) return;
     form_->userResize(w, h);
 }
-
-void FormWindow::moveEvent(QMoveEvent* event) { QWidget::moveEvent(event); }
 
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);

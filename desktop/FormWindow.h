@@ -63,7 +63,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -86,7 +85,6 @@ private:
     // with another size (a window manager that will not give the size back is left alone).
     QSize requested_;
     int refusals_ = 0;
-    bool flagsApplied_ = false;
     bool wasMinimized_ = false;
 };
 
