@@ -36,7 +36,8 @@ Form41::Form41() : StudyWindow("Form41") {
     layOut();
 
     onLoad = [this] { Form_Load(); };
-    for (int i : Text1.indices()) Text1[i].onKeyPress = [this, i](int& key) { Text1_KeyPress(i, key); };
+    for (int i : Text1.indices())
+        Text1[i].onKeyPress = [this, i](int& key) { Text1_KeyPress(i, key); };
     Command1.onClick = [this] { Command1_Click(); };
     Command3.onClick = [this] { Command3_Click(); };
     Command4.onClick = [this] { Command4_Click(); };
@@ -184,8 +185,10 @@ void Form41::Form_Load() {
     for (int i = 0; i < 80; ++i) Label5[i].setCaption(core::ZeroPad(std::to_string(i + 1), 2));
     for (int d = 0; d < 10; ++d) Cores[d].setBackColor(DivisionColors[d]);
     const int game = core::common().FilterGame;
-    if (Combo2.listIndex() == game) Combo2_Click();
-    else Combo2.setListIndex(game);
+    if (Combo2.listIndex() == game)
+        Combo2_Click();
+    else
+        Combo2.setListIndex(game);
 }
 
 void Form41::studyShown(const core::StudyRecord& study) {
@@ -240,7 +243,8 @@ void Form41::Command7_Click() {
     if (List3.listCount() == 0) {
         setMousePointer(ui::MousePointer::Hourglass);
         setMousePointer(ui::MousePointer::Default);
-        dialogs::AskConfirm("Confirmar Impressão", "Tem certeza que deseja imprimir os dados agora ?");
+        dialogs::AskConfirm("Confirmar Impressão",
+                            "Tem certeza que deseja imprimir os dados agora ?");
         setMousePointer(ui::MousePointer::Arrow);
         return;
     }

@@ -53,9 +53,10 @@ class Form41 : public StudyWindow {
     ui::PictureBox OLE1{this, "OLE1"};             // the help text's icon
     ui::Label Label25{this, "Label25"};            // "Ajuda"
 
-    ui::CommandButton Command7{this, "Command7"};                     // "&Imprime"
-    ui::ControlArray<ui::CommandButton> Command2{this, "Command2", {1}};  // "&Ok", the Cancel button
-    ui::Label Label23{this, "Label23"};                                // the hint, red
+    ui::CommandButton Command7{this, "Command7"};  // "&Imprime"
+    ui::ControlArray<ui::CommandButton> Command2{
+        this, "Command2", {1}};          // "&Ok", the Cancel button
+    ui::Label Label23{this, "Label23"};  // the hint, red
 
     void Form_Load();
     void Text1_KeyPress(int index, int& key);

@@ -89,8 +89,10 @@ void Form42::Command1_Click() {
             dialogs::ShowNotice("Erro na Gravação",
                                 "Não foi possível gravar o arquivo estudos.dat.");
         } else if (Form41* editor = openEditor()) {
-            if (editor->Combo2.listIndex() == game) editor->Combo2_Click();
-            else editor->Combo2.setListIndex(game);
+            if (editor->Combo2.listIndex() == game)
+                editor->Combo2_Click();
+            else
+                editor->Combo2.setListIndex(game);
             editor->List1.setListIndex(editor->List1.findItem(storedStudyName(name)));
         }
     }

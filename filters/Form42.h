@@ -21,8 +21,8 @@ class Form42 : public ui::Form {
     ui::TextBox Text1{this, "Text1"};  // at most 40 characters
     ui::Label Label3{this, "Label3"};  // "Ordem Importa ?"
     ui::ComboBox Combo1{this, "Combo1"};
-    ui::Label Label4{this, "Label4"};                                   // "Filtro para a:"
-    ui::ControlArray<ui::OptionButton> Option1{this, "Option1", 4};     // option i is game i
+    ui::Label Label4{this, "Label4"};                                // "Filtro para a:"
+    ui::ControlArray<ui::OptionButton> Option1{this, "Option1", 4};  // option i is game i
     ui::Frame Frame1{this, "Frame1"};
     ui::Label Label2{this, "Label2"};              // what the order means, blue
     ui::CommandButton Command1{this, "Command1"};  // "&Grava", the Default button

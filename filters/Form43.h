@@ -30,8 +30,8 @@ class Form43 : public StudyWindow {
     ui::Label Label21{this, "Label21"};  // "Concursos:"
     ui::Label Label22{this, "Label22"};  // "Estatísticas:"
     ui::Frame Frame5{this, "Frame5"};
-    ui::Label Label7{this, "Label7"};              // the title of List4, blue
-    ui::ListBox List4{this, "List4"};              // the bets' patterns, simple multi-selection
+    ui::Label Label7{this, "Label7"};                // the title of List4, blue
+    ui::ListBox List4{this, "List4"};                // the bets' patterns, simple multi-selection
     ui::CommandButton Command19{this, "Command19"};  // "--", inverts List4's selection
     ui::CommandButton Command1{this, "Command1"};    // "&Filtrar"
     ui::Frame Frame6{this, "Frame6"};

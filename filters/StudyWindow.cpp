@@ -94,8 +94,7 @@ void StudyWindow::Command5_Click() {
         }
 }
 
-std::vector<int> StudyWindow::drawCounts(const core::StudyRecord& study, int n,
-                                         int perDraw) const {
+std::vector<int> StudyWindow::drawCounts(const core::StudyRecord& study, int n, int perDraw) const {
     const core::DrawRecord& draw = core::common().DrawBuffer;
     std::vector<int> counts(n, 0);
     for (int d = 0; d < n; ++d)
@@ -135,8 +134,8 @@ void StudyWindow::Command6_Click() {
                     numbers += core::ZeroPad(std::to_string(draw.Numbers[i]), 2);
                 }
                 List2.addItem(core::ZeroPad(std::to_string(draw.DrawNumber), 4) + " - " + numbers +
-                              "  ( " + countsText(drawCounts(study, n, game.perDraw), orderMatters) +
-                              " )");
+                              "  ( " +
+                              countsText(drawCounts(study, n, game.perDraw), orderMatters) + " )");
             }
         }
         // The statistics in entries 0 to 99 of the pattern table; entry 100 is left alone.

@@ -30,10 +30,10 @@ class StudyWindow : public ui::Form {
     ui::ControlArray<ui::Label> Label5{this, "Label5", 80};
     ui::ControlArray<ui::TextBox> Text1{this, "Text1", 10};
     ui::ControlArray<ui::TextBox> Text2{this, "Text2", 2};  // "1" and "9999"
-    ui::CommandButton Command5{this, "Command5"};          // "&Visualizar Estudo"
-    ui::CommandButton Command6{this, "Command6"};          // "&Estudar"
-    ui::ListBox List2{this, "List2"};                      // "Concursos:"
-    ui::ListBox List3{this, "List3"};                      // "Estatísticas:"
+    ui::CommandButton Command5{this, "Command5"};           // "&Visualizar Estudo"
+    ui::CommandButton Command6{this, "Command6"};           // "&Estudar"
+    ui::ListBox List2{this, "List2"};                       // "Concursos:"
+    ui::ListBox List3{this, "List3"};                       // "Estatísticas:"
 
     // Lists the studies of the chosen game and selects the first, which shows it; with none the
     // list stays empty and the rest of the window keeps what it showed.

@@ -163,10 +163,10 @@ TEST_F(StudyRun, EveryDrawInRangeInFileOrderWithItsPatternAndTheStatistics) {
     Form41& f = open();
     select(f, "Ordem");
     f.Command6.userClick();
-    EXPECT_EQ(lines(f.List2), (Lines{"0010 - 01 09 15 22 24 28  ( 2 1 3 )",
-                                     "0003 - 02 03 04 05 06 07  ( 0 0 0 )",
-                                     "0012 - 01 02 03 04 05 06  ( 1 0 0 )",
-                                     "0011 - 05 22 24 28 30 60  ( 0 0 3 )"}));
+    EXPECT_EQ(
+        lines(f.List2),
+        (Lines{"0010 - 01 09 15 22 24 28  ( 2 1 3 )", "0003 - 02 03 04 05 06 07  ( 0 0 0 )",
+               "0012 - 01 02 03 04 05 06  ( 1 0 0 )", "0011 - 05 22 24 28 30 60  ( 0 0 3 )"}));
     EXPECT_EQ(lines(f.List3), (Lines{stat("001 vez      ( 25% )  -  ", "( 2 1 3 )"),
                                      stat("001 vez      ( 25% )  -  ", "( 0 0 0 )"),
                                      stat("001 vez      ( 25% )  -  ", "( 1 0 0 )"),
@@ -180,8 +180,8 @@ TEST_F(StudyRun, EveryDrawInRangeInFileOrderWithItsPatternAndTheStatistics) {
     f.Text2[0].userFill("10");
     f.Text2[1].userFill("11");
     f.Command6.userClick();
-    EXPECT_EQ(lines(f.List2), (Lines{"0010 - 01 09 15 22 24 28  ( 3 2 1 )",
-                                     "0011 - 05 22 24 28 30 60  ( 3 )"}));
+    EXPECT_EQ(lines(f.List2),
+              (Lines{"0010 - 01 09 15 22 24 28  ( 3 2 1 )", "0011 - 05 22 24 28 30 60  ( 3 )"}));
     EXPECT_EQ(lines(f.List3), (Lines{stat("001 vez      ( 50% )  -  ", "( 3 2 1 )"),
                                      stat("001 vez      ( 50% )  -  ", "( 3 )")}));
 }
@@ -192,12 +192,15 @@ TEST_F(StudyRun, TheCountsOfOneDrawUnderEachKindOfStudy) {
         Study study;
         std::string pattern;  // of the draw 01 09 15 22 24 28
     } cases[] = {
-        {"order does not matter, one division hit twice", {"A", 0, 0, {{2}, {9, 15}, {3}}}, "( 2 )"},
+        {"order does not matter, one division hit twice",
+         {"A", 0, 0, {{2}, {9, 15}, {3}}},
+         "( 2 )"},
         {"no division hit", {"B", 0, 0, {{2}, {3}}}, "( 0 )"},
         {"a number twice in a division", {"C", 0, -1, {{1, 1, 2}}}, "( 2 )"},
         {"no division, order matters", {"D", 0, -1, {{}, {1}}}, "(  )"},
         {"no division, order does not matter", {"E", 0, 0, {{}, {1}}}, "( 0 )"},
-        {"ten divisions", {"F", 0, -1, {{1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {15, 22}}},
+        {"ten divisions",
+         {"F", 0, -1, {{1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {15, 22}}},
          "( 1 0 0 0 0 0 0 0 1 2 )"},
     };
     for (const auto& c : cases) {

@@ -26,8 +26,10 @@ class CustomFilter : public StudiesFixture {
   protected:
     CustomFilter() {
         putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}}});
-        putStudies({{"Dezenas", 0, -1, tens}, {"Dezenas sem ordem", 0, 0, tens},
-                    {"Vazio", 0, -1, {{}, {5}}}, {"Vazio sem ordem", 0, 0, {{}, {5}}},
+        putStudies({{"Dezenas", 0, -1, tens},
+                    {"Dezenas sem ordem", 0, 0, tens},
+                    {"Vazio", 0, -1, {{}, {5}}},
+                    {"Vazio sem ordem", 0, 0, {{}, {5}}},
                     {"Quina", 2, -1, {{1}}}});
     }
     Form43& open(int game = 0) {
@@ -99,8 +101,8 @@ TEST_F(CustomFilter, TheInverterFlipsEveryPatternsSelection) {
 }
 
 TEST_F(CustomFilter, HotPicksLoseTheirPrizeLinesTooAndBothListsAreRenumbered) {
-    auto& caller = generator<1>({"0001 - 01 11 12 13 21 22 ", "0002 - 31 32 33 34 35 36 ",
-                                 "0003 - 01 02 03 04 05 06 "});
+    auto& caller = generator<1>(
+        {"0001 - 01 11 12 13 21 22 ", "0002 - 31 32 33 34 35 36 ", "0003 - 01 02 03 04 05 06 "});
     caller.List2.addItem("0001 -  tem 3 quadras");
     caller.List2.addItem("0002 -  tem 1 quina");
     caller.List2.addItem("0003 -  nada");

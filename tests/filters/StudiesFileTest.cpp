@@ -9,9 +9,9 @@
 #include "StudiesFixture.h"
 #include "core/Common.h"
 #include "core/GameTable.h"
-#include "filters/StudiesFile.h"
 #include "filters/Form41.h"
 #include "filters/Form42.h"
+#include "filters/StudiesFile.h"
 
 namespace filterstest {
 namespace {
@@ -51,8 +51,7 @@ TEST_F(StudiesFile, NewStudiesAreAppendedBlankInCreationOrderAndShownInTheEditor
     Form41& f = open();
     create(f, "  Linhas  ", 0, true);
     create(f, "Esquerda", 3, false);
-    EXPECT_EQ(get("estudos.dat"),
-              studiesFile({{"Linhas", 0, -1, {}}, {"Esquerda", 3, 0, {}}}));
+    EXPECT_EQ(get("estudos.dat"), studiesFile({{"Linhas", 0, -1, {}}, {"Esquerda", 3, 0, {}}}));
     // The Trinca study switched the editor to Trinca and shows it.
     EXPECT_EQ(f.Combo2.text(), "Estudos para a Trinca");
     EXPECT_EQ(lines(f.List1), (Lines{"Esquerda"}));
@@ -125,8 +124,8 @@ TEST_F(StudiesFile, RewritingChangesOnlyTheDivisionsAndTheOrderInPlace) {
     std::string secondBytes = studyBytes(second);
     secondBytes[43 + 10] = 7;
     secondBytes[43 + 3 + 11 * 80] = 9;
-    put("estudos.dat", studyBytes({"Outro", 0, 0, {{3}}}) + secondBytes +
-                           studyBytes({"Quina", 2, 0, {{4}}}));
+    put("estudos.dat",
+        studyBytes({"Outro", 0, 0, {{3}}}) + secondBytes + studyBytes({"Quina", 2, 0, {{4}}}));
     Form41& f = open();
     f.List1.userSelect(f.List1.findItem("Linhas"));
     rewrite(f, {"17 5 23", "", "40 5  5"}, 1);

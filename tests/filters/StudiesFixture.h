@@ -103,9 +103,12 @@ class StudiesFixture : public FiltersFixture {
     void answer(const std::string& button, std::vector<Asked>* log = nullptr) {
         host.whenShown<dialogs::Form27>([button, log](dialogs::Form27& f) {
             if (log) log->push_back({f.caption(), f.Label1.caption()});
-            if (button == "Sim") f.Command1.userClick();
-            else if (button == "Não") f.Command2.userClick();
-            else f.Command3.userClick();
+            if (button == "Sim")
+                f.Command1.userClick();
+            else if (button == "Não")
+                f.Command2.userClick();
+            else
+                f.Command3.userClick();
         });
     }
 
