@@ -25,12 +25,11 @@ const char* const CaptionSuffixes[] = {
     " - Quadra Fechada se feitos 6 pontos", " - Quina Fechada se feitos 6 pontos",
     " - Sena Fechada se feitos 6 pontos", " - Quadra Fechada se feitos 4 pontos",
     " - Quina Fechada se feitos 5 pontos"};
-const char* const StatusTails[] = {
-    " volante(s)  * Fechamento de Quadra se feitos 6 pontos.",
-    " volante(s)  * Fechamento de Quina se feitos 6 pontos.",
-    " volante(s)  * Fechamento de Sena se feitos 6 pontos.",
-    " volante(s)  * Fechamento de Quadra se feitos 4 pontos.",
-    " volante(s)  * Fechamento de Quina se feitos 5 pontos."};
+const char* const StatusTails[] = {" volante(s)  * Fechamento de Quadra se feitos 6 pontos.",
+                                   " volante(s)  * Fechamento de Quina se feitos 6 pontos.",
+                                   " volante(s)  * Fechamento de Sena se feitos 6 pontos.",
+                                   " volante(s)  * Fechamento de Quadra se feitos 4 pontos.",
+                                   " volante(s)  * Fechamento de Quina se feitos 5 pontos."};
 const char* const LimitLines[] = {
     "O limite máximo de dezenas para fechamento de quadra se feitos 6 pontos é 30.",
     "O limite máximo de dezenas para fechamento de quina se feitos 6 pontos é 27.",
@@ -38,8 +37,8 @@ const char* const LimitLines[] = {
     "O limite máximo de dezenas para fechamento de quadra se feitos 4 pontos é 25.",
     "O limite máximo de dezenas para fechamento de quina se feitos 5 pontos é 25."};
 // The report's heading by guarantee; none for the two wheels of exactly n picks.
-const char* const ReportKinds[] = {" - Quadra Fechada (", " - Quina Fechada (",
-                                   " - Sena Fechada (", nullptr, nullptr};
+const char* const ReportKinds[] = {" - Quadra Fechada (", " - Quina Fechada (", " - Sena Fechada (",
+                                   nullptr, nullptr};
 
 const char* gameName(int game) { return game == 2 ? "Super Sena" : "Mega Sena"; }
 
@@ -133,8 +132,8 @@ void Form11::Command4_Click() {
     const int code = megaWheelCode(g, n);
     List1.clear();
     if (n < 7) {
-        dialogs::ShowNotice("Erro", n == 0 ? "Não há nenhum número selecionado."
-                                           : SSPanel1.caption());
+        dialogs::ShowNotice("Erro",
+                            n == 0 ? "Não há nenhum número selecionado." : SSPanel1.caption());
     } else if (g != mega::Sena6 && n <= megaMaxPicks(g)) {
         core::Files& files = core::files();
         if (files.isOpen(core::FileNo::MegaWheels)) {
@@ -143,7 +142,8 @@ void Form11::Command4_Click() {
                 addGameLine(NumbersText(card));
         }
     } else if (g == mega::Sena6 && n <= megaMaxPicks(g)) {
-        forEachSixOf(picks, [this](const std::vector<int>& card) { addGameLine(NumbersText(card)); });
+        forEachSixOf(picks,
+                     [this](const std::vector<int>& card) { addGameLine(NumbersText(card)); });
     }
     setMousePointer(ui::MousePointer::Arrow);
     if (n > megaMaxPicks(g))
@@ -158,7 +158,9 @@ void Form11::Command8_Click() { ui::app().form<Form16>().showModal(); }
 
 void Form11::Command10_Click() { ShowSavedGames(*this); }
 void Form11::Command9_Click() { FilterBets(window_); }
-void Form11::Command7_Click() { PrintBets(window_, [this] { return report(); }); }
+void Form11::Command7_Click() {
+    PrintBets(window_, [this] { return report(); });
+}
 void Form11::Command5_Click() { CheckBet(window_); }
 void Form11::Command6_Click() { SaveBets(window_); }
 void Form11::List1_DblClick() { CheckBet(window_, -1, true); }
@@ -168,8 +170,7 @@ BetReport Form11::report() const {
     const std::vector<int> picks = pickedNumbers();
     if (const char* kind = ReportKinds[guarantee()])
         r.heading = std::string("  Combinações Para a ") + gameName(game()) + kind +
-                    core::ZeroPad(core::str(static_cast<long long>(picks.size())), 2) +
-                    " dezenas)";
+                    core::ZeroPad(core::str(static_cast<long long>(picks.size())), 2) + " dezenas)";
     r.pickedLines = true;
     r.picked = picks;
     r.extraLines = {countLine(List1.listCount())};

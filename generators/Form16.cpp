@@ -18,10 +18,8 @@ struct Paragraph {
 };
 
 const Paragraph Paragraphs[] = {
-    {"Quadra garantida se feitos 4 pontos", mega::Quadra4, "a quadra (pelo menos 1)",
-     "4 (quatro)"},
-    {"Quadra garantida se feitos 6 pontos", mega::Quadra6, "a quadra (pelo menos 1)",
-     "6 (seis)"},
+    {"Quadra garantida se feitos 4 pontos", mega::Quadra4, "a quadra (pelo menos 1)", "4 (quatro)"},
+    {"Quadra garantida se feitos 6 pontos", mega::Quadra6, "a quadra (pelo menos 1)", "6 (seis)"},
     {"Quina garantida se feitos 5 pontos", mega::Quina5, "a quina (pelo menos 1)", "5 (cinco)"},
     {"Quina garantida se feitos 6 pontos", mega::Quina6, "a quina (pelo menos 1)", "6 (seis)"},
     {"Sena garantida se feitos 6 pontos", mega::Sena6, "a sena", "6 (seis)"},
@@ -29,8 +27,8 @@ const Paragraph Paragraphs[] = {
 
 std::string paragraphText(const Paragraph& p, const MegaWheelCounts& counts) {
     const int most = megaMaxPicks(p.guarantee);
-    return "Com esta modalidade de jogo você aposta em até " + core::ZeroPad(core::str(most), 1) + " dezenas (" +
-           thousandsText(counts.cards(p.guarantee, most)) +
+    return "Com esta modalidade de jogo você aposta em até " + core::ZeroPad(core::str(most), 1) +
+           " dezenas (" + thousandsText(counts.cards(p.guarantee, most)) +
            " jogos) e tem a certeza de ser contemplado com " + p.prize + " se acertar " + p.hits +
            " dos 6 números sorteados.";
 }

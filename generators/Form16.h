@@ -23,9 +23,9 @@ class Form16 : public ui::Form {
     // quina if 5, quina if 6, sena.
     ui::ControlArray<ui::Label> Label1{this, "Label1", 5};
     ui::ControlArray<ui::Label> Label2{this, "Label2", 5};
-    ui::Label Label3{this, "Label3"};          // "Tabela de Premiações" on a cyan band
-    ui::PictureBox OLE1{this, "OLE1"};         // the document icon
-    ui::Label Label4{this, "Label4"};          // "Dê um duplo clique para ver a tabela"
+    ui::Label Label3{this, "Label3"};              // "Tabela de Premiações" on a cyan band
+    ui::PictureBox OLE1{this, "OLE1"};             // the document icon
+    ui::Label Label4{this, "Label4"};              // "Dê um duplo clique para ver a tabela"
     ui::CommandButton Command1{this, "Command1"};  // "&Ok", the Cancel button
 
     // Centres the window and writes each paragraph with the card count of the guarantee's

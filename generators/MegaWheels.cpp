@@ -33,8 +33,8 @@ void scanRows(const core::RecordFile& table, F&& row) {
         if (got <= 0) return;
         for (long i = 0; i < got; ++i) {
             const auto* at = bytes.data() + i * core::MegaWheelRecord::Size;
-            core::common().MegaWheelBuffer =
-                core::MegaWheelRecord::decode({at, static_cast<size_t>(core::MegaWheelRecord::Size)});
+            core::common().MegaWheelBuffer = core::MegaWheelRecord::decode(
+                {at, static_cast<size_t>(core::MegaWheelRecord::Size)});
             row(core::common().MegaWheelBuffer);
         }
     }
@@ -49,11 +49,16 @@ int megaMaxPicks(int guarantee) {
 
 int megaWheelCode(int guarantee, int picks) {
     switch (guarantee) {
-        case mega::Quadra6: return 1;
-        case mega::Quina6: return 2;
-        case mega::Quadra4: return 100 + picks;
-        case mega::Quina5: return 200 + picks;
-        default: return 0;
+        case mega::Quadra6:
+            return 1;
+        case mega::Quina6:
+            return 2;
+        case mega::Quadra4:
+            return 100 + picks;
+        case mega::Quina5:
+            return 200 + picks;
+        default:
+            return 0;
     }
 }
 

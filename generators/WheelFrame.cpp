@@ -88,8 +88,8 @@ WheelFrame::WheelFrame(std::string name, int numbers, int guarantees)
     List1.setMultiSelect(ui::MultiSelect::Extended);
     List1.setFontName("Courier New");
 
-    const char* captions[] = {"&Ajuda",    "&Jogos",    "&Filtrar", "&Imprimir",
-                              "&Conferir", "&Gravar",   "&Ok"};
+    const char* captions[] = {"&Ajuda",    "&Jogos",  "&Filtrar", "&Imprimir",
+                              "&Conferir", "&Gravar", "&Ok"};
     ui::CommandButton* row[] = {&Command8, &Command10, &Command9, &Command7,
                                 &Command5, &Command6,  &Command1};
     for (int k = 0; k < 7; ++k) row[k]->setCaption(captions[k]);

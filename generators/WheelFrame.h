@@ -57,21 +57,21 @@ class WheelFrame : public ui::Form {
     ui::Frame Frame1{this, "Frame1"};           // "Números:"
     ui::ControlArray<ui::CheckBox> Check1;
     ui::ControlArray<ui::OptionButton> Option1;
-    ui::CommandButton Command4{this, "Command4"};  // "&Gerar  Cartões"
-    ui::CommandButton Command2{this, "Command2"};  // "Inverter Seleção"
-    ui::CommandButton Command3{this, "Command3"};  // "Limpar Tudo"
-    ui::Label Label2{this, "Label2"};              // "Incluir a dezena:"
-    ui::TextBox Text4{this, "Text4"};              // the add-number box
-    ui::ListBox List1{this, "List1"};              // the cards, extended multi-selection
-    ui::CommandButton Command8{this, "Command8"};   // "&Ajuda"
+    ui::CommandButton Command4{this, "Command4"};    // "&Gerar  Cartões"
+    ui::CommandButton Command2{this, "Command2"};    // "Inverter Seleção"
+    ui::CommandButton Command3{this, "Command3"};    // "Limpar Tudo"
+    ui::Label Label2{this, "Label2"};                // "Incluir a dezena:"
+    ui::TextBox Text4{this, "Text4"};                // the add-number box
+    ui::ListBox List1{this, "List1"};                // the cards, extended multi-selection
+    ui::CommandButton Command8{this, "Command8"};    // "&Ajuda"
     ui::CommandButton Command10{this, "Command10"};  // "&Jogos"
-    ui::CommandButton Command9{this, "Command9"};   // "&Filtrar"
-    ui::CommandButton Command7{this, "Command7"};   // "&Imprimir"
-    ui::CommandButton Command5{this, "Command5"};   // "&Conferir"
-    ui::CommandButton Command6{this, "Command6"};   // "&Gravar"
-    ui::CommandButton Command1{this, "Command1"};   // "&Ok", the Cancel button
-    ui::Panel3D SSPanel1{this, "SSPanel1"};         // the status line
-    ui::Timer Timer1{this, "Timer1"};               // the logo's blink, 300 ms
+    ui::CommandButton Command9{this, "Command9"};    // "&Filtrar"
+    ui::CommandButton Command7{this, "Command7"};    // "&Imprimir"
+    ui::CommandButton Command5{this, "Command5"};    // "&Conferir"
+    ui::CommandButton Command6{this, "Command6"};    // "&Gravar"
+    ui::CommandButton Command1{this, "Command1"};    // "&Ok", the Cancel button
+    ui::Panel3D SSPanel1{this, "SSPanel1"};          // the status line
+    ui::Timer Timer1{this, "Timer1"};                // the logo's blink, 300 ms
 
     // The frame's handlers (connected by the frame's constructor).
     virtual void Form_Load();

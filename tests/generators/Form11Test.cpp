@@ -14,11 +14,11 @@
 #include "core/TextFile.h"
 #include "dialogs/Form27.h"
 #include "dialogs/ReportFrame.h"
-#include "printing/Form39.h"
 #include "generators/Binomial.h"
 #include "generators/Form11.h"
 #include "generators/Form16.h"
 #include "generators/MegaWheels.h"
+#include "printing/Form39.h"
 
 namespace gentest {
 namespace {
@@ -30,9 +30,9 @@ using generators::Form16;
 // A small table: the growing quadra-if-6 wheel has 1 card for 7 and 8 picks and 3 for 9
 // (one row naming position 0 is not a card); the quadra-if-4 wheel of 12 picks has 3 cards.
 const std::vector<MegaRow> SmallTable = {
-    {1, {1, 2, 3, 4, 5, 7}},        {112, {1, 2, 3, 4, 5, 6}},   {1, {1, 2, 3, 4, 6, 9}},
-    {1, {0, 2, 3, 4, 5, 8}},        {112, {7, 8, 9, 10, 11, 12}}, {1, {9, 2, 5, 6, 8, 9}},
-    {2, {1, 2, 3, 4, 5, 7}},        {112, {1, 3, 5, 7, 9, 11}},  {107, {1, 2, 3, 4, 5, 7}},
+    {1, {1, 2, 3, 4, 5, 7}}, {112, {1, 2, 3, 4, 5, 6}},    {1, {1, 2, 3, 4, 6, 9}},
+    {1, {0, 2, 3, 4, 5, 8}}, {112, {7, 8, 9, 10, 11, 12}}, {1, {9, 2, 5, 6, 8, 9}},
+    {2, {1, 2, 3, 4, 5, 7}}, {112, {1, 3, 5, 7, 9, 11}},   {107, {1, 2, 3, 4, 5, 7}},
 };
 
 class MegaWheel : public WheelFixture {
@@ -124,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"SenaOf19", 2, 19,
                    "19 dezena(s) marcadas. Possibilidade de 27132 volante(s)  * Fechamento de "
                    "Sena se feitos 6 pontos."},
-        StatusCase{"SenaAbove19", 2, 20, "O limite máximo de dezenas para fechamento de sena é 19."},
+        StatusCase{"SenaAbove19", 2, 20,
+                   "O limite máximo de dezenas para fechamento de sena é 19."},
         StatusCase{"Quina5Above25", 4, 26,
                    "O limite máximo de dezenas para fechamento de quina se feitos 5 pontos é 25."}),
     [](const auto& info) { return info.param.name; });
@@ -159,9 +160,9 @@ TEST_F(MegaWheel, GeneratesTheTableRowsInFileOrderOverThePicks) {
     w.Option1[0].userClick();
     tick(w, {45, 5, 10, 15, 20, 25, 30, 35, 40});  // taken ascending whatever the click order
     w.Command4.userClick();
-    EXPECT_EQ(lines(w.List1), (std::vector<std::string>{"00001 - 05 10 15 20 25 35",
-                                                        "00002 - 05 10 15 20 30 45",
-                                                        "00003 - 45 10 25 30 40 45"}));
+    EXPECT_EQ(lines(w.List1),
+              (std::vector<std::string>{"00001 - 05 10 15 20 25 35", "00002 - 05 10 15 20 30 45",
+                                        "00003 - 45 10 25 30 40 45"}));
     EXPECT_TRUE(w.List1.selected(0));
     EXPECT_EQ(w.List1.listIndex(), 0);
     EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
@@ -170,9 +171,9 @@ TEST_F(MegaWheel, GeneratesTheTableRowsInFileOrderOverThePicks) {
     w.Option1[3].userClick();
     tick(w, {50, 55, 60});
     w.Command4.userClick();
-    EXPECT_EQ(lines(w.List1), (std::vector<std::string>{"00001 - 05 10 15 20 25 30",
-                                                        "00002 - 35 40 45 50 55 60",
-                                                        "00003 - 05 15 25 35 45 55"}));
+    EXPECT_EQ(lines(w.List1),
+              (std::vector<std::string>{"00001 - 05 10 15 20 25 30", "00002 - 35 40 45 50 55 60",
+                                        "00003 - 05 15 25 35 45 55"}));
 }
 
 TEST_F(MegaWheel, SenaPlaysEveryCombinationOfThePicks) {
@@ -294,23 +295,19 @@ TEST_P(AddNumberBox, EnterTicksTheNumberTypedAndEmptiesTheBox) {
     w.Text4.userType(c.typed);
     w.userKeyPress(13);
     EXPECT_EQ(w.Text4.text(), "");
-    EXPECT_EQ(w.pickedNumbers(),
-              c.ticked ? std::vector<int>{c.ticked} : std::vector<int>{});
+    EXPECT_EQ(w.pickedNumbers(), c.ticked ? std::vector<int>{c.ticked} : std::vector<int>{});
     EXPECT_EQ(core::common().SelCount, c.ticked ? 1 : 0);
     EXPECT_TRUE(w.isLoaded());
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, AddNumberBox,
-                         ::testing::Values(TypedCase{"OneDigit", "7", 7},
-                                           TypedCase{"TwoDigits", "07", 7},
-                                           TypedCase{"Sixty", "60", 60},
-                                           TypedCase{"LettersAreSwallowed", "4a", 4},
-                                           TypedCase{"OnlyTwoCharacters", "123", 12},
-                                           TypedCase{"Above60", "61", 0},
-                                           TypedCase{"Zero", "0", 0},
-                                           TypedCase{"DoubleZero", "00", 0},
-                                           TypedCase{"Empty", "", 0}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Typed, AddNumberBox,
+    ::testing::Values(TypedCase{"OneDigit", "7", 7}, TypedCase{"TwoDigits", "07", 7},
+                      TypedCase{"Sixty", "60", 60}, TypedCase{"LettersAreSwallowed", "4a", 4},
+                      TypedCase{"OnlyTwoCharacters", "123", 12}, TypedCase{"Above60", "61", 0},
+                      TypedCase{"Zero", "0", 0}, TypedCase{"DoubleZero", "00", 0},
+                      TypedCase{"Empty", "", 0}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(MegaWheel, AddNumberBoxLeavesATickedOrDisabledNumberAlone) {
     Form11& w = open();
@@ -430,7 +427,8 @@ TEST_F(MegaWheel, ReportHeadsTheBetsWithTheGameTheGuaranteeAndTheEnabledPicks) {
     host.whenShown<Form27>([](Form27& f) { f.Command1.userClick(); });
     w.Command7.userClick();
     const std::vector<std::string> again = host.recordingPrinter().lastDocumentLines();
-    for (const std::string& line : again) EXPECT_EQ(line.find("Combinações Para"), std::string::npos);
+    for (const std::string& line : again)
+        EXPECT_EQ(line.find("Combinações Para"), std::string::npos);
 }
 
 TEST(Binomial, CountsCombinations) {
@@ -439,7 +437,7 @@ TEST(Binomial, CountsCombinations) {
         int16_t k;
         double value;
     };
-    const Case cases[] = {{6, 6, 1}, {19, 6, 27132}, {5, 6, 0}, {0, 6, 0}, {0, 0, 1},
+    const Case cases[] = {{6, 6, 1},  {19, 6, 27132},     {5, 6, 0},      {0, 6, 0}, {0, 0, 1},
                           {37, 0, 1}, {62 / 2, 4, 31465}, {22, 5, 26334}, {7, 6, 7}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(generators::Binomial(c.n, c.k), c.value) << c.n << " " << c.k;

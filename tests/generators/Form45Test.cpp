@@ -12,9 +12,9 @@
 #include "generators/Form30.h"
 #include "generators/Form31.h"
 #include "generators/Form36.h"
+#include "generators/Form45.h"
 #include "generators/Form46.h"
 #include "generators/Form48.h"
-#include "generators/Form45.h"
 #include "main/Form1.h"
 
 namespace gentest {
@@ -41,23 +41,31 @@ TEST_F(WheelChooser, OffersEachWheelWindowWithItsGuarantees) {
             const char* caption;
         };
         const FrameText frames[] = {
-            {0, "Combinações para a Mega Sena e Super Sena",
+            {0,
+             "Combinações para a Mega Sena e Super Sena",
              {". Quadra Garantida se feitos 4 pontos", ". Quadra Garantida se feitos 6 pontos",
               ". Quina Garantida se feitos 5 pontos", ". Quina Garantida se feitos 6 pontos",
               ". Sena Garantida se feitos 6 pontos"},
-             &f.Command1, "&Entrar"},
-            {1, "Combinações para a Quina #1",
+             &f.Command1,
+             "&Entrar"},
+            {1,
+             "Combinações para a Quina #1",
              {". Terno Garantido se feitos 5 pontos", ". Terno Garantido se feitos 3 pontos",
               ". Quadra Garantida se feitos 4 pontos", ". Quina Garantida se feitos 5 pontos"},
-             &f.Command2, "E&ntrar"},
-            {2, "Combinações para a Quina #2 ",
+             &f.Command2,
+             "E&ntrar"},
+            {2,
+             "Combinações para a Quina #2 ",
              {". Terno Garantido se feitos 3 pontos", ". Quadra Garantida se feitos 4 pontos",
               ". Quina Garantida se feitos 5 pontos"},
-             &f.Command3, "En&trar"},
-            {3, "Combinações para a Trinca",
+             &f.Command3,
+             "En&trar"},
+            {3,
+             "Combinações para a Trinca",
              {". Fecha Duplo (sem repetição)", ". Fecha Terno (sem repetição)",
               ". Fecha Duplo (com repetição)", ". Fecha Terno (com repetição)"},
-             &f.Command5, "Ent&rar"},
+             &f.Command5,
+             "Ent&rar"},
         };
         for (const FrameText& t : frames) {
             ui::Control* frame = &f.SSFrame1[t.frame];

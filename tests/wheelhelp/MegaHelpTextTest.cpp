@@ -34,11 +34,11 @@ std::vector<std::vector<int>> everySixOf(int n) {
 TEST(MegaHelpPrizes, SenaRuleGivesTheFiguresOfNineteenPicks) {
     const PrizeRow row = wheelhelp::senaRow(19);
     EXPECT_EQ(row.cards, 27132);
-    EXPECT_EQ(row.prizes[0][0].least, 560);     // 3 hits: ternos
-    EXPECT_EQ(row.prizes[3][0].least, 5720);    // 6 hits: ternos
-    EXPECT_EQ(row.prizes[3][1].least, 1170);    // quadras
-    EXPECT_EQ(row.prizes[3][2].least, 78);      // quinas
-    EXPECT_EQ(row.prizes[3][3].least, 1);       // the sena
+    EXPECT_EQ(row.prizes[0][0].least, 560);   // 3 hits: ternos
+    EXPECT_EQ(row.prizes[3][0].least, 5720);  // 6 hits: ternos
+    EXPECT_EQ(row.prizes[3][1].least, 1170);  // quadras
+    EXPECT_EQ(row.prizes[3][2].least, 78);    // quinas
+    EXPECT_EQ(row.prizes[3][3].least, 1);     // the sena
     EXPECT_EQ(wheelhelp::senaRow(7).cards, 7);
 }
 
@@ -96,10 +96,10 @@ TEST(MegaHelpText, RowsGiveTheCardsOfTheTableAndGroupThousands) {
         if (line.size() > 3 && line[0] == ' ' && std::isdigit(line[1]) && std::isdigit(line[2]))
             rows.push_back(line);
     }
-    EXPECT_EQ(heads, (std::vector<std::string>{
-                         "$$ PREMIACOES $$ ** QUADRA FECHADA SE FEITOS 4 PONTOS **",
-                         "$$ PREMIACOES $$ ** QUINA FECHADA SE FEITOS 5 PONTOS **",
-                         "$$ PREMIACOES $$ ** SENA FECHADA SE FEITOS 6 PONTOS **"}));
+    EXPECT_EQ(heads,
+              (std::vector<std::string>{"$$ PREMIACOES $$ ** QUADRA FECHADA SE FEITOS 4 PONTOS **",
+                                        "$$ PREMIACOES $$ ** QUINA FECHADA SE FEITOS 5 PONTOS **",
+                                        "$$ PREMIACOES $$ ** SENA FECHADA SE FEITOS 6 PONTOS **"}));
     ASSERT_EQ(rows.size(), 19u + 19u + 13u);
     EXPECT_EQ(rows[0].substr(0, 17), " 07          2  |");
     EXPECT_EQ(rows[19 + 3].substr(0, 17), " 10          1  |");

@@ -52,8 +52,8 @@ const char* const Ruler =
 void tableHead(std::string& out, const char* title) {
     out += std::string("$$ PREMIACOES $$ ** ") + title + " **\n";
     out += std::string(Ruler) + "\n";
-    out += "QD DZ  QDE VOL. |" + pad("ACERT 3", Cell) + " |" + pad("ACERTANDO 4", 2 * Cell) +
-           " |" + pad("ACERTANDO 5", 3 * Cell) + " |" + pad("ACERTANDO 6", 4 * Cell) + "\n";
+    out += "QD DZ  QDE VOL. |" + pad("ACERT 3", Cell) + " |" + pad("ACERTANDO 4", 2 * Cell) + " |" +
+           pad("ACERTANDO 5", 3 * Cell) + " |" + pad("ACERTANDO 6", 4 * Cell) + "\n";
     const char* names[] = {"TERNOS", "QUADRAS", "QUINAS", "SENAS"};
     std::string second = "                |";
     for (int h = 3; h <= 6; ++h) {
@@ -149,21 +149,24 @@ std::string megaHelpText(const core::RecordFile& table) {
     std::string out;
     out += "ZELVORA - O SEU SOFTWARE LOTÉRICO FOR WINDOWS\n";
     out += "COMBINAÇÕES PARA A MEGA SENA - TABELA DE PREMIAÇÕES\n\n";
-    out += "*** As tabelas abaixo cobrem as combinações Quadra Fechada se feitos 4 pontos, Quina "
-           "Fechada se feitos 5 pontos e Sena Fechada se feitos 6 pontos. ***\n\n";
-    out += "*** Cada linha mostra quantos ternos, quadras, quinas e senas a combinação ganha "
-           "quando 3, 4, 5 ou 6 das dezenas marcadas são sorteadas. ***\n\n";
-    out += "*** Nas tabelas da quadra e da quina cada prêmio vem como o mínimo e o máximo "
-           "(mínimo-máximo) que a combinação ganha, conforme as dezenas sorteadas; na da sena "
-           "o valor é um só. ***\n\n";
+    out +=
+        "*** As tabelas abaixo cobrem as combinações Quadra Fechada se feitos 4 pontos, Quina "
+        "Fechada se feitos 5 pontos e Sena Fechada se feitos 6 pontos. ***\n\n";
+    out +=
+        "*** Cada linha mostra quantos ternos, quadras, quinas e senas a combinação ganha "
+        "quando 3, 4, 5 ou 6 das dezenas marcadas são sorteadas. ***\n\n";
+    out +=
+        "*** Nas tabelas da quadra e da quina cada prêmio vem como o mínimo e o máximo "
+        "(mínimo-máximo) que a combinação ganha, conforme as dezenas sorteadas; na da sena "
+        "o valor é um só. ***\n\n";
 
     const PrizeRow& ex = quina[19 - 7];
     auto r = [&](int h, int j) { return ex.prizes[h - 3][j - 3]; };
     auto span = [](const PrizeRange& p) {
         return "de " + groupedDigits(p.least) + " a " + groupedDigits(p.most);
     };
-    out += "EXEMPLO: Quina Fechada se feitos 5 pontos com 19 dezenas = " +
-           groupedDigits(ex.cards) + " volantes.\n";
+    out += "EXEMPLO: Quina Fechada se feitos 5 pontos com 19 dezenas = " + groupedDigits(ex.cards) +
+           " volantes.\n";
     out += "  Acertando 3 das dezenas sorteadas: " + span(r(3, 3)) + " ternos.\n";
     out += "  Acertando 4: " + span(r(4, 3)) + " ternos e " + span(r(4, 4)) + " quadras.\n";
     out += "  Acertando 5: " + span(r(5, 3)) + " ternos, " + span(r(5, 4)) + " quadras e " +
@@ -173,8 +176,9 @@ std::string megaHelpText(const core::RecordFile& table) {
     out += "LEGENDA:\n";
     out += "  QD DZ    = quantidade de dezenas marcadas\n";
     out += "  QDE VOL. = quantidade de volantes da combinação\n";
-    out += "  ACERT 3 / ACERTANDO 4, 5, 6 = quantas das 6 dezenas sorteadas estão entre as "
-           "marcadas\n";
+    out +=
+        "  ACERT 3 / ACERTANDO 4, 5, 6 = quantas das 6 dezenas sorteadas estão entre as "
+        "marcadas\n";
     out += "  TERNOS, QUADRAS, QUINAS, SENAS = volantes premiados com 3, 4, 5 e 6 acertos\n\n";
 
     tableHead(out, "QUADRA FECHADA SE FEITOS 4 PONTOS");
