@@ -182,7 +182,22 @@ void Form43::gameChanging() {
     List4.clear();
 }
 
+Form43::ShownStudy Form43::shownStudy() const {
+    ShownStudy study;
+    study.divisions = std::clamp(static_cast<int>(core::val(Label2.caption())), 0, 10);
+    study.orderMatters = Label4.caption() == "Sim";
+    for (int d = 0; d < study.divisions; ++d) {
+        const std::vector<std::string> division = tokens(Text1[d].text());
+        study.numbers[d] = std::set<std::string>(division.begin(), division.end());
+    }
+    return study;
+}
+
 std::string Form43::betPattern(const std::string& numbers) {
+    return betPattern(numbers, shownStudy());
+}
+
+std::string Form43::betPattern(const std::string& numbers, const ShownStudy& study) {
     // The bet's numbers into SlipNumbers, each blank-separated token as its value.
     auto& slips = core::common().SlipNumbers;
     for (int i = 0; i < 30; ++i) slips[i] = 0;
@@ -194,24 +209,21 @@ std::string Form43::betPattern(const std::string& numbers) {
         bet.push_back(core::ZeroPad(std::to_string(value), 2));
     }
     // A number counts in a division whose box holds it as one of its two-digit texts.
-    const int shown = std::clamp(static_cast<int>(core::val(Label2.caption())), 0, 10);
-    std::vector<int> counts(shown, 0);
-    for (int d = 0; d < shown; ++d) {
-        const std::vector<std::string> division = tokens(Text1[d].text());
-        const std::set<std::string> held(division.begin(), division.end());
-        for (const std::string& n : bet) counts[d] += held.count(n) != 0;
-    }
-    return core::trim(DivisionPattern(counts, Label4.caption() == "Sim"));
+    std::vector<int> counts(study.divisions, 0);
+    for (int d = 0; d < study.divisions; ++d)
+        for (const std::string& n : bet) counts[d] += study.numbers[d].count(n) != 0;
+    return core::trim(DivisionPattern(counts, study.orderMatters));
 }
 
 void Form43::ListGamePatterns() {
     const int caller = core::common().FilterCaller;
     const ui::ListBox* bets = callerList(caller);
     if (!bets) return;
+    const ShownStudy study = shownStudy();
     std::set<std::string> listed;
     for (int i = 0; i < List4.listCount(); ++i) listed.insert(core::trim(List4.list(i)));
     for (int i = 0; i < bets->listCount(); ++i) {
-        const std::string pattern = betPattern(numbersText(bets->list(i), caller));
+        const std::string pattern = betPattern(numbersText(bets->list(i), caller), study);
         if (listed.insert(pattern).second) List4.addItem(pattern);
     }
 }
@@ -225,13 +237,15 @@ void Form43::Command1_Click() {
     const int caller = core::common().FilterCaller;
     if (ui::ListBox* bets = callerList(caller)) {
         if (List4.listCount() > 0) {
+            const ShownStudy study = shownStudy();
+            std::set<std::string> selected;
+            for (int i = 0; i < List4.listCount(); ++i)
+                if (List4.selected(i)) selected.insert(core::trim(List4.list(i)));
             for (int line = 0; line < bets->listCount(); ++line) {
-                const std::string pattern = betPattern(numbersText(bets->list(line), caller));
-                for (int i = 0; i < List4.listCount(); ++i) {
-                    if (List4.selected(i) && core::trim(List4.list(i)) == pattern &&
-                        !isMarked(bets->list(line)))
-                        bets->setList(line, "X" + bets->list(line));
-                }
+                const std::string pattern =
+                    betPattern(numbersText(bets->list(line), caller), study);
+                if (selected.count(pattern) != 0 && !isMarked(bets->list(line)))
+                    bets->setList(line, "X" + bets->list(line));
             }
         }
         ui::ListBox* prizes = callerPrizes(caller);

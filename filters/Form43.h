@@ -4,6 +4,8 @@
 // bets whose pattern he selects are removed by "&Filtrar", which renumbers the rest and closes.
 #pragma once
 
+#include <array>
+#include <set>
 #include <string>
 
 #include "filters/StudyWindow.h"
@@ -48,6 +50,16 @@ class Form43 : public StudyWindow {
     // The DivisionPattern of a bet's numbers under the shown study, as the division boxes,
     // Label2 and Label4 show it: «( 2 0 3 1 )», «( 3 2 1 )», «( 0 )», «(  )».
     std::string betPattern(const std::string& numbers);
+
+    // The shown study as the bets' patterns read it: the division count in Label2, the order in
+    // Label4 and the two-digit texts of each division box.
+    struct ShownStudy {
+        int divisions = 0;
+        bool orderMatters = false;
+        std::array<std::set<std::string>, 10> numbers;
+    };
+    ShownStudy shownStudy() const;
+    std::string betPattern(const std::string& numbers, const ShownStudy& study);
     // List4: the pattern of every bet of the caller's list, each once, in order of first
     // appearance.
     void ListGamePatterns();

@@ -1,0 +1,108 @@
+// The custom studies on the shipped data: a study run over every shipped Quina draw, and the
+// custom filter's patterns and removal on a Quina wheel list of 30,000 bets.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/Common.h"
+#include "core/Files.h"
+#include "core/Format.h"
+#include "filters/Form41.h"
+#include "filters/Form43.h"
+#include "ui/App.h"
+#include "ui/HeadlessHost.h"
+#include "ui/ListBox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A Quina wheel window as the filter sees it.
+class Form36 : public ui::Form {
+  public:
+    Form36() : ui::Form("Form36") {}
+    ui::ListBox List1{this, "List1"};
+};
+
+// The shipped draws and example studies copied into a scratch folder, opened there.
+struct ShippedFiles {
+    ui::HeadlessHost host;
+    fs::path folder = fs::temp_directory_path() / "zelvora-filters-bench";
+    ShippedFiles() {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const char* name : {"quina.dat", "estudos.dat"})
+            fs::copy_file(fs::path(ZELVORA_DATA_DIR) / name, folder / name);
+        host.setFilesFolder(folder.string());
+        core::files().openDataFiles(folder.string());
+        core::common().FilterGame = 2;
+    }
+    ~ShippedFiles() {
+        ui::app().reset();
+        core::files().closeAll();
+        fs::remove_all(folder);
+    }
+};
+
+// 30,000 five-number bets spread over the 80 numbers.
+void fillBets(ui::ListBox& list) {
+    list.clear();
+    for (int i = 0; i < 30000; ++i) {
+        std::string line = core::ZeroPad(std::to_string(i + 1), 5) + " -";
+        for (int k = 0; k < 5; ++k)
+            line += " " + core::ZeroPad(std::to_string((i * 7 + k * 13 + k * i) % 80 + 1), 2);
+        list.addItem(line);
+    }
+}
+
+filters::Form43& customFilter(const std::string& study) {
+    core::common().FilterCaller = 4;
+    filters::Form43& f = ui::app().form<filters::Form43>();
+    f.List1.setListIndex(f.List1.findItem(study));
+    return f;
+}
+
+void BM_StudyRunOverShippedQuinaDraws(benchmark::State& state) {
+    ShippedFiles files;
+    filters::Form41& f = ui::app().form<filters::Form41>();
+    f.List1.setListIndex(f.List1.findItem("Linhas da Quina"));
+    for (auto _ : state) f.Command6.click();
+    state.counters["draws"] = double(f.List2.listCount());
+}
+BENCHMARK(BM_StudyRunOverShippedQuinaDraws)->Unit(benchmark::kMillisecond);
+
+void BM_PatternsOf30000Bets(benchmark::State& state) {
+    ShippedFiles files;
+    Form36& wheel = ui::app().form<Form36>();
+    fillBets(wheel.List1);
+    filters::Form43& f = customFilter("Linhas da Quina");
+    for (auto _ : state) {
+        f.List4.clear();
+        f.ListGamePatterns();
+    }
+    state.counters["patterns"] = double(f.List4.listCount());
+    state.SetItemsProcessed(state.iterations() * 30000);
+}
+BENCHMARK(BM_PatternsOf30000Bets)->Unit(benchmark::kMillisecond);
+
+void BM_FilterOf30000Bets(benchmark::State& state) {
+    ShippedFiles files;
+    Form36& wheel = ui::app().form<Form36>();
+    size_t left = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fillBets(wheel.List1);
+        filters::Form43& f = customFilter("Linhas da Quina");
+        f.ListGamePatterns();
+        for (int i = 0; i < f.List4.listCount(); i += 2) f.List4.setSelected(i, true);
+        state.ResumeTiming();
+        f.Command1.click();
+        left = static_cast<size_t>(wheel.List1.listCount());
+    }
+    state.counters["left"] = double(left);
+    state.SetItemsProcessed(state.iterations() * 30000);
+}
+BENCHMARK(BM_FilterOf30000Bets)->Unit(benchmark::kMillisecond);
+
+}  // namespace
