@@ -112,7 +112,9 @@ void Form36::Command4_Click() {
 void Form36::generate(int g, const std::vector<int>& picks) {
     const int n = static_cast<int>(picks.size());
     const bool even = n % 2 == 0;
-    auto pairLine = [this](const std::vector<int>& card) { addGameLine(NumbersText(card), " -  "); };
+    auto pairLine = [this](const std::vector<int>& card) {
+        addGameLine(NumbersText(card), " -  ");
+    };
     auto plainLine = [this](const std::vector<int>& card) { addGameLine(NumbersText(card)); };
     switch (g) {
         case quina1::Terno5: {
@@ -123,7 +125,8 @@ void Form36::generate(int g, const std::vector<int>& picks) {
             }
             core::Files& files = core::files();
             if (!files.isOpen(core::FileNo::Quina1Wheels)) return;
-            for (const auto& card : quina1TableCards(files.record(core::FileNo::Quina1Wheels), picks))
+            for (const auto& card :
+                 quina1TableCards(files.record(core::FileNo::Quina1Wheels), picks))
                 plainLine(card);
             return;
         }
@@ -136,7 +139,8 @@ void Form36::generate(int g, const std::vector<int>& picks) {
             return;
         case quina1::Quadra4:
             if (n > 62) {
-                dialogs::ShowNotice("Erro", "A quantidade de dezenas máxima para esta combinacão é 62");
+                dialogs::ShowNotice("Erro",
+                                    "A quantidade de dezenas máxima para esta combinacão é 62");
                 dialogs::ShowNotice("Erro", Quadra4Range);
                 return;
             }
@@ -148,7 +152,8 @@ void Form36::generate(int g, const std::vector<int>& picks) {
             return;
         default:
             if (n > 22) {
-                dialogs::ShowNotice("Erro", "A quantidade de dezenas máxima para esta combinacão é 22");
+                dialogs::ShowNotice("Erro",
+                                    "A quantidade de dezenas máxima para esta combinacão é 22");
                 dialogs::ShowNotice("Erro", Quina5Range);
                 return;
             }
@@ -163,7 +168,9 @@ void Form36::Command8_Click() { ui::app().form<Form37>().showModal(); }
 
 void Form36::Command10_Click() { ShowSavedGames(*this); }
 void Form36::Command9_Click() { FilterBets(window_); }
-void Form36::Command7_Click() { PrintBets(window_, [this] { return report(); }); }
+void Form36::Command7_Click() {
+    PrintBets(window_, [this] { return report(); });
+}
 void Form36::Command5_Click() { CheckBet(window_, 1); }
 void Form36::Command6_Click() { SaveBets(window_); }
 void Form36::List1_DblClick() { CheckBet(window_, 1, true); }

@@ -26,17 +26,22 @@ std::string description(int g, long cards) {
         "o terno (pelo menos 1) se acertar 3 (três) dos 5 números  sorteados.",
         "a quadra (pelo menos 1) se acertar 4 (quatro) dos 5 números  sorteados.",
         "a quina se acertar os 5 (cinco) números  sorteados."};
-    return "Com esta modalidade de jogo você aposta em até " + core::ZeroPad(core::str(Most[g]), 1) +
-           " dezenas (" + core::MoneyText(core::ZeroPad(core::str(cards), 1)) +
+    return "Com esta modalidade de jogo você aposta em até " +
+           core::ZeroPad(core::str(Most[g]), 1) + " dezenas (" +
+           core::MoneyText(core::ZeroPad(core::str(cards), 1)) +
            " jogos) e tem a certeza de ser contemplado com " + Ends[g];
 }
 
 long largestWheel(int g, const Quina1WheelCounts& counts) {
     switch (g) {
-        case quina1::Terno5: return counts.cards(40);
-        case quina1::Terno3: return std::lround(Binomial(40, 3));
-        case quina1::Quadra4: return std::lround(Binomial(31, 4));
-        default: return std::lround(Binomial(22, 5));
+        case quina1::Terno5:
+            return counts.cards(40);
+        case quina1::Terno3:
+            return std::lround(Binomial(40, 3));
+        case quina1::Quadra4:
+            return std::lround(Binomial(31, 4));
+        default:
+            return std::lround(Binomial(22, 5));
     }
 }
 
@@ -91,8 +96,8 @@ Form37::Form37() : ui::Form("Form37") {
 
 void Form37::Form_Load() {
     centre();
-    Label2[quina1::Terno5].setCaption(
-        description(quina1::Terno5, largestWheel(quina1::Terno5, Quina1WheelCounts::ofOpenTable())));
+    Label2[quina1::Terno5].setCaption(description(
+        quina1::Terno5, largestWheel(quina1::Terno5, Quina1WheelCounts::ofOpenTable())));
 }
 
 void Form37::OLE1_DblClick(int index) {

@@ -11,8 +11,7 @@
 namespace generators {
 
 // The packaged texts the icons open, left to right: terno if 3, quadra if 4, quina if 5.
-inline constexpr const char* Quina1HelpDocuments[] = {"q_terno.txt", "q_quadra.txt",
-                                                      "Q_Quina.txt"};
+inline constexpr const char* Quina1HelpDocuments[] = {"q_terno.txt", "q_quadra.txt", "Q_Quina.txt"};
 
 class Form37 : public ui::Form {
   public:
@@ -22,10 +21,10 @@ class Form37 : public ui::Form {
     // quina if 5.
     ui::ControlArray<ui::Label> Label1{this, "Label1", 4};
     ui::ControlArray<ui::Label> Label2{this, "Label2", 4};
-    ui::Label Label3{this, "Label3"};                    // "Tabela de Premiações"
+    ui::Label Label3{this, "Label3"};                        // "Tabela de Premiações"
     ui::ControlArray<ui::PictureBox> OLE1{this, "OLE1", 3};  // the document icons
     ui::ControlArray<ui::Label> Label4{this, "Label4", 3};   // their captions
-    ui::CommandButton Command1{this, "Command1"};        // "&Ok", the Cancel button
+    ui::CommandButton Command1{this, "Command1"};            // "&Ok", the Cancel button
 
     // Centres the window; the table guarantee's description tells the cards of the open
     // table's wheel for 40 picks.

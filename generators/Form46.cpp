@@ -101,7 +101,9 @@ void Form46::Command8_Click() { ui::app().form<Form47>().showModal(); }
 
 void Form46::Command10_Click() { ShowSavedGames(*this); }
 void Form46::Command9_Click() { FilterBets(window_); }
-void Form46::Command7_Click() { PrintBets(window_, [this] { return report(); }); }
+void Form46::Command7_Click() {
+    PrintBets(window_, [this] { return report(); });
+}
 void Form46::Command5_Click() { CheckBet(window_, 1); }
 void Form46::Command6_Click() { SaveBets(window_); }
 void Form46::List1_DblClick() { CheckBet(window_, 1, true); }

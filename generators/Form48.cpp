@@ -78,7 +78,8 @@ void Form48::Command4_Click() {
              trincaTableCards(core::files().record(core::FileNo::TrincaWheels), kind, picks)) {
             addGameLine(cardText(card));
             List2.clear();
-            for (const TrincaCard& order : otherOrders(card)) List2.addItem(" - " + cardText(order));
+            for (const TrincaCard& order : otherOrders(card))
+                List2.addItem(" - " + cardText(order));
             for (int k = 0; k < multiplier - 1 && k < List2.listCount(); ++k)
                 List1.addItem(core::ZeroPad(core::str(List1.listCount() + 1), 5) + List2.list(k));
         }
@@ -98,7 +99,9 @@ void Form48::Command8_Click() {
 
 void Form48::Command10_Click() { ShowSavedGames(*this); }
 void Form48::Command9_Click() { FilterBets(window_); }
-void Form48::Command7_Click() { PrintBets(window_, [this] { return report(); }); }
+void Form48::Command7_Click() {
+    PrintBets(window_, [this] { return report(); });
+}
 void Form48::Command5_Click() { CheckBet(window_, 1); }
 void Form48::Command6_Click() { SaveBets(window_); }
 void Form48::List1_DblClick() { CheckBet(window_, 1, true); }

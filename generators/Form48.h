@@ -17,7 +17,7 @@ class Form48 : public WheelFrame {
   public:
     Form48();
 
-    ui::Label Label3{this, "Label3"};    // "Multiplicador:"
+    ui::Label Label3{this, "Label3"};     // "Multiplicador:"
     ui::ComboBox Combo1{this, "Combo1"};  // "1" to "6", a drop-down list
     // The work list of the other orders of the card being listed: under List1, never seen.
     ui::ListBox List2{this, "List2"};

@@ -20,15 +20,15 @@ class Form49 : public ui::Form {
   public:
     Form49();
 
-    ui::Label Label1{this, "Label1"};  // "Combinações para a Trinca - Como Utilizar ?"
-    ui::Label Label2{this, "Label2"};  // how to open the tables and the manual
+    ui::Label Label1{this, "Label1"};   // "Combinações para a Trinca - Como Utilizar ?"
+    ui::Label Label2{this, "Label2"};   // how to open the tables and the manual
     ui::PictureBox OLE1{this, "OLE1"};  // the manual's icon
-    ui::Label Label3{this, "Label3"};  // "Ajuda sobre Combinações para Trinca"
-    ui::Label Label4{this, "Label4"};  // "TABELA - Combinações SEM Repetição de Dezenas"
+    ui::Label Label3{this, "Label3"};   // "Ajuda sobre Combinações para Trinca"
+    ui::Label Label4{this, "Label4"};   // "TABELA - Combinações SEM Repetição de Dezenas"
     ui::ControlArray<ui::PictureBox> OLE2{this, "OLE2", 6};  // multiplier k + 1's table
     ui::ControlArray<ui::Label> Label5{this, "Label5", 6};   // "1" to "6" beneath them
-    ui::Label Label6{this, "Label6"};  // "Multiplicador"
-    ui::Label Label7{this, "Label7"};  // the arrow at the numbers
+    ui::Label Label6{this, "Label6"};                        // "Multiplicador"
+    ui::Label Label7{this, "Label7"};                        // the arrow at the numbers
     ui::Label Label8{this, "Label8"};  // "TABELA - Combinações COM Repetição de Dezenas"
     ui::Label Label9{this, "Label9"};  // "Ainda não encontra-se disponível"
     ui::CommandButton Command1{this, "Command1"};  // "&Ok", the Cancel button

@@ -57,7 +57,8 @@ std::vector<TrincaCard> trincaTableCards(const core::RecordFile& table, int kind
                 {at, static_cast<size_t>(core::TrincaWheelRecord::Size)});
             if (row.WheelKind != kind || row.PickCount != n) continue;
             bool sound = true;
-            for (int k = 0; k < 3; ++k) sound = sound && row.Positions[k] >= 1 && row.Positions[k] <= n;
+            for (int k = 0; k < 3; ++k)
+                sound = sound && row.Positions[k] >= 1 && row.Positions[k] <= n;
             if (!sound) continue;
             cards.push_back({picks[row.Positions[0] - 1], picks[row.Positions[1] - 1],
                              picks[row.Positions[2] - 1]});

@@ -46,8 +46,9 @@ TEST_F(Quina1Wheel, OpensWithItsDesignAndCentred) {
     EXPECT_EQ(w.Check1.count(), 80);
     EXPECT_EQ(w.Check1[79].caption(), "80");
     EXPECT_TRUE(w.Option1[0].value());
-    const char* captions[] = {"Terno garantido se feitos 5 pontos", "Terno garantido se feitos 3 pontos",
-                              "Quadra garantida se feitos 4 pontos", "Quina garantida se feitos 5 pontos"};
+    const char* captions[] = {
+        "Terno garantido se feitos 5 pontos", "Terno garantido se feitos 3 pontos",
+        "Quadra garantida se feitos 4 pontos", "Quina garantida se feitos 5 pontos"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(w.Option1[i].caption(), captions[i]);
     EXPECT_EQ(w.left(), (12000 - w.width()) / 2);
     EXPECT_EQ(w.top(), (9000 - w.height()) / 2);
@@ -74,32 +75,49 @@ TEST_P(Quina1Status, TellsTheCardsOrWhyThereAreNone) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, Quina1Status,
     ::testing::Values(
-        StatusCase{"TableOf6", 0, 6, "06 dezena(s) marcadas. Possibilidade de 00003 volante(s) de 5 dezenas"},
-        StatusCase{"TableOf4", 0, 4, "04 dezena(s) marcadas. Possibilidade de 00000 volante(s) de 5 dezenas"},
-        StatusCase{"TableWithoutRows", 0, 40, "40 dezena(s) marcadas. Possibilidade de 00000 volante(s) de 5 dezenas"},
+        StatusCase{"TableOf6", 0, 6,
+                   "06 dezena(s) marcadas. Possibilidade de 00003 volante(s) de 5 dezenas"},
+        StatusCase{"TableOf4", 0, 4,
+                   "04 dezena(s) marcadas. Possibilidade de 00000 volante(s) de 5 dezenas"},
+        StatusCase{"TableWithoutRows", 0, 40,
+                   "40 dezena(s) marcadas. Possibilidade de 00000 volante(s) de 5 dezenas"},
         StatusCase{"TableAbove40", 0, 41, "Quantidade de Numeros maior que 40"},
-        StatusCase{"TernoPairsOf8", 1, 8, "08 dezena(s) marcadas. Possibilidade de 00004 volantes de 6 dezenas."},
-        StatusCase{"TernoPairsOf5", 1, 5, "05 dezena(s) marcadas. Possibilidade de 00000 volantes de 6 dezenas."},
-        StatusCase{"TernoPairsOf9",  1, 9,
-                   "Este soft não combina quantidades impares de dezenas para o terno fechada da quina."},
-        StatusCase{"TernoPairsOf80", 1, 80, "80 dezena(s) marcadas. Possibilidade de 09880 volantes de 6 dezenas."},
-        StatusCase{"QuadraPairsOf6", 2, 6, "06 dezena(s) marcadas. Possibilidade de 00000 volantes de 8 dezenas."},
-        StatusCase{"QuadraPairsOf7", 2, 7, "07 dezena(s) marcadas. Possibilidade de 00000 volantes de 8 dezenas."},
-        StatusCase{"QuadraPairsOf10", 2, 10, "10 dezena(s) marcadas. Possibilidade de 00005 volantes de 8 dezenas."},
-        StatusCase{"QuadraPairsOf61", 2, 61,
-                   "Este soft não combina quantidades impares de dezenas para a quadra fechada da quina."},
-        StatusCase{"QuadraPairsOf62", 2, 62, "62 dezena(s) marcadas. Possibilidade de 31465 volantes de 8 dezenas."},
-        StatusCase{"QuadraPairsOf63", 2, 63, "Quantidade de dezenas selecionadas maior do que a permitida (62)."},
-        StatusCase{"QuinaOf10", 3, 10, "10 dezena(s) marcadas. Possibilidade de 00252 volante(s) de 5 dezenas"},
-        StatusCase{"QuinaOf22", 3, 22, "22 dezena(s) marcadas. Possibilidade de 26334 volante(s) de 5 dezenas"},
-        StatusCase{"QuinaOf23", 3, 23, "Quantidade de dezenas selecionadas maior do que a permitida (22)."}),
+        StatusCase{"TernoPairsOf8", 1, 8,
+                   "08 dezena(s) marcadas. Possibilidade de 00004 volantes de 6 dezenas."},
+        StatusCase{"TernoPairsOf5", 1, 5,
+                   "05 dezena(s) marcadas. Possibilidade de 00000 volantes de 6 dezenas."},
+        StatusCase{
+            "TernoPairsOf9", 1, 9,
+            "Este soft não combina quantidades impares de dezenas para o terno fechada da quina."},
+        StatusCase{"TernoPairsOf80", 1, 80,
+                   "80 dezena(s) marcadas. Possibilidade de 09880 volantes de 6 dezenas."},
+        StatusCase{"QuadraPairsOf6", 2, 6,
+                   "06 dezena(s) marcadas. Possibilidade de 00000 volantes de 8 dezenas."},
+        StatusCase{"QuadraPairsOf7", 2, 7,
+                   "07 dezena(s) marcadas. Possibilidade de 00000 volantes de 8 dezenas."},
+        StatusCase{"QuadraPairsOf10", 2, 10,
+                   "10 dezena(s) marcadas. Possibilidade de 00005 volantes de 8 dezenas."},
+        StatusCase{
+            "QuadraPairsOf61", 2, 61,
+            "Este soft não combina quantidades impares de dezenas para a quadra fechada da quina."},
+        StatusCase{"QuadraPairsOf62", 2, 62,
+                   "62 dezena(s) marcadas. Possibilidade de 31465 volantes de 8 dezenas."},
+        StatusCase{"QuadraPairsOf63", 2, 63,
+                   "Quantidade de dezenas selecionadas maior do que a permitida (62)."},
+        StatusCase{"QuinaOf10", 3, 10,
+                   "10 dezena(s) marcadas. Possibilidade de 00252 volante(s) de 5 dezenas"},
+        StatusCase{"QuinaOf22", 3, 22,
+                   "22 dezena(s) marcadas. Possibilidade de 26334 volante(s) de 5 dezenas"},
+        StatusCase{"QuinaOf23", 3, 23,
+                   "Quantidade de dezenas selecionadas maior do que a permitida (22)."}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Quina1Wheel, StatusFollowsTheGuaranteeAndTheGridHelpersWithoutTouchingTheList) {
     Form36& w = open();
     w.Option1[3].userClick();
     w.Option1[0].userClick();
-    EXPECT_EQ(w.SSPanel1.caption(), "00 dezena(s) marcadas. Possibilidade de 00000 volante(s) de 5 dezenas");
+    EXPECT_EQ(w.SSPanel1.caption(),
+              "00 dezena(s) marcadas. Possibilidade de 00000 volante(s) de 5 dezenas");
     tick(w, {70, 3, 44, 12, 9, 61});
     w.Command4.userClick();
     const auto cards = lines(w.List1);
@@ -107,17 +125,21 @@ TEST_F(Quina1Wheel, StatusFollowsTheGuaranteeAndTheGridHelpersWithoutTouchingThe
     EXPECT_EQ(core::common().CardCount, 3);
 
     w.Option1[3].userClick();
-    EXPECT_EQ(w.SSPanel1.caption(), "06 dezena(s) marcadas. Possibilidade de 00006 volante(s) de 5 dezenas");
+    EXPECT_EQ(w.SSPanel1.caption(),
+              "06 dezena(s) marcadas. Possibilidade de 00006 volante(s) de 5 dezenas");
     EXPECT_EQ(core::common().CardCount, 3);  // kept by the table guarantee alone
-    w.Command2.userClick();  // "Inverter Seleção"
+    w.Command2.userClick();                  // "Inverter Seleção"
     EXPECT_EQ(core::common().SelCount, 74);
-    EXPECT_EQ(w.SSPanel1.caption(), "Quantidade de dezenas selecionadas maior do que a permitida (22).");
+    EXPECT_EQ(w.SSPanel1.caption(),
+              "Quantidade de dezenas selecionadas maior do que a permitida (22).");
     w.Command3.userClick();  // "Limpar Tudo"
     EXPECT_EQ(core::common().SelCount, 0);
-    EXPECT_EQ(w.SSPanel1.caption(), "00 dezena(s) marcadas. Possibilidade de 00000 volante(s) de 5 dezenas");
+    EXPECT_EQ(w.SSPanel1.caption(),
+              "00 dezena(s) marcadas. Possibilidade de 00000 volante(s) de 5 dezenas");
     w.Text4.userType("8");
     w.userKeyPress(13);
-    EXPECT_EQ(w.SSPanel1.caption(), "01 dezena(s) marcadas. Possibilidade de 00000 volante(s) de 5 dezenas");
+    EXPECT_EQ(w.SSPanel1.caption(),
+              "01 dezena(s) marcadas. Possibilidade de 00000 volante(s) de 5 dezenas");
     EXPECT_EQ(lines(w.List1), cards);
 }
 
@@ -125,9 +147,9 @@ TEST_F(Quina1Wheel, TableWheelTakesTheRowsOfThePickCountInFileOrderUnsorted) {
     Form36& w = open();
     tick(w, {70, 3, 44, 12, 9, 61});  // picks 03 09 12 44 61 70
     w.Command4.userClick();
-    EXPECT_EQ(lines(w.List1), (std::vector<std::string>{"00001 - 03 09 12 44 61",
-                                                        "00002 - 70 61 44 12 09",
-                                                        "00003 - 09 44 70 03 12"}));
+    EXPECT_EQ(lines(w.List1),
+              (std::vector<std::string>{"00001 - 03 09 12 44 61", "00002 - 70 61 44 12 09",
+                                        "00003 - 09 44 70 03 12"}));
     EXPECT_TRUE(w.List1.selected(0));
     EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
     EXPECT_TRUE(notices.empty());
@@ -142,10 +164,9 @@ TEST_F(Quina1Wheel, PairWheelsJoinNeighbouringPicksInPairOrder) {
     w.Option1[1].userClick();
     tick(w, {5, 11, 20, 23, 38, 40, 41, 79});
     w.Command4.userClick();
-    EXPECT_EQ(lines(w.List1), (std::vector<std::string>{"00001 -  05 11 20 23 38 40",
-                                                        "00002 -  05 11 20 23 41 79",
-                                                        "00003 -  05 11 38 40 41 79",
-                                                        "00004 -  20 23 38 40 41 79"}));
+    EXPECT_EQ(lines(w.List1), (std::vector<std::string>{
+                                  "00001 -  05 11 20 23 38 40", "00002 -  05 11 20 23 41 79",
+                                  "00003 -  05 11 38 40 41 79", "00004 -  20 23 38 40 41 79"}));
     EXPECT_TRUE(w.List1.selected(0));
 
     w.Option1[2].userClick();
@@ -162,10 +183,10 @@ TEST_F(Quina1Wheel, QuinaGuaranteePlaysEveryFiveOfThePicks) {
     w.Option1[3].userClick();
     tick(w, {2, 17, 33, 48, 64, 80});
     w.Command4.userClick();
-    EXPECT_EQ(lines(w.List1), (std::vector<std::string>{
-                                  "00001 - 02 17 33 48 64", "00002 - 02 17 33 48 80",
-                                  "00003 - 02 17 33 64 80", "00004 - 02 17 48 64 80",
-                                  "00005 - 02 33 48 64 80", "00006 - 17 33 48 64 80"}));
+    EXPECT_EQ(lines(w.List1),
+              (std::vector<std::string>{"00001 - 02 17 33 48 64", "00002 - 02 17 33 48 80",
+                                        "00003 - 02 17 33 64 80", "00004 - 02 17 48 64 80",
+                                        "00005 - 02 33 48 64 80", "00006 - 17 33 48 64 80"}));
     tickOnly(w, 59, 80);
     w.Command4.userClick();
     ASSERT_EQ(w.List1.listCount(), 26334);
@@ -186,7 +207,8 @@ const char* const Min5Max40 =
 const char* const Min6Max80 =
     "A quantidade de dezenas mínima é 6 e máxima é 80 para a garantia de terno se feitos 3 pontos.";
 const char* const Min8Max62 =
-    "A quantidade de dezenas mínima é 8 e máxima é 62 para a garantia de quadra se feitos 4 pontos.";
+    "A quantidade de dezenas mínima é 8 e máxima é 62 para a garantia de quadra se feitos 4 "
+    "pontos.";
 const char* const Min5Max22 =
     "A quantidade de dezenas mínima é 5 e máxima é 22 para a garantia de quina se feitos 5 pontos.";
 
@@ -223,10 +245,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"QuadraPairsOf6", 2, 6, false, {Min8Max62}},
         RefusalCase{"QuadraPairsOf7", 2, 7, true, {Min8Max62}},
         RefusalCase{"QuadraPairsOf11", 2, 11, true, {}},
-        RefusalCase{"QuadraPairsOf63", 2, 63, true,
+        RefusalCase{"QuadraPairsOf63",
+                    2,
+                    63,
+                    true,
                     {"A quantidade de dezenas máxima para esta combinacão é 62", Min8Max62}},
         RefusalCase{"QuinaOf4", 3, 4, false, {Min5Max22}},
-        RefusalCase{"QuinaOf23", 3, 23, true,
+        RefusalCase{"QuinaOf23",
+                    3,
+                    23,
+                    true,
                     {"A quantidade de dezenas máxima para esta combinacão é 22", Min5Max22}}),
     [](const auto& info) { return info.param.name; });
 
@@ -234,10 +262,11 @@ TEST_F(Quina1Wheel, ListCommandsCheckThePairLineAsQuinaWithTwoHits) {
     Form36& w = open();
     w.Command5.userClick();
     w.Command9.userClick();
-    EXPECT_EQ(notices, (std::vector<Notice>{
-                           {"Erro na Correção", "Não há nenhum jogo para ser conferido."},
-                           {"Erro na Filtragem", "Não há nenhum jogo para ser filtrado. Selecione as "
-                                                 "dezenas e clique em Gerar Cartões."}}));
+    EXPECT_EQ(notices,
+              (std::vector<Notice>{{"Erro na Correção", "Não há nenhum jogo para ser conferido."},
+                                   {"Erro na Filtragem",
+                                    "Não há nenhum jogo para ser filtrado. Selecione as "
+                                    "dezenas e clique em Gerar Cartões."}}));
     EXPECT_EQ(core::common().FilterGame, 2);
     EXPECT_EQ(core::common().FilterCaller, 4);
 
@@ -274,7 +303,8 @@ TEST_F(Quina1Wheel, ReportPrintsThreeBetsARowUnderTheQuadraGuarantee) {
     ASSERT_GE(printed.end() - at, 6);
     EXPECT_EQ(at[1], "     Dezenas Escolhidas: 01 02 03 04 05 06 07 08 09 10");
     EXPECT_EQ(at[2], "          Qtd. Volantes: 00005");
-    EXPECT_EQ(at[4], "     " + w.List1.list(0) + "      " + w.List1.list(1) + "      " + w.List1.list(2));
+    EXPECT_EQ(at[4],
+              "     " + w.List1.list(0) + "      " + w.List1.list(1) + "      " + w.List1.list(2));
     EXPECT_EQ(at[5], "     " + w.List1.list(3) + "      " + w.List1.list(4));
 }
 
@@ -294,14 +324,16 @@ TEST_F(Quina1Wheel, HelpTellsTheLargestWheelsAndOpensThePrizeTables) {
                   "Com esta modalidade de jogo você aposta em até 80 dezenas (9.880 jogos) e tem a "
                   "certeza de ser contemplado com o terno (pelo menos 1) se acertar 3 (três) dos 5 "
                   "números  sorteados.");
-        EXPECT_EQ(h.Label2[2].caption(),
-                  "Com esta modalidade de jogo você aposta em até 62 dezenas (31.465 jogos) e tem a "
-                  "certeza de ser contemplado com a quadra (pelo menos 1) se acertar 4 (quatro) dos "
-                  "5 números  sorteados.");
-        EXPECT_EQ(h.Label2[3].caption(),
-                  "Com esta modalidade de jogo você aposta em até 22 dezenas (26.334 jogos) e tem a "
-                  "certeza de ser contemplado com a quina se acertar os 5 (cinco) números  "
-                  "sorteados.");
+        EXPECT_EQ(
+            h.Label2[2].caption(),
+            "Com esta modalidade de jogo você aposta em até 62 dezenas (31.465 jogos) e tem a "
+            "certeza de ser contemplado com a quadra (pelo menos 1) se acertar 4 (quatro) dos "
+            "5 números  sorteados.");
+        EXPECT_EQ(
+            h.Label2[3].caption(),
+            "Com esta modalidade de jogo você aposta em até 22 dezenas (26.334 jogos) e tem a "
+            "certeza de ser contemplado com a quina se acertar os 5 (cinco) números  "
+            "sorteados.");
         EXPECT_EQ(h.Label4[1].caption(), "Quadra Garantida se feitos 4 pontos");
         for (int k = 2; k >= 0; --k) h.OLE1[k].userDblClick();
         h.userKeyPress(27);

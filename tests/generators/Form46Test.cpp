@@ -102,8 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"TernoOf40", 0, 40,
                    "40 dezena(s) marcadas (terno garantido). Possibilidade de 00001 volantes. O "
                    "valor do jogo é de R$ 295,50"},
-        StatusCase{"TernoOf8", 0, 8, TernoCounts},
-        StatusCase{"TernoOf27", 0, 27, TernoCounts},
+        StatusCase{"TernoOf8", 0, 8, TernoCounts}, StatusCase{"TernoOf27", 0, 27, TernoCounts},
         StatusCase{"TernoOf11WithoutRows", 0, 11, TernoCounts},
         StatusCase{"QuadraOf9", 1, 9,
                    "09 dezena(s) marcadas (quadra garantida). Possibilidade de 00001 volantes. O "
@@ -146,16 +145,15 @@ TEST_F(Quina2Wheel, GerarListsTheWheelsRowsInFileOrderSkippingEmptySlots) {
     Form46& w = open();
     tick(w, {80, 4, 17, 23, 31, 46, 52, 65, 71});  // picks 04 17 23 31 46 52 65 71 80
     w.Command4.userClick();
-    EXPECT_EQ(lines(w.List1), (std::vector<std::string>{"00001 - 04 17 23 31 46",
-                                                        "00002 - 80 71 65 52 46",
-                                                        "00003 - 23 04 17 31 46 52"}));
+    EXPECT_EQ(lines(w.List1),
+              (std::vector<std::string>{"00001 - 04 17 23 31 46", "00002 - 80 71 65 52 46",
+                                        "00003 - 23 04 17 31 46 52"}));
     EXPECT_TRUE(w.List1.selected(0));
     EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
 
     w.Option1[1].userClick();  // only the rows of code 109
     w.Command4.userClick();
-    EXPECT_EQ(lines(w.List1),
-              std::vector<std::string>{"00001 - 04 17 23 31 46 52 65 71 80"});
+    EXPECT_EQ(lines(w.List1), std::vector<std::string>{"00001 - 04 17 23 31 46 52 65 71 80"});
     w.Option1[2].userClick();
     w.Command4.userClick();
     EXPECT_EQ(lines(w.List1), std::vector<std::string>{"00001 - 17 31 52 71 80"});
@@ -195,8 +193,7 @@ const char* const TernoRefusal =
 INSTANTIATE_TEST_SUITE_P(
     Counts, Quina2Refusal,
     ::testing::Values(
-        RefusalCase{"TernoOf8", 0, 8, TernoRefusal},
-        RefusalCase{"TernoOf27", 0, 27, TernoRefusal},
+        RefusalCase{"TernoOf8", 0, 8, TernoRefusal}, RefusalCase{"TernoOf27", 0, 27, TernoRefusal},
         RefusalCase{"TernoNone", 0, 0, TernoRefusal},
         RefusalCase{"QuadraOf25", 1, 25,
                     "O seu Zelvora só combina quadra garantida com 09, 10, 11, 12, 13, 14, 15, "
@@ -244,13 +241,15 @@ TEST_F(Quina2Wheel, ReportPrintsThreeBetsARow) {
     w.Command7.userClick();
     EXPECT_EQ(core::common().PrintCaller, 6);
     const auto printed = host.recordingPrinter().lastDocumentLines();
-    auto at = std::find(printed.begin(), printed.end(),
-                        "  Combinações Para a Quina / Terno garantido se feitos 3 pontos (09 dezenas)");
+    auto at =
+        std::find(printed.begin(), printed.end(),
+                  "  Combinações Para a Quina / Terno garantido se feitos 3 pontos (09 dezenas)");
     ASSERT_NE(at, printed.end());
     ASSERT_GE(printed.end() - at, 5);
     EXPECT_EQ(at[1], "     Dezenas Escolhidas: 01 02 03 04 05 06 07 08 09");
     EXPECT_EQ(at[2], "          Qtd. Volantes: 00003");
-    EXPECT_EQ(at[4], "     " + w.List1.list(0) + "      " + w.List1.list(1) + "      " + w.List1.list(2));
+    EXPECT_EQ(at[4],
+              "     " + w.List1.list(0) + "      " + w.List1.list(1) + "      " + w.List1.list(2));
 }
 
 TEST_F(Quina2Wheel, HelpTellsThePriceOfTheLargestWheelsAndOpensThePriceTable) {
@@ -263,10 +262,11 @@ TEST_F(Quina2Wheel, HelpTellsThePriceOfTheLargestWheelsAndOpensThePriceTable) {
                   "Com esta modalidade de jogo você aposta em até 40 dezenas (R$ 295,50) e tem a "
                   "certeza de ser contemplado com o terno (pelo menos 1) se acertar 3 (três) dos 5 "
                   "números  sorteados.");
-        EXPECT_EQ(h.Label2[1].caption(),
-                  "Com esta modalidade de jogo você aposta em até 24 dezenas (R$ 330,00) e tem a "
-                  "certeza de ser contemplado com a quadra (pelo menos 1) se acertar 4 (quatro) dos "
-                  "5 números  sorteados.");
+        EXPECT_EQ(
+            h.Label2[1].caption(),
+            "Com esta modalidade de jogo você aposta em até 24 dezenas (R$ 330,00) e tem a "
+            "certeza de ser contemplado com a quadra (pelo menos 1) se acertar 4 (quatro) dos "
+            "5 números  sorteados.");
         EXPECT_EQ(h.Label2[2].caption(),
                   "Com esta modalidade de jogo você aposta em até 24 dezenas (R$ 1.522,00) e tem a "
                   "certeza de ser contemplado com a quina se acertar os 5 (cinco) números  "

@@ -24,8 +24,8 @@ using generators::Form49;
 // Two cards of the first kind for 4 picks, among rows of other kinds and pick counts and a
 // row naming a position beyond 4.
 const std::vector<TrincaRow> SmallTable = {
-    {1, 4, {1, 2, 3}}, {0, 4, {1, 2, 3}}, {0, 5, {1, 2, 3}}, {0, 4, {1, 2, 5}},
-    {0, 4, {3, 1, 4}}, {2, 4, {4, 4, 1}},
+    {1, 4, {1, 2, 3}}, {0, 4, {1, 2, 3}}, {0, 5, {1, 2, 3}},
+    {0, 4, {1, 2, 5}}, {0, 4, {3, 1, 4}}, {2, 4, {4, 4, 1}},
 };
 
 class TrincaWheel : public NoticedWheelFixture {
@@ -56,8 +56,9 @@ TEST_F(TrincaWheel, OpensWithNoPicksTheFirstKindAndMultiplierOne) {
     EXPECT_EQ(w.caption(), "Combinações para a Trinca");
     EXPECT_EQ(w.Check1.count(), 25);
     EXPECT_EQ(w.Check1[24].caption(), "25");
-    const char* kinds[] = {"Fecha Duplo (sem repetição de dezenas)", "Fecha Terno (sem repetição de dezenas)",
-                           "Fecha Duplo (com repetição de dezenas)", "Fecha Terno (com repetição de dezenas)"};
+    const char* kinds[] = {
+        "Fecha Duplo (sem repetição de dezenas)", "Fecha Terno (sem repetição de dezenas)",
+        "Fecha Duplo (com repetição de dezenas)", "Fecha Terno (com repetição de dezenas)"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(w.Option1[i].caption(), kinds[i]);
     EXPECT_TRUE(w.Option1[0].value());
     EXPECT_EQ(w.Label3.caption(), "Multiplicador:");
@@ -173,8 +174,9 @@ TEST_F(TrincaWheel, FewerThanFourPicksEmptyTheListWithANotice) {
 TEST_F(TrincaWheel, ListCommandsCheckAsTrincaWithTwoHits) {
     Form48& w = open();
     w.Command5.userClick();
-    EXPECT_EQ(notices, (std::vector<Notice>{
-                           {"Erro na Correção", "Não há nenhum jogo para ser conferido."}}));
+    EXPECT_EQ(
+        notices,
+        (std::vector<Notice>{{"Erro na Correção", "Não há nenhum jogo para ser conferido."}}));
     w.Command9.userClick();
     EXPECT_EQ(core::common().FilterCaller, 6);
     EXPECT_EQ(core::common().FilterGame, 3);
@@ -204,8 +206,9 @@ TEST_F(TrincaWheel, ReportOffersNoMatrixSlipsAndPrintsFiveBetsARow) {
     EXPECT_FALSE(matrixOffered);
     EXPECT_EQ(core::common().PrintCaller, 7);
     const auto printed = host.recordingPrinter().lastDocumentLines();
-    auto at = std::find(printed.begin(), printed.end(),
-                        "  Combinações Para a Trinca / Fecha Duplo (sem repetição de dezenas) (04 dezenas)");
+    auto at = std::find(
+        printed.begin(), printed.end(),
+        "  Combinações Para a Trinca / Fecha Duplo (sem repetição de dezenas) (04 dezenas)");
     ASSERT_NE(at, printed.end());
     ASSERT_GE(printed.end() - at, 6);
     EXPECT_EQ(at[1], "     Dezenas Escolhidas: 02 07 10 25");  // ascending, not in click order
@@ -270,7 +273,8 @@ TEST_F(TrincaWheel, ShippedTableGivesACardPerRowOfEveryWheel) {
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     int rows[4][26] = {};
     for (size_t at = 0; at + 6 <= bytes.size(); at += 6) {
-        const int kind = static_cast<uint8_t>(bytes[at]), picks = static_cast<uint8_t>(bytes[at + 1]);
+        const int kind = static_cast<uint8_t>(bytes[at]),
+                  picks = static_cast<uint8_t>(bytes[at + 1]);
         if (kind < 4 && picks < 26) ++rows[kind][picks];
     }
     copyIn(*shipped, "boltrin.dat");

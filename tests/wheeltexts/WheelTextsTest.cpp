@@ -68,12 +68,20 @@ TEST(QuinaOneTexts, HeadListsTheLargestWheelsWithTheTablesOwn) {
     row.PickCount = 40;
     row.Positions = {1, 2, 3, 4, 5, 0};
     const TableFile table("bolquina.dat", bytesOf(std::vector<core::Quina1WheelRecord>(3, row)), 7);
-    const auto head = wheeltexts::quina1PrizeHead(q1::Terno3, generators::Quina1WheelCounts::scan(table.file()));
+    const auto head =
+        wheeltexts::quina1PrizeHead(q1::Terno3, generators::Quina1WheelCounts::scan(table.file()));
     EXPECT_TRUE(has(head, "COMBINAÇÕES PARA A QUINA #1 - TERNO FECHADO SE FEITOS 3 PONTOS"));
-    EXPECT_TRUE(has(head, "  . Terno garantido se feitos 5 pontos: até 40 dezenas, 3 volantes de 5 dezenas"));
-    EXPECT_TRUE(has(head, "  . Terno garantido se feitos 3 pontos: até 80 dezenas, 9880 volantes de 6 dezenas"));
-    EXPECT_TRUE(has(head, "  . Quadra garantida se feitos 4 pontos: até 62 dezenas, 31465 volantes de 8 dezenas"));
-    EXPECT_TRUE(has(head, "  . Quina garantida se feitos 5 pontos: até 22 dezenas, 26334 volantes de 5 dezenas"));
+    EXPECT_TRUE(has(
+        head, "  . Terno garantido se feitos 5 pontos: até 40 dezenas, 3 volantes de 5 dezenas"));
+    EXPECT_TRUE(
+        has(head,
+            "  . Terno garantido se feitos 3 pontos: até 80 dezenas, 9880 volantes de 6 dezenas"));
+    EXPECT_TRUE(has(
+        head,
+        "  . Quadra garantida se feitos 4 pontos: até 62 dezenas, 31465 volantes de 8 dezenas"));
+    EXPECT_TRUE(
+        has(head,
+            "  . Quina garantida se feitos 5 pontos: até 22 dezenas, 26334 volantes de 5 dezenas"));
 }
 
 TEST(QuinaOneTexts, PairWheelBlocksGiveTheShareOfEveryOutcome) {
@@ -81,19 +89,26 @@ TEST(QuinaOneTexts, PairWheelBlocksGiveTheShareOfEveryOutcome) {
     // (two cards hold both pairs) and 32 touch three pairs (one card holds them all).
     const auto block = wheeltexts::quina1PrizeBlock(q1::Terno3, 8);
     ASSERT_GE(block.size(), 7u);
-    EXPECT_EQ(block[1], "| Terno Fechado com 08 dezenas - Percentuais de acerto (Previsão)        |");
-    EXPECT_EQ(block[2], "| Qtd. de apostas: 00004 volantes de 6 dezenas                           |");
-    EXPECT_EQ(block[5], "|   0001 terno(s) = 57,14 %                                              |");
-    EXPECT_EQ(block[6], "|   0002 terno(s) = 42,86 %                                              |");
+    EXPECT_EQ(block[1],
+              "| Terno Fechado com 08 dezenas - Percentuais de acerto (Previsão)        |");
+    EXPECT_EQ(block[2],
+              "| Qtd. de apostas: 00004 volantes de 6 dezenas                           |");
+    EXPECT_EQ(block[5],
+              "|   0001 terno(s) = 57,14 %                                              |");
+    EXPECT_EQ(block[6],
+              "|   0002 terno(s) = 42,86 %                                              |");
     for (const std::string& line : block) {
         EXPECT_EQ(core::charLength(line), 74) << line;
         EXPECT_EQ(line.back(), line[0]) << line;
     }
     const auto quadra = wheeltexts::quina1PrizeBlock(q1::Quadra4, 10);
-    EXPECT_EQ(quadra[1], "| Quadra Fechada com 10 dezenas - Percentuais de acerto (Previsão)       |");
-    EXPECT_EQ(quadra[2], "| Qtd. de apostas: 00005 volantes de 8 dezenas                           |");
+    EXPECT_EQ(quadra[1],
+              "| Quadra Fechada com 10 dezenas - Percentuais de acerto (Previsão)       |");
+    EXPECT_EQ(quadra[2],
+              "| Qtd. de apostas: 00005 volantes de 8 dezenas                           |");
     // With 3 picks drawn in 3 different pairs, the 2 cards holding those pairs each score 3.
-    EXPECT_TRUE(has(quadra, "|   0002 terno(s) = 66,67 %                                              |"));
+    EXPECT_TRUE(
+        has(quadra, "|   0002 terno(s) = 66,67 %                                              |"));
 }
 
 TEST(QuinaOneTexts, EveryFiveOfThePicksGivesOneOutcomeADraw) {
@@ -101,11 +116,16 @@ TEST(QuinaOneTexts, EveryFiveOfThePicksGivesOneOutcomeADraw) {
     // quadras on every draw.
     const auto block = wheeltexts::quina1PrizeBlock(q1::Quina5, 6);
     ASSERT_EQ(block.size(), 13u);
-    EXPECT_EQ(block[1], "| Quina Fechada com 06 dezenas - Percentuais de acerto (Previsão)        |");
-    EXPECT_EQ(block[2], "| Qtd. de apostas: 00006 volantes de 05 dezenas                          |");
-    EXPECT_EQ(block[5], "|   0003 terno(s) = 100,00 %                                             |");
-    EXPECT_EQ(block[8], "|   0004 terno(s) e 0002 quadra(s) = 100,00 %                            |");
-    EXPECT_EQ(block[11], "|   0000 terno(s), 0005 quadra(s) e 0001 quina(s) = 100,00 %             |");
+    EXPECT_EQ(block[1],
+              "| Quina Fechada com 06 dezenas - Percentuais de acerto (Previsão)        |");
+    EXPECT_EQ(block[2],
+              "| Qtd. de apostas: 00006 volantes de 05 dezenas                          |");
+    EXPECT_EQ(block[5],
+              "|   0003 terno(s) = 100,00 %                                             |");
+    EXPECT_EQ(block[8],
+              "|   0004 terno(s) e 0002 quadra(s) = 100,00 %                            |");
+    EXPECT_EQ(block[11],
+              "|   0000 terno(s), 0005 quadra(s) e 0001 quina(s) = 100,00 %             |");
 }
 
 TEST(QuinaTwoTexts, PriceTableShowsTheTablesCardsAndAsterisksWhereThereIsNoWheel) {
@@ -128,7 +148,9 @@ TEST(QuinaTwoTexts, PriceTableShowsTheTablesCardsAndAsterisksWhereThereIsNoWheel
     EXPECT_TRUE(has(lines, "| 40  | **** | ******* | **** | ******* | 0349 |  295,50 |"));
     EXPECT_TRUE(has(lines, "| 09  | **** | ******* | **** | ******* | **** | ******* |"));
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.rfind("| ", 0) == 0 && l[2] >= '0' && l[2] <= '9'; }),
+                            [](const std::string& l) {
+                                return l.rfind("| ", 0) == 0 && l[2] >= '0' && l[2] <= '9';
+                            }),
               21);
 }
 
@@ -142,15 +164,18 @@ TEST(TrincaTexts, PrizeRowsOfAOneCardWheel) {
     EXPECT_TRUE(has(one, "$$ PREMIACOES $$ ** DUQUE   FECHADA **"));
     EXPECT_TRUE(has(one, "$$ PREMIACOES $$ ** TRIPLO  FECHADO **"));
     EXPECT_TRUE(has(one, "  JOGOS COM 1 ARRANJO POR COMBINACAO."));
-    EXPECT_TRUE(has(one, "| 04  | 0001 | 000 001 | 000 001  000 001 | 000 001  000 001  000 001  000 001 |"));
-    EXPECT_TRUE(has(one, "| 05  | 0000 | 000 000 | 000 000  000 000 | 000 000  000 000  000 000  000 000 |"));
+    EXPECT_TRUE(has(
+        one, "| 04  | 0001 | 000 001 | 000 001  000 001 | 000 001  000 001  000 001  000 001 |"));
+    EXPECT_TRUE(has(
+        one, "| 05  | 0000 | 000 000 | 000 000  000 000 | 000 000  000 000  000 000  000 000 |"));
 
     // Six orders of 1 2 3: a draw of the three picks in any order wins Faixa 1 once and
     // Faixa 2 on the other five bets; two of them in place give Especial on up to four bets.
     const auto six = linesOf(wheeltexts::trincaPrizeText(table.file(), 6));
     EXPECT_TRUE(has(six, "JOGOS COM ATE 6 ARRANJOS POR COMBINACAO."));
     EXPECT_TRUE(has(six, "$$ PREMIACOES $$ ** TRINCA  FECHADA **"));
-    EXPECT_TRUE(has(six, "| 04  | 0006 | 000 002 | 000 004  000 006 | 000 006  000 006  000 005  000 001 |"));
+    EXPECT_TRUE(has(
+        six, "| 04  | 0006 | 000 002 | 000 004  000 006 | 000 006  000 006  000 005  000 001 |"));
     for (const std::string& line : six) {
         if (line.rfind("| ", 0) == 0 || line.rfind("--", 0) == 0) {
             EXPECT_EQ(line.size(), 80u) << line;
@@ -163,7 +188,8 @@ TEST(ShippedTexts, AnnounceTheCardsOfTheShippedTables) {
     const char* source = std::getenv("ZELVORA_SOURCE_DIR");
     if (!source) GTEST_SKIP() << "no source folder";
     const std::filesystem::path data = std::filesystem::path(source) / "data";
-    if (!std::filesystem::exists(data / "tabelaquina2.txt") || !std::filesystem::exists(data / "bolquin2.dat"))
+    if (!std::filesystem::exists(data / "tabelaquina2.txt") ||
+        !std::filesystem::exists(data / "bolquin2.dat"))
         GTEST_SKIP() << "no shipped help texts";
     auto read = [&](const char* name) {
         std::ifstream in(data / name, std::ios::binary);
@@ -179,12 +205,14 @@ TEST(ShippedTexts, AnnounceTheCardsOfTheShippedTables) {
     EXPECT_EQ(read("tabelaquina2.txt"), written);
     core::RecordFile quina1(core::realFileSystem(), (data / "bolquina.dat").string(), 7);
     ASSERT_TRUE(quina1.open());
-    const std::string terno5 = "  . Terno garantido se feitos 5 pontos: até 40 dezenas, " +
-                               std::to_string(generators::Quina1WheelCounts::scan(quina1).cards(40)) +
-                               " volantes de 5 dezenas";
+    const std::string terno5 =
+        "  . Terno garantido se feitos 5 pontos: até 40 dezenas, " +
+        std::to_string(generators::Quina1WheelCounts::scan(quina1).cards(40)) +
+        " volantes de 5 dezenas";
     for (const char* name : {"q_terno.txt", "q_quadra.txt", "Q_Quina.txt"})
         EXPECT_TRUE(has(linesOf(read(name)), terno5)) << name;
-    for (const char* name : {"comotrinca.txt", "t1c.txt", "t2c.txt", "t3c.txt", "t4c.txt", "t5c.txt", "t6c.txt"})
+    for (const char* name :
+         {"comotrinca.txt", "t1c.txt", "t2c.txt", "t3c.txt", "t4c.txt", "t5c.txt", "t6c.txt"})
         EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
 }
 

@@ -67,12 +67,14 @@ std::vector<std::string> quina1PrizeBlock(int guarantee, int n) {
             continue;
         }
         for (const auto& [counts, times] : zelvora::wheels::prizeOutcomes(cards, n, h, 3))
-            inner.push_back("  " + outcomeText(counts) + " = " + percent(100.0 * times / draws) + " %");
+            inner.push_back("  " + outcomeText(counts) + " = " + percent(100.0 * times / draws) +
+                            " %");
     }
     return framed(inner, 70);
 }
 
-std::vector<std::string> quina1PrizeHead(int guarantee, const generators::Quina1WheelCounts& counts) {
+std::vector<std::string> quina1PrizeHead(int guarantee,
+                                         const generators::Quina1WheelCounts& counts) {
     static const char* const Headings[] = {"", "TERNO FECHADO SE FEITOS 3 PONTOS",
                                            "QUADRA FECHADA SE FEITOS 4 PONTOS",
                                            "QUINA FECHADA SE FEITOS 5 PONTOS"};
@@ -83,12 +85,12 @@ std::vector<std::string> quina1PrizeHead(int guarantee, const generators::Quina1
         "As combinações para a Quina #1:",
         "  . Terno garantido se feitos 5 pontos: até 40 dezenas, " +
             std::to_string(counts.cards(40)) + " volantes de 5 dezenas",
-        "  . Terno garantido se feitos 3 pontos: até 80 dezenas, " +
-            std::to_string(choose(40, 3)) + " volantes de 6 dezenas",
+        "  . Terno garantido se feitos 3 pontos: até 80 dezenas, " + std::to_string(choose(40, 3)) +
+            " volantes de 6 dezenas",
         "  . Quadra garantida se feitos 4 pontos: até 62 dezenas, " +
             std::to_string(choose(31, 4)) + " volantes de 8 dezenas",
-        "  . Quina garantida se feitos 5 pontos: até 22 dezenas, " +
-            std::to_string(choose(22, 5)) + " volantes de 5 dezenas",
+        "  . Quina garantida se feitos 5 pontos: até 22 dezenas, " + std::to_string(choose(22, 5)) +
+            " volantes de 5 dezenas",
         "",
         "Para cada quantidade de dezenas, a parte dos sorteios possíveis que dá cada premiação",
         "quando 3, 4 ou 5 dos números sorteados estão entre as dezenas escolhidas.",
@@ -111,23 +113,23 @@ std::string quina1PrizeText(int guarantee, const generators::Quina1WheelCounts& 
 std::string quina2PriceTableText(const generators::Quina2WheelCounts& counts) {
     namespace q2 = generators::quina2;
     const std::string rule = "+-----+------+---------+------+---------+------+---------+";
-    std::vector<std::string> lines = {
-        "ZELVORA - O SEU SOFTWARE LOTÉRICO FOR WINDOWS",
-        "Combinações para a Quina #2 - Tabela de Preços",
-        "",
-        "+-----+----------------+----------------+----------------+",
-        "|     | Quina Fechada  | Quadra Fechada | Terno Fechado  |",
-        "| Dez +------+---------+------+---------+------+---------+",
-        "|     | N.de |  Valor  | N.de |  Valor  | N.de |  Valor  |",
-        "|     | Vol. |         | Vol. |         | Vol. |         |",
-        rule};
+    std::vector<std::string> lines = {"ZELVORA - O SEU SOFTWARE LOTÉRICO FOR WINDOWS",
+                                      "Combinações para a Quina #2 - Tabela de Preços",
+                                      "",
+                                      "+-----+----------------+----------------+----------------+",
+                                      "|     | Quina Fechada  | Quadra Fechada | Terno Fechado  |",
+                                      "| Dez +------+---------+------+---------+------+---------+",
+                                      "|     | N.de |  Valor  | N.de |  Valor  | N.de |  Valor  |",
+                                      "|     | Vol. |         | Vol. |         | Vol. |         |",
+                                      rule};
     for (int n = 9; n <= 40; ++n) {
         if (!generators::quina2Offers(q2::Terno, n)) continue;
         std::string row = "| " + digits(n, 2) + "  |";
         for (int g : {q2::Quina, q2::Quadra, q2::Terno}) {
             const int cards = counts.cards(g, n);
             if (cards > 0)
-                row += " " + digits(cards, 4) + " | " + padLeft(plainMoney(generators::quina2PriceCents(g, n)), 7) + " |";
+                row += " " + digits(cards, 4) + " | " +
+                       padLeft(plainMoney(generators::quina2PriceCents(g, n)), 7) + " |";
             else
                 row += " **** | ******* |";
         }

@@ -16,7 +16,8 @@ namespace wheeltexts {
 std::string quina1PrizeText(int guarantee, const generators::Quina1WheelCounts& counts);
 // The parts of that text: its head (titles and the list of the guarantees) and the framed
 // block of one pick count.
-std::vector<std::string> quina1PrizeHead(int guarantee, const generators::Quina1WheelCounts& counts);
+std::vector<std::string> quina1PrizeHead(int guarantee,
+                                         const generators::Quina1WheelCounts& counts);
 std::vector<std::string> quina1PrizeBlock(int guarantee, int picks);
 
 // The card and price table of the Quina #2 wheels: per pick count the cards of each wheel in

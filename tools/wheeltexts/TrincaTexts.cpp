@@ -46,11 +46,15 @@ void prizeTable(std::vector<std::string>& lines, const core::RecordFile& table, 
     lines.push_back(multiplier == 1 ? "  JOGOS COM 1 ARRANJO POR COMBINACAO."
                                     : "JOGOS COM ATE " + std::to_string(multiplier) +
                                           " ARRANJOS POR COMBINACAO.");
-    lines.push_back("CUIDADO: Premiacao de ESPECIAL depende do jogo. Valores indicados sao extremos.");
+    lines.push_back(
+        "CUIDADO: Premiacao de ESPECIAL depende do jogo. Valores indicados sao extremos.");
     lines.push_back(rule);
-    lines.push_back("| QDE | QDE  |ACERTA 1 |   ACERTANDO 2    |             ACERTANDO 3            |");
-    lines.push_back("| DEZ.| VOL. |Especial |Especial  Faixa 3 |Especial  Faixa 3  Faixa 2  Faixa 1 |");
-    lines.push_back("|     |      | min MAX | min MAX  min MAX | min MAX  min MAX  min MAX  min MAX |");
+    lines.push_back(
+        "| QDE | QDE  |ACERTA 1 |   ACERTANDO 2    |             ACERTANDO 3            |");
+    lines.push_back(
+        "| DEZ.| VOL. |Especial |Especial  Faixa 3 |Especial  Faixa 3  Faixa 2  Faixa 1 |");
+    lines.push_back(
+        "|     |      | min MAX | min MAX  min MAX | min MAX  min MAX  min MAX  min MAX |");
     lines.push_back(rule);
     for (int n = 4; n <= 25; ++n) {
         const auto bets = wheelBets(table, kind, n, multiplier);
@@ -69,10 +73,11 @@ void prizeTable(std::vector<std::string>& lines, const core::RecordFile& table, 
 }  // namespace
 
 std::string trincaPrizeText(const core::RecordFile& table, int multiplier) {
-    std::vector<std::string> lines = {"ZELVORA - O SEU SOFTWARE LOTÉRICO FOR WINDOWS",
-                                      "COMBINAÇÕES PARA A TRINCA - TABELA DE PREMIAÇÕES - MULTIPLICADOR " +
-                                          std::to_string(multiplier),
-                                      ""};
+    std::vector<std::string> lines = {
+        "ZELVORA - O SEU SOFTWARE LOTÉRICO FOR WINDOWS",
+        "COMBINAÇÕES PARA A TRINCA - TABELA DE PREMIAÇÕES - MULTIPLICADOR " +
+            std::to_string(multiplier),
+        ""};
     prizeTable(lines, table, 0, multiplier);
     lines.push_back("");
     prizeTable(lines, table, 1, multiplier);

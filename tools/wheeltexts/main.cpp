@@ -40,9 +40,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    core::RecordFile quina1(core::realFileSystem(), folder + "/bolquina.dat", core::Quina1WheelRecord::Size);
-    core::RecordFile quina2(core::realFileSystem(), folder + "/bolquin2.dat", core::Quina2WheelRecord::Size);
-    core::RecordFile trinca(core::realFileSystem(), folder + "/boltrin.dat", core::TrincaWheelRecord::Size);
+    core::RecordFile quina1(core::realFileSystem(), folder + "/bolquina.dat",
+                            core::Quina1WheelRecord::Size);
+    core::RecordFile quina2(core::realFileSystem(), folder + "/bolquin2.dat",
+                            core::Quina2WheelRecord::Size);
+    core::RecordFile trinca(core::realFileSystem(), folder + "/boltrin.dat",
+                            core::TrincaWheelRecord::Size);
     if (!quina1.open() || !quina2.open() || !trinca.open()) {
         std::fprintf(stderr, "cannot open the wheel tables in %s\n", folder.c_str());
         return 1;
@@ -53,12 +56,16 @@ int main(int argc, char** argv) {
     const int computed[] = {q1::Terno3, q1::Quadra4, q1::Quina5};
     for (int k = 0; k < 3; ++k)
         ok = write(folder + "/" + generators::Quina1HelpDocuments[k],
-                   wheeltexts::quina1PrizeText(computed[k], counts1)) && ok;
+                   wheeltexts::quina1PrizeText(computed[k], counts1)) &&
+             ok;
     ok = write(folder + "/" + generators::Quina2HelpDocument,
-               wheeltexts::quina2PriceTableText(generators::Quina2WheelCounts::scan(quina2))) && ok;
-    ok = write(folder + "/" + generators::TrincaManualDocument, wheeltexts::trincaManualText()) && ok;
+               wheeltexts::quina2PriceTableText(generators::Quina2WheelCounts::scan(quina2))) &&
+         ok;
+    ok = write(folder + "/" + generators::TrincaManualDocument, wheeltexts::trincaManualText()) &&
+         ok;
     for (int k = 1; k <= 6; ++k)
         ok = write(folder + "/" + generators::trincaPrizeDocument(k),
-                   wheeltexts::trincaPrizeText(trinca, k)) && ok;
+                   wheeltexts::trincaPrizeText(trinca, k)) &&
+             ok;
     return ok ? 0 : 1;
 }
