@@ -1,4 +1,4 @@
-// The custom studies on the shipped data: a study run over every shipped Quina draw, and the
+// The custom studies on the shipped draws: a study run over every shipped Quina draw, and the
 // custom filter's patterns and removal on a Quina wheel list of 30,000 bets.
 #include <benchmark/benchmark.h>
 
@@ -25,17 +25,22 @@ class Form36 : public ui::Form {
     ui::ListBox List1{this, "List1"};
 };
 
-// The shipped draws and example studies copied into a scratch folder, opened there.
+// The shipped Quina draws copied into a scratch folder, opened there, with one study.
 struct ShippedFiles {
     ui::HeadlessHost host;
     fs::path folder = fs::temp_directory_path() / "zelvora-filters-bench";
     ShippedFiles() {
         fs::remove_all(folder);
         fs::create_directories(folder);
-        for (const char* name : {"quina.dat", "estudos.dat"})
-            fs::copy_file(fs::path(ZELVORA_DATA_DIR) / name, folder / name);
+        fs::copy_file(fs::path(ZELVORA_DATA_DIR) / "quina.dat", folder / "quina.dat");
         host.setFilesFolder(folder.string());
         core::files().openDataFiles(folder.string());
+        // One Quina study of the eight rows of the slip, order not mattering.
+        core::StudyRecord rows;
+        rows.StudyName = "Linhas da Quina";
+        rows.StudyGame = 2;
+        for (int n = 1; n <= 80; ++n) rows.Divisions[(n - 1) / 10][(n - 1) % 10] = uint8_t(n);
+        core::files().record(core::FileNo::Studies).appendRecord(rows);
         core::common().FilterGame = 2;
     }
     ~ShippedFiles() {

@@ -1,17 +1,13 @@
 // The custom studies' file "estudos.dat" as the editor changes it: studies created through the
 // new-study dialog, rewritten with their typed divisions and deleted through the scratch copy,
 // byte for byte, with the names it refuses and a deletion that fails half-way.
-#include <cstdlib>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "StudiesFixture.h"
 #include "core/Common.h"
-#include "core/GameTable.h"
 #include "filters/Form41.h"
 #include "filters/Form42.h"
-#include "filters/StudiesFile.h"
 
 namespace filterstest {
 namespace {
@@ -258,42 +254,6 @@ TEST_F(Deletion, ARefusedRenameKeepsTheOldFileWholeOpenAndSaysSo) {
     faulty.failRename = false;
     create(f, "Delta", 0, true);
     EXPECT_EQ(get("estudos.dat"), studiesFile(stored) + studyBytes({"Delta", 0, -1, {}}));
-}
-
-// The example studies that ship with the program, opened as the editor opens its file.
-TEST_F(StudiesFile, TheShippedExamplesAreWholeStudiesWithUniqueNamesAndNumbersOfTheirGame) {
-    const char* source = std::getenv("ZELVORA_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    std::ifstream in(std::string(source) + "/data/estudos.dat", std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    ASSERT_FALSE(bytes.empty());
-    ASSERT_EQ(bytes.size() % 934, 0u);
-    put("estudos.dat", bytes);
-    std::set<std::string> names;
-    int games[4] = {};
-    for (size_t at = 0; at < bytes.size(); at += 934) {
-        const auto r = core::StudyRecord::decode(
-            std::span(reinterpret_cast<const uint8_t*>(bytes.data()) + at, 934));
-        ASSERT_LT(r.StudyGame, 4) << r.StudyName;
-        ++games[r.StudyGame];
-        EXPECT_TRUE(names.insert(r.StudyName).second) << r.StudyName;
-        const int n = filters::divisionCount(r);
-        EXPECT_GE(n, 1) << r.StudyName;
-        for (int d = 0; d < n; ++d) {
-            int previous = 0;
-            for (int k = 0; k < 80 && r.Divisions[d][k] != 0; ++k) {
-                EXPECT_GT(r.Divisions[d][k], previous) << r.StudyName;
-                EXPECT_LE(r.Divisions[d][k], core::gameByIndex(r.StudyGame).highest);
-                previous = r.Divisions[d][k];
-            }
-        }
-    }
-    for (int g = 0; g < 4; ++g) EXPECT_GE(games[g], 1) << g;
-    // The editor lists them by game, in alphabetical order.
-    Form41& f = open();
-    EXPECT_EQ(f.List1.listCount(), games[0]);
-    EXPECT_EQ(f.List1.text(), "Esquerda / Direita");
-    EXPECT_EQ(f.Label2.caption(), "02");
 }
 
 }  // namespace
