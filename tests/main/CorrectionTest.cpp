@@ -54,7 +54,7 @@ TEST_F(Correction, RewritesTheSelectedRecordInPlaceAndTheListsKeepTheirPlace) {
         EXPECT_EQ(host.beeps(), 0);
     });
     EXPECT_EQ(ui::app().loaded<Form21>(), nullptr);
-    const std::string bytes = get("msena.dat");
+    const std::string bytes = bytesOf("msena.dat");
     ASSERT_EQ(bytes.size(), 270u);
     EXPECT_EQ(bytes.substr(180, 9), record(21, {2, 4, 5, 6, 59, 60}));
     EXPECT_EQ(bytes.substr(171, 9), record(20, {1, 2, 3, 4, 5, 6}));
@@ -86,7 +86,7 @@ TEST_F(Correction, TwoRecordsOfOneDrawNumberRewriteTheLaterOne) {
         w.Command2.userClick();
     });
     EXPECT_EQ(
-        get("quina.dat"),
+        bytesOf("quina.dat"),
         drawFileBytes({{8, {1, 2, 3, 4, 5}}, {9, {6, 7, 8, 9, 10}}, {8, {12, 13, 14, 15, 80}}}));
 }
 
@@ -105,7 +105,7 @@ TEST_F(Correction, TrincaTakesARepeatInTypedOrder) {
         w.Text1[2].userFill("07");
         w.Command2.userClick();
     });
-    EXPECT_EQ(get("trinca.dat"), record(3, {21, 7, 7}));
+    EXPECT_EQ(bytesOf("trinca.dat"), record(3, {21, 7, 7}));
     EXPECT_EQ(f.List1.list(0), "0003 - 21 07 07 ");
 }
 
@@ -126,7 +126,7 @@ class CorrectionRefusals : public Correction, public ::testing::WithParamInterfa
 
 TEST_P(CorrectionRefusals, BeepKeepTheWindowOpenAndWriteNothing) {
     putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}}});
-    const std::string before = get("msena.dat");
+    const std::string before = bytesOf("msena.dat");
     Form1& f = start();
     correct(f, [&](Form21& w) {
         w.Text1[GetParam().box].userFill(GetParam().text);
@@ -137,7 +137,7 @@ TEST_P(CorrectionRefusals, BeepKeepTheWindowOpenAndWriteNothing) {
         EXPECT_EQ(w.Label1.caption(), "0001 - 01 02 03 04 05 06 ");
         w.userKeyPress(27);  // "&Sair"
     });
-    EXPECT_EQ(get("msena.dat"), before);
+    EXPECT_EQ(bytesOf("msena.dat"), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Correction, CorrectionRefusals, ::testing::ValuesIn(badBoxes),
@@ -163,7 +163,7 @@ TEST_F(Correction, NoSelectedDrawOpensEmptyAndWritesNothing) {
         EXPECT_EQ(host.beeps(), 1);
         w.Command1.userClick();
     });
-    EXPECT_EQ(get("msena.dat"), "");
+    EXPECT_EQ(bytesOf("msena.dat"), "");
 }
 
 // A disk that refuses one write: the old record is put back and the user is told.
@@ -211,7 +211,7 @@ class OneWriteFails : public core::FileSystem {
 
 TEST_F(Correction, AFailedWritePutsTheOldRecordBackAndSaysSo) {
     putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}}, {2, {7, 8, 9, 10, 11, 12}}});
-    const std::string before = get("msena.dat");
+    const std::string before = bytesOf("msena.dat");
     OneWriteFails fs;
     core::files().useFileSystem(fs);
     Form1& f = start();
@@ -225,7 +225,7 @@ TEST_F(Correction, AFailedWritePutsTheOldRecordBackAndSaysSo) {
         fs.armed = true;
         w.Command2.userClick();
         EXPECT_TRUE(w.isLoaded());
-        EXPECT_EQ(get("msena.dat"), before);
+        EXPECT_EQ(bytesOf("msena.dat"), before);
         w.Command1.userClick();
     });
     EXPECT_EQ(notice,

@@ -34,7 +34,7 @@ class DrawEntry : public MainFixture {
 TEST_F(DrawEntry, StoresTheDrawAscendingAtTheEndAndProposesTheNext) {
     fortyMegaDraws();
     Form1& f = start();
-    const std::string before = get("msena.dat");
+    const std::string before = bytesOf("msena.dat");
     enter(f, [&](Form2& w) {
         EXPECT_TRUE(w.Option1[0].value());
         EXPECT_EQ(w.Label2.caption(), "0040 -  01 02 03 04 05 50");
@@ -50,7 +50,7 @@ TEST_F(DrawEntry, StoresTheDrawAscendingAtTheEndAndProposesTheNext) {
         EXPECT_TRUE(w.Text1[1].hasFocus());
         w.userKeyPress(27);  // Esc closes
     });
-    const std::string after = get("msena.dat");
+    const std::string after = bytesOf("msena.dat");
     ASSERT_EQ(after.size(), 369u);
     EXPECT_EQ(after.substr(0, 360), before);
     EXPECT_EQ(after.substr(360), record(41, {1, 5, 12, 33, 48, 60}));
@@ -72,7 +72,7 @@ TEST_F(DrawEntry, SeveralDrawsInOneVisitAndATypedDrawNumberIsStoredAsTyped) {
         w.Text1[1].userType("6\r5\r4\r3\r2\r1");
         w.Command1.userClick();  // "&Ok" stores and closes
     });
-    const std::string after = get("msena.dat");
+    const std::string after = bytesOf("msena.dat");
     ASSERT_EQ(after.size(), 42u * 9);
     EXPECT_EQ(after.substr(360), record(7, {1, 2, 3, 4, 5, 6}) + record(8, {1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(ui::app().loaded<Form2>(), nullptr);
@@ -120,7 +120,7 @@ TEST_P(DrawEntryGames, ShowTheGamesBoxesCycleEnterAndStore) {
         w.Command2.userClick();
     });
     std::vector<int> padded = g.stored;
-    EXPECT_EQ(get(g.file).substr(9), record(100, padded));
+    EXPECT_EQ(bytesOf(g.file).substr(9), record(100, padded));
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawEntry, DrawEntryGames, ::testing::ValuesIn(gameBoxes),
@@ -167,7 +167,7 @@ TEST_P(DrawEntryRefusals, BeepAndStoreNothing) {
         EXPECT_EQ(host.beeps(), 2);
     });
     EXPECT_EQ(ui::app().loaded<Form2>(), nullptr);
-    EXPECT_EQ(get(files[r.option]), "");
+    EXPECT_EQ(bytesOf(files[r.option]), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawEntry, DrawEntryRefusals, ::testing::ValuesIn(refusals),
@@ -198,7 +198,7 @@ TEST_F(DrawEntry, AnEmptyFileProposesDrawOneAndStoresRecordOne) {
         EXPECT_EQ(w.Label2.caption(), "0001 -  01 02 03 04 05 06");
         w.Command2.userClick();
     });
-    EXPECT_EQ(get("msena.dat"), record(1, {1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(bytesOf("msena.dat"), record(1, {1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(DrawEntry, ChoosingAnotherGameDropsWhatWasTyped) {
@@ -221,7 +221,7 @@ TEST_F(DrawEntry, ChoosingAnotherGameDropsWhatWasTyped) {
 
 TEST_F(DrawEntry, AFailedWriteIsToldAndTheFileKeepsItsDraws) {
     fortyMegaDraws();
-    const std::string before = get("msena.dat");
+    const std::string before = bytesOf("msena.dat");
     core::FaultyFileSystem fs;
     fs.writeFailName = "msena.dat";
     fs.writesBeforeFailure = 0;
@@ -238,7 +238,7 @@ TEST_F(DrawEntry, AFailedWriteIsToldAndTheFileKeepsItsDraws) {
         EXPECT_EQ(w.Text1[6].text(), "6");  // kept for another try
         EXPECT_EQ(w.Text1[0].text(), "0041");
         EXPECT_EQ(core::files().record(1).count(), 40);
-        EXPECT_EQ(get("msena.dat").substr(0, 360), before);
+        EXPECT_EQ(bytesOf("msena.dat").substr(0, 360), before);
         f.Command1[0].userClick();
         EXPECT_EQ(f.List1.listCount(), 40);
         // Once the disk takes writes again the same draw goes where it belongs.
@@ -248,7 +248,7 @@ TEST_F(DrawEntry, AFailedWriteIsToldAndTheFileKeepsItsDraws) {
     });
     EXPECT_EQ(notice,
               "Não foi possível gravar o concurso no arquivo da Mega Sena. Nada foi gravado.");
-    EXPECT_EQ(get("msena.dat"), before + record(41, {1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(bytesOf("msena.dat"), before + record(41, {1, 2, 3, 4, 5, 6}));
 }
 
 }  // namespace

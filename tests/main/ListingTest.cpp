@@ -222,7 +222,7 @@ TEST_F(Listing, DamagedRecordsAreSkippedAndAPartialTailIsNotADraw) {
                            {2, {0, 2, 3, 4, 5, 6}},
                            {3, {7, 8, 9, 10, 11, 61}},
                            {4, {1, 2, 3, 4, 5, 60}}});
-    put("msena.dat", get("msena.dat") + std::string("\x05\x00\x01\x02", 4));
+    put("msena.dat", bytesOf("msena.dat") + std::string("\x05\x00\x01\x02", 4));
     Form1& f = start();
     EXPECT_EQ(lines(f.List1), (Lines{"0001 - 01 02 03 04 05 06 ", "0004 - 01 02 03 04 05 60 "}));
     EXPECT_EQ(f.List2.list(0), "Número 01 / 02 vez(es)");

@@ -23,7 +23,7 @@ TEST_F(Startup, OpensTheFilesInOrderCreatesMissingDrawFilesAndListsMegaSena) {
     EXPECT_EQ(core::files().openNumbers(), (std::vector<int>{1, 2, 3, 4, 5, 61, 51, 54, 55, 52, 53,
                                                              100, 322, 200, 500, 501, 502}));
     EXPECT_TRUE(has("quina.dat"));
-    EXPECT_EQ(get("quina.dat"), "");
+    EXPECT_EQ(bytesOf("quina.dat"), "");
 
     EXPECT_EQ(f.caption(), "Zelvora Vs. 4.4");
     EXPECT_EQ(lines(f.List1),

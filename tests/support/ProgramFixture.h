@@ -1,0 +1,145 @@
+// What the window tests of every area share: the records of the draw and saved-game files built
+// in the test, and a fixture with clean module variables, a scratch folder that the headless
+// host gives as the files' folder, and the program's data files opened there.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/Common.h"
+#include "core/FileSystem.h"
+#include "core/Files.h"
+#include "core/Records.h"
+#include "dialogs/Form27.h"
+#include "tests/support/TestFiles.h"
+#include "ui/App.h"
+#include "ui/HeadlessHost.h"
+#include "ui/ListControl.h"
+
+namespace testsupport {
+
+// One record of a draw file: the draw's number and its numbers in the order drawn.
+struct Draw {
+    int number;
+    std::vector<int> numbers;
+};
+
+// The bytes of a draw file holding these records in this order.
+inline std::string drawFileBytes(const std::vector<Draw>& draws) {
+    std::string bytes;
+    for (const Draw& d : draws) {
+        core::DrawRecord r;
+        r.DrawNumber = static_cast<int16_t>(d.number);
+        for (size_t k = 0; k < d.numbers.size(); ++k)
+            r.Numbers[k] = static_cast<uint8_t>(d.numbers[k]);
+        for (uint8_t b : r.encode()) bytes.push_back(static_cast<char>(b));
+    }
+    return bytes;
+}
+
+// The 83 bytes of one "jogos.dat" record, written out by hand rather than by the program's
+// encoder: name blank-filled to 40, numbers blank-filled to 41, the Kind little-endian.
+inline std::string savedGameBytes(const std::string& name, const std::string& numbers, int kind) {
+    std::string r =
+        name + std::string(40 - name.size(), ' ') + numbers + std::string(41 - numbers.size(), ' ');
+    r.push_back(static_cast<char>(kind & 0xFF));
+    r.push_back(static_cast<char>((kind >> 8) & 0xFF));
+    return r;
+}
+
+// One "jogos.dat" record: a group's head has no numbers and Kind 0.
+struct SavedGame {
+    std::string name;
+    std::string numbers;
+    int kind;
+};
+
+// The bytes of a "jogos.dat" holding these records in this order.
+inline std::string savedGamesBytes(const std::vector<SavedGame>& records) {
+    std::string bytes;
+    for (const SavedGame& s : records) bytes += savedGameBytes(s.name, s.numbers, s.kind);
+    return bytes;
+}
+
+// Every line of a list box or combo, first to last.
+inline std::vector<std::string> lines(const ui::ListControl& list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list.listCount(); ++i) out.push_back(list.list(i));
+    return out;
+}
+
+// A test of the program's windows: the module variables at their start values, the headless
+// host installed with the test's scratch folder as the files' folder. Afterwards every window
+// is gone and the data files are closed, back on the real file system.
+class ProgramFixture : public ::testing::Test {
+  protected:
+    ProgramFixture() : folder_(scratchFolder()) {
+        core::resetCommon();
+        host.setFilesFolder(folder_.string());
+    }
+    ~ProgramFixture() override {
+        ui::app().reset();
+        core::files().useFileSystem(core::realFileSystem());  // closes every file too
+    }
+
+    // Files of the scratch folder, by name.
+    void put(const std::string& name, const std::string& bytes) const {
+        writeBytes(folder_ / name, bytes);
+    }
+    void putDraws(const std::string& name, const std::vector<Draw>& draws) const {
+        put(name, drawFileBytes(draws));
+    }
+    void putSavedGames(const std::vector<SavedGame>& records) const {
+        put("jogos.dat", savedGamesBytes(records));
+    }
+    std::string bytesOf(const std::string& name) const { return readBytes(folder_ / name); }
+    bool has(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
+    std::string folder() const { return folder_.string(); }
+
+    // Opens the program's data files in the scratch folder on the given file system, as the
+    // main window's start-up does.
+    void openFiles(core::FileSystem& fs = core::realFileSystem()) {
+        core::files().useFileSystem(fs);
+        core::files().openDataFiles(folder_.string());
+    }
+
+    // Loads a window (its Load runs) and shows it, as a window opened by another one is.
+    template <class T>
+    T& open() {
+        T& f = ui::app().form<T>();
+        f.show();
+        return f;
+    }
+
+    // Answers the next message box with "Sim" (Command1), "Não" (Command2) or "Ok" (Command3),
+    // noting its caption and text in log when given.
+    struct Asked {
+        std::string title, text;
+    };
+    void answer(const std::string& button, std::vector<Asked>* log = nullptr) {
+        host.whenShown<dialogs::Form27>([button, log](dialogs::Form27& f) {
+            if (log) log->push_back({f.caption(), f.Label1.caption()});
+            if (button == "Sim")
+                f.Command1.userClick();
+            else if (button == "Não")
+                f.Command2.userClick();
+            else
+                f.Command3.userClick();
+        });
+    }
+
+    static std::vector<std::string> lines(const ui::ListControl& list) {
+        return testsupport::lines(list);
+    }
+
+    ui::HeadlessHost host;
+
+  private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace testsupport
