@@ -14,7 +14,7 @@ using testsupport::drawFileBytes;
 class MainFixture : public testsupport::ProgramFixture {
   protected:
     // Loads the main window (its start-up) and shows it.
-    mainwin::Form1& start() { return open<mainwin::Form1>(); }
+    mainwin::Form1& start() { return openWindow<mainwin::Form1>(); }
 };
 
 }  // namespace maintest

@@ -109,7 +109,7 @@ class ProgramFixture : public ::testing::Test {
 
     // Loads a window (its Load runs) and shows it, as a window opened by another one is.
     template <class T>
-    T& open() {
+    T& openWindow() {
         T& f = ui::app().form<T>();
         f.show();
         return f;
