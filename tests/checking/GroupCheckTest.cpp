@@ -38,10 +38,10 @@ class GroupCheck : public CheckingFixture {
         putDraws("msena.dat",
                  {{1, {1, 2, 3, 4, 5, 6}}, {2, {1, 2, 3, 10, 11, 12}}, {3, {1, 2, 3, 4, 50, 51}}});
         putDraws("trinca.dat", {{1, {5, 9, 5}}, {2, {5, 5, 5}}});
-        putSaved({{"Semana", "", 0},
-                  {"Semana", "01 02 03 04 20 30", 1},
-                  {"Semana", "05 05 09", 4},
-                  {"Semana", "01 02 03 04 05 06", 1}});
+        putSavedGames({{"Semana", "", 0},
+                       {"Semana", "01 02 03 04 20 30", 1},
+                       {"Semana", "05 05 09", 4},
+                       {"Semana", "01 02 03 04 05 06", 1}});
     }
 };
 
@@ -113,9 +113,9 @@ TEST_F(GroupCheck, EveryBetFromTheChosenDrawOnWithEachGamesTier) {
 
 TEST_F(GroupCheck, GamesWithoutPrizesEmptyFilesAndCountsAboveNinetyNine) {
     putDraws("ssena.dat", {{1, {1, 2, 3, 4, 5, 6}}, {2, {7, 8, 9, 10, 11, 12}}});
-    std::vector<Saved> records = {{"Jogo", "", 0}, {"Jogo", "10 20 30 40 50", 3}};
+    std::vector<SavedGame> records = {{"Jogo", "", 0}, {"Jogo", "10 20 30 40 50", 3}};
     for (int i = 0; i < 120; ++i) records.push_back({"Jogo", "01 02 03 40 41 42", 2});
-    putSaved(records);
+    putSavedGames(records);
     inCheck([&](Form28& w) {
         EXPECT_EQ(w.Combo3.listCount(), 0);
         w.Combo2.userSelect(0);
@@ -138,7 +138,7 @@ TEST_F(GroupCheck, GamesWithoutPrizesEmptyFilesAndCountsAboveNinetyNine) {
 
 TEST_F(GroupCheck, ABetItsGameCannotHaveIsRefusedBeforeAnythingIsListed) {
     putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}}});
-    putSaved({{"Jogo", "", 0}, {"Jogo", "01 02 03", 1}, {"Jogo", "01 02 99", 1}});
+    putSavedGames({{"Jogo", "", 0}, {"Jogo", "01 02 03", 1}, {"Jogo", "01 02 99", 1}});
     inCheck([&](Form28& w) {
         std::vector<Asked> asked;
         answer("Ok", &asked);
@@ -154,7 +154,7 @@ TEST_F(GroupCheck, ABetItsGameCannotHaveIsRefusedBeforeAnythingIsListed) {
 }
 
 TEST_F(GroupCheck, AGroupWithoutBetsIsNotChecked) {
-    putSaved({{"Vazio", "", 0}});
+    putSavedGames({{"Vazio", "", 0}});
     openFiles();
     Form26& f = ui::app().form<Form26>();
     f.show();

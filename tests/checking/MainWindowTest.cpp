@@ -30,7 +30,7 @@ class FromTheMainWindow : public CheckingFixture {
 
 TEST_F(FromTheMainWindow, TheToolListOpensTheBetCheckAndTheSavedGames) {
     putDraws("trinca.dat", {{1, {3, 3, 7}}});
-    putSaved({{"Semana", "", 0}, {"Semana", "01 02 03", 4}});
+    putSavedGames({{"Semana", "", 0}, {"Semana", "01 02 03", 4}});
     mainwin::Form1& f = start();
     bool checked = false, saved = false;
     host.whenShown<Form23>([&](Form23& w) {
@@ -85,7 +85,7 @@ TEST_F(FromTheMainWindow, ThePairStudyChecksThePairWithTwoHits) {
 TEST_F(FromTheMainWindow, ADoubleClickOnASavedBetChecksItWithItsGamesTier) {
     putDraws("trinca.dat", {{1, {3, 3, 7}}, {2, {3, 7, 3}}});
     putDraws("quina.dat", {{5, {10, 20, 30, 41, 42}}});
-    putSaved({{"Semana", "", 0}, {"Semana", "03 07 03", 4}, {"Semana", "10 20 30 40 50", 3}});
+    putSavedGames({{"Semana", "", 0}, {"Semana", "03 07 03", 4}, {"Semana", "10 20 30 40 50", 3}});
     openFiles();
     Form26& f = ui::app().form<Form26>();
     f.show();

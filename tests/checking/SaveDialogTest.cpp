@@ -54,7 +54,7 @@ class SaveDialog : public CheckingFixture {
 };
 
 TEST_F(SaveDialog, TheSelectedLinesGoToTheChosenGroupInLineOrder) {
-    putSaved({{"Zeta", "", 0}, {"Alfa", "", 0}});
+    putSavedGames({{"Zeta", "", 0}, {"Alfa", "", 0}});
     GeneratorWindow& w = generator(wheelLines(9));
     w.List1.userSelect(1);
     w.List1.userSelect(4, ui::shift::Ctrl);
@@ -67,12 +67,12 @@ TEST_F(SaveDialog, TheSelectedLinesGoToTheChosenGroupInLineOrder) {
         d.Command2.userClick();
     });
     w.Command6.userClick();
-    const std::string saved = savedFile({{"Zeta", "", 0},
-                                         {"Alfa", "", 0},
-                                         {"Zeta", "02 20 30 40 50 60", 2},
-                                         {"Zeta", "05 20 30 40 50 60", 2},
-                                         {"Zeta", "09 20 30 40 50 60", 2}});
-    EXPECT_EQ(get("jogos.dat"), saved);
+    const std::string saved = savedGamesBytes({{"Zeta", "", 0},
+                                               {"Alfa", "", 0},
+                                               {"Zeta", "02 20 30 40 50 60", 2},
+                                               {"Zeta", "05 20 30 40 50 60", 2},
+                                               {"Zeta", "09 20 30 40 50 60", 2}});
+    EXPECT_EQ(bytesOf("jogos.dat"), saved);
     EXPECT_EQ(core::common().SaveCaller, 3);
     EXPECT_EQ(w.List1.selCount(), 3);
     EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
@@ -80,9 +80,9 @@ TEST_F(SaveDialog, TheSelectedLinesGoToTheChosenGroupInLineOrder) {
     // Saving again without touching the dialog's list stores into its first group, once more.
     host.whenShown<Form29>([](Form29& d) { d.Command2.userClick(); });
     w.Command6.userClick();
-    EXPECT_EQ(get("jogos.dat"), saved + savedFile({{"Alfa", "02 20 30 40 50 60", 2},
-                                                   {"Alfa", "05 20 30 40 50 60", 2},
-                                                   {"Alfa", "09 20 30 40 50 60", 2}}));
+    EXPECT_EQ(bytesOf("jogos.dat"), saved + savedGamesBytes({{"Alfa", "02 20 30 40 50 60", 2},
+                                                             {"Alfa", "05 20 30 40 50 60", 2},
+                                                             {"Alfa", "09 20 30 40 50 60", 2}}));
 
     // The saved games window shows them as the next lines of the game's list.
     checking::Form26& f = ui::app().form<checking::Form26>();
@@ -101,10 +101,10 @@ TEST_F(SaveDialog, EachCallerStoresUnderItsOwnKind) {
     };
     const Case cases[] = {{1, 2, 0, 3}, {2, 0, 0, 1}, {3, 0, 1, 1},
                           {4, 0, 0, 3}, {5, 0, 0, 3}, {6, 0, 0, 4}};
-    putSaved({{"Jogo", "", 0}});
+    putSavedGames({{"Jogo", "", 0}});
     GeneratorWindow& w = generator({"0001 - 01 02 03"});
     w.List1.userSelect(0);
-    std::string expected = savedFile({{"Jogo", "", 0}});
+    std::string expected = savedGamesBytes({{"Jogo", "", 0}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saveCaller);
         w.saveCaller = c.saveCaller;
@@ -112,13 +112,13 @@ TEST_F(SaveDialog, EachCallerStoresUnderItsOwnKind) {
         core::common().ComboGame = static_cast<int16_t>(c.comboGame);
         host.whenShown<Form29>([](Form29& d) { d.Command2.userClick(); });
         w.Command6.userClick();
-        expected += savedBytes("Jogo", "01 02 03", c.kind);
-        EXPECT_EQ(get("jogos.dat"), expected);
+        expected += savedGameBytes("Jogo", "01 02 03", c.kind);
+        EXPECT_EQ(bytesOf("jogos.dat"), expected);
     }
 }
 
 TEST_F(SaveDialog, ALineLongerThanASavedGameIsRefusedAndNothingIsStored) {
-    putSaved({{"Jogo", "", 0}});
+    putSavedGames({{"Jogo", "", 0}});
     std::string fifteen = "00002 - ";
     for (int n = 1; n <= 15; ++n) fifteen += (n < 10 ? "0" : "") + std::to_string(n) + " ";
     GeneratorWindow& w = generator({"00001 - 01 02 03 04 05 06", fifteen});
@@ -136,7 +136,7 @@ TEST_F(SaveDialog, ALineLongerThanASavedGameIsRefusedAndNothingIsStored) {
     EXPECT_EQ(asked[0].text,
               "O jogo 00002 tem mais números do que um jogo gravado comporta (no máximo 14). "
               "Nenhum jogo foi gravado.");
-    EXPECT_EQ(get("jogos.dat"), savedFile({{"Jogo", "", 0}}));
+    EXPECT_EQ(bytesOf("jogos.dat"), savedGamesBytes({{"Jogo", "", 0}}));
 }
 
 TEST_F(SaveDialog, TheCallersSideRefusesAnEmptyListAndAFileWithoutGroups) {
@@ -170,7 +170,7 @@ TEST_F(SaveDialog, TheCallersSideRefusesAnEmptyListAndAFileWithoutGroups) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.groups)
-            putSaved({{"Jogo", "", 0}});
+            putSavedGames({{"Jogo", "", 0}});
         else
             put("jogos.dat", "");
         GeneratorWindow& w = generator(c.lines ? std::vector<std::string>{"0001 - 01 02 03"}
@@ -185,7 +185,7 @@ TEST_F(SaveDialog, TheCallersSideRefusesAnEmptyListAndAFileWithoutGroups) {
                 shown = true;
                 d.Command2.userClick();
             });
-        const std::string before = get("jogos.dat");
+        const std::string before = bytesOf("jogos.dat");
         w.Command6.userClick();
         ASSERT_EQ(asked.size(), c.notices.size());
         for (size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(asked[i].title, c.notices[i]);
@@ -194,7 +194,7 @@ TEST_F(SaveDialog, TheCallersSideRefusesAnEmptyListAndAFileWithoutGroups) {
                       "Certifique-se de que há pelo menos um jogo gravado na opção \"Jogos\"");
         }
         EXPECT_EQ(shown, c.dialog);
-        EXPECT_EQ(get("jogos.dat"), before);
+        EXPECT_EQ(bytesOf("jogos.dat"), before);
         EXPECT_EQ(host.pendingScripts(), 0);
         ui::app().reset();
         core::files().closeAll();

@@ -38,7 +38,7 @@ TEST_F(SavedGamesFile, CreateTypeRenameAndDeleteWriteTheRecordsInPlace) {
     EXPECT_FALSE(f.Command12.enabled());  // no group yet
     name(f.Command2, f, "  Semana 1  ");
     name(f.Command2, f, "Outro");
-    EXPECT_EQ(get("jogos.dat"), savedFile({{"Semana 1", "", 0}, {"Outro", "", 0}}));
+    EXPECT_EQ(bytesOf("jogos.dat"), savedGamesBytes({{"Semana 1", "", 0}, {"Outro", "", 0}}));
     EXPECT_EQ(lines(f.List1), (std::vector<std::string>{"Outro", "Semana 1"}));
     EXPECT_EQ(f.List1.text(), "Outro");
     EXPECT_TRUE(f.List1.visible());
@@ -52,10 +52,10 @@ TEST_F(SavedGamesFile, CreateTypeRenameAndDeleteWriteTheRecordsInPlace) {
     f.List1.userSelect(0);
     typeBet(f, 2, {"80"});
     EXPECT_EQ(f.Label1.caption(), "Digite os números abaixo e pressione enter");
-    const std::vector<Saved> typed = {{"Semana 1", "", 0},         {"Outro", "", 0},
-                                      {"Semana 1", "05 12 23", 1}, {"Semana 1", "07 07 03", 4},
-                                      {"Semana 1", "01 60", 1},    {"Outro", "80", 3}};
-    EXPECT_EQ(get("jogos.dat"), savedFile(typed));
+    const std::vector<SavedGame> typed = {{"Semana 1", "", 0},         {"Outro", "", 0},
+                                          {"Semana 1", "05 12 23", 1}, {"Semana 1", "07 07 03", 4},
+                                          {"Semana 1", "01 60", 1},    {"Outro", "80", 3}};
+    EXPECT_EQ(bytesOf("jogos.dat"), savedGamesBytes(typed));
 
     f.List1.userSelect(1);
     EXPECT_EQ(lines(f.List2), (std::vector<std::string>{"0001 - 05 12 23", "0002 - 01 60"}));
@@ -64,12 +64,12 @@ TEST_F(SavedGamesFile, CreateTypeRenameAndDeleteWriteTheRecordsInPlace) {
 
     // The rename rewrites every record of the group where it stands.
     name(f.Command4, f, " Semana 2 ");
-    EXPECT_EQ(get("jogos.dat"), savedFile({{"Semana 2", "", 0},
-                                           {"Outro", "", 0},
-                                           {"Semana 2", "05 12 23", 1},
-                                           {"Semana 2", "07 07 03", 4},
-                                           {"Semana 2", "01 60", 1},
-                                           {"Outro", "80", 3}}));
+    EXPECT_EQ(bytesOf("jogos.dat"), savedGamesBytes({{"Semana 2", "", 0},
+                                                     {"Outro", "", 0},
+                                                     {"Semana 2", "05 12 23", 1},
+                                                     {"Semana 2", "07 07 03", 4},
+                                                     {"Semana 2", "01 60", 1},
+                                                     {"Outro", "80", 3}}));
     EXPECT_EQ(f.List1.text(), "Semana 2");
     EXPECT_EQ(lines(f.List2), (std::vector<std::string>{"0001 - 05 12 23", "0002 - 01 60"}));
 
@@ -77,45 +77,45 @@ TEST_F(SavedGamesFile, CreateTypeRenameAndDeleteWriteTheRecordsInPlace) {
     f.List2.userSelect(0);
     f.Command5.userClick();
     EXPECT_EQ(lines(f.List2), (std::vector<std::string>{"0001 - 01 60"}));
-    EXPECT_EQ(get("jogos.dat"), savedFile({{"Semana 2", "", 0},
-                                           {"Outro", "", 0},
-                                           {"Semana 2", "07 07 03", 4},
-                                           {"Semana 2", "01 60", 1},
-                                           {"Outro", "80", 3}}));
+    EXPECT_EQ(bytesOf("jogos.dat"), savedGamesBytes({{"Semana 2", "", 0},
+                                                     {"Outro", "", 0},
+                                                     {"Semana 2", "07 07 03", 4},
+                                                     {"Semana 2", "01 60", 1},
+                                                     {"Outro", "80", 3}}));
     EXPECT_FALSE(has("jogosc.dat"));
 
     // The group's "Apaga" asks first; "&Não" keeps everything.
-    const std::string before = get("jogos.dat");
+    const std::string before = bytesOf("jogos.dat");
     std::vector<Asked> asked;
     answer("Não", &asked);
     f.Command3.userClick();
-    EXPECT_EQ(get("jogos.dat"), before);
+    EXPECT_EQ(bytesOf("jogos.dat"), before);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].title, "Confirmar");
     EXPECT_EQ(asked[0].text, "Tem certeza que deseja excluir o item ?");
     answer("Sim");
     f.Command3.userClick();
-    EXPECT_EQ(get("jogos.dat"), savedFile({{"Outro", "", 0}, {"Outro", "80", 3}}));
+    EXPECT_EQ(bytesOf("jogos.dat"), savedGamesBytes({{"Outro", "", 0}, {"Outro", "80", 3}}));
     EXPECT_EQ(lines(f.List1), (std::vector<std::string>{"Outro"}));
     EXPECT_EQ(f.List1.text(), "Outro");  // the last line, since the deleted one was last
     EXPECT_EQ(lines(f.List4), (std::vector<std::string>{"0001 - 80"}));
 
     answer("Sim");
     f.Command3.userClick();
-    EXPECT_EQ(get("jogos.dat"), "");
+    EXPECT_EQ(bytesOf("jogos.dat"), "");
     EXPECT_EQ(f.List4.listCount(), 0);
     EXPECT_FALSE(f.Command12.enabled());
     EXPECT_EQ(host.pendingScripts(), 0);
 }
 
 TEST_F(SavedGamesFile, ABetHeldTwiceGoesWithOneDeleteAndOtherGroupsAndGamesKeepTheirs) {
-    putSaved({{"Jogo", "", 0},
-              {"Jogo", "01 02 03 04 05 06", 1},
-              {"Jogo", "10 20 30 40 50 60", 1},
-              {"Jogo", "01 02 03 04 05 06", 1},
-              {"Jogo", "01 02 03 04 05 06", 2},
-              {"Outro", "", 0},
-              {"Outro", "01 02 03 04 05 06", 1}});
+    putSavedGames({{"Jogo", "", 0},
+                   {"Jogo", "01 02 03 04 05 06", 1},
+                   {"Jogo", "10 20 30 40 50 60", 1},
+                   {"Jogo", "01 02 03 04 05 06", 1},
+                   {"Jogo", "01 02 03 04 05 06", 2},
+                   {"Outro", "", 0},
+                   {"Outro", "01 02 03 04 05 06", 1}});
     Form26& f = open();
     EXPECT_EQ(lines(f.List2),
               (std::vector<std::string>{"0001 - 01 02 03 04 05 06", "0002 - 10 20 30 40 50 60",
@@ -124,11 +124,11 @@ TEST_F(SavedGamesFile, ABetHeldTwiceGoesWithOneDeleteAndOtherGroupsAndGamesKeepT
     f.Command5.userClick();
     EXPECT_EQ(lines(f.List2), (std::vector<std::string>{"0001 - 10 20 30 40 50 60"}));
     EXPECT_EQ(f.List2.listIndex(), 0);
-    EXPECT_EQ(get("jogos.dat"), savedFile({{"Jogo", "", 0},
-                                           {"Jogo", "10 20 30 40 50 60", 1},
-                                           {"Jogo", "01 02 03 04 05 06", 2},
-                                           {"Outro", "", 0},
-                                           {"Outro", "01 02 03 04 05 06", 1}}));
+    EXPECT_EQ(bytesOf("jogos.dat"), savedGamesBytes({{"Jogo", "", 0},
+                                                     {"Jogo", "10 20 30 40 50 60", 1},
+                                                     {"Jogo", "01 02 03 04 05 06", 2},
+                                                     {"Outro", "", 0},
+                                                     {"Outro", "01 02 03 04 05 06", 1}}));
 }
 
 TEST_F(SavedGamesFile, TakenNamesAreRefusedAndTheNameEntryStaysOpen) {
@@ -138,11 +138,11 @@ TEST_F(SavedGamesFile, TakenNamesAreRefusedAndTheNameEntryStaysOpen) {
     name(f.Command2, f, "mega");  // another case is another name
     name(f.Command2, f, forty + "XYZ");
     name(f.Command2, f, "   ");  // an empty name is a name too
-    EXPECT_EQ(get("jogos.dat"),
-              savedFile({{"Mega", "", 0}, {"mega", "", 0}, {forty, "", 0}, {"", "", 0}}));
+    EXPECT_EQ(bytesOf("jogos.dat"),
+              savedGamesBytes({{"Mega", "", 0}, {"mega", "", 0}, {forty, "", 0}, {"", "", 0}}));
     EXPECT_EQ(lines(f.List1), (std::vector<std::string>{"", forty, "Mega", "mega"}));
 
-    const std::string before = get("jogos.dat");
+    const std::string before = bytesOf("jogos.dat");
     struct Case {
         const char* what;
         bool rename;
@@ -167,7 +167,7 @@ TEST_F(SavedGamesFile, TakenNamesAreRefusedAndTheNameEntryStaysOpen) {
                   "Este nome já consta em nosso banco de dados. Tente outro por favor.");
         EXPECT_TRUE(f.Text2.visible());
         EXPECT_TRUE(f.Text2.hasFocus());
-        EXPECT_EQ(get("jogos.dat"), before);
+        EXPECT_EQ(bytesOf("jogos.dat"), before);
         f.userKeyPress(27);  // Esc is "Cancela" while the name entry is open
         EXPECT_FALSE(f.Text2.visible());
         EXPECT_TRUE(f.List1.visible());
@@ -198,7 +198,7 @@ TEST_F(SavedGamesFile, TheNumberBoxRefusesWithABeep) {
         {"Super Sena stops at 48", 1, {"48", "49"}, 1, "48 "},
         {"ascending for Quina", 2, {"80", "1", "40"}, 0, "01 40 80 "},
     };
-    putSaved({{"Jogo", "", 0}});
+    putSavedGames({{"Jogo", "", 0}});
     Form26& f = open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -224,13 +224,13 @@ TEST_F(SavedGamesFile, TheNumberBoxRefusesWithABeep) {
     EXPECT_EQ(f.Text1.text(), "15");
     f.Text1.userFill("");
     f.Text1.userType("\r");
-    EXPECT_EQ(
-        get("jogos.dat"),
-        savedFile({{"Jogo", "", 0}, {"Jogo", "01 02 03 04 05 06 07 08 09 10 11 12 13 14", 1}}));
+    EXPECT_EQ(bytesOf("jogos.dat"),
+              savedGamesBytes(
+                  {{"Jogo", "", 0}, {"Jogo", "01 02 03 04 05 06 07 08 09 10 11 12 13 14", 1}}));
 }
 
 TEST_F(SavedGamesFile, ABetIsCheckedAgainstTheGameItIsSavedUnder) {
-    putSaved({{"Jogo", "", 0}, {"Jogo", "05 10", 3}, {"Outro", "", 0}});
+    putSavedGames({{"Jogo", "", 0}, {"Jogo", "05 10", 3}, {"Outro", "", 0}});
     Form26& f = open();
     f.List1.userSelect(0);  // "Jogo"
     std::vector<Asked> asked;
@@ -260,18 +260,19 @@ TEST_F(SavedGamesFile, ABetIsCheckedAgainstTheGameItIsSavedUnder) {
         f.Option1[c.typedGame].userClick();
         for (const std::string& n : c.typed) f.Text1.userType(n + "\r");
         f.Option1[c.savedGame].userClick();
-        const std::string before = get("jogos.dat");
+        const std::string before = bytesOf("jogos.dat");
         asked.clear();
         if (!c.notice.empty()) answer("Ok", &asked);
         f.Command12.userClick();
         if (c.notice.empty()) {
-            EXPECT_EQ(get("jogos.dat"), before + savedBytes("Jogo", "05 10", c.savedGame + 1));
+            EXPECT_EQ(bytesOf("jogos.dat"),
+                      before + savedGameBytes("Jogo", "05 10", c.savedGame + 1));
             EXPECT_EQ(f.Label1.caption(), "Digite os números abaixo e pressione enter");
         } else {
             ASSERT_EQ(asked.size(), 1u);
             EXPECT_EQ(asked[0].title, "Erro na Inclusão");
             EXPECT_EQ(asked[0].text, c.notice);
-            EXPECT_EQ(get("jogos.dat"), before);
+            EXPECT_EQ(bytesOf("jogos.dat"), before);
             EXPECT_NE(f.Label1.caption(), "Digite os números abaixo e pressione enter");
             EXPECT_TRUE(f.Text1.hasFocus());
         }
@@ -280,18 +281,18 @@ TEST_F(SavedGamesFile, ABetIsCheckedAgainstTheGameItIsSavedUnder) {
     f.List1.userSelect(1);
     f.Option1[2].userClick();
     f.Text1.userType("10\r5\r\r");
-    EXPECT_EQ(get("jogos.dat").substr(get("jogos.dat").size() - 83),
-              savedBytes("Outro", "05 10", 3));
+    EXPECT_EQ(bytesOf("jogos.dat").substr(bytesOf("jogos.dat").size() - 83),
+              savedGameBytes("Outro", "05 10", 3));
     EXPECT_EQ(lines(f.List4), (std::vector<std::string>{"0001 - 05 10"}));
     EXPECT_EQ(f.List4.listIndex(), 0);
 }
 
 TEST_F(SavedGamesFile, AChangeThatFailsHalfWayLeavesTheFileWholeAndSaysSo) {
-    const std::vector<Saved> records = {{"Jogo", "", 0},
-                                        {"Jogo", "01 02 03 04 05 06", 1},
-                                        {"Outro", "", 0},
-                                        {"Outro", "11 12 13 14 15", 3},
-                                        {"Jogo", "07 08 09 10 11 12", 1}};
+    const std::vector<SavedGame> records = {{"Jogo", "", 0},
+                                            {"Jogo", "01 02 03 04 05 06", 1},
+                                            {"Outro", "", 0},
+                                            {"Outro", "11 12 13 14 15", 3},
+                                            {"Jogo", "07 08 09 10 11 12", 1}};
     struct Case {
         const char* what;
         std::function<void(Form26&)> change;
@@ -314,7 +315,7 @@ TEST_F(SavedGamesFile, AChangeThatFailsHalfWayLeavesTheFileWholeAndSaysSo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        putSaved(records);
+        putSavedGames(records);
         core::FaultyFileSystem faulty;
         faulty.writeFailName = "jogosc.dat";
         faulty.writesBeforeFailure = c.writesBeforeFailure;
@@ -330,7 +331,7 @@ TEST_F(SavedGamesFile, AChangeThatFailsHalfWayLeavesTheFileWholeAndSaysSo) {
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].title, "Erro na Gravação");
         EXPECT_EQ(asked[0].text, "Não foi possível gravar o arquivo jogos.dat.");
-        EXPECT_EQ(get("jogos.dat"), savedFile(records));
+        EXPECT_EQ(bytesOf("jogos.dat"), savedGamesBytes(records));
         EXPECT_FALSE(has("jogosc.dat"));
         if (f.Text2.visible()) f.Command13.userClick();
         EXPECT_EQ(lines(f.List1), (std::vector<std::string>{"Jogo", "Outro"}));
@@ -340,7 +341,8 @@ TEST_F(SavedGamesFile, AChangeThatFailsHalfWayLeavesTheFileWholeAndSaysSo) {
         faulty.failRename = false;
         f.List2.userSelect(0);
         f.Command5.userClick();
-        EXPECT_EQ(get("jogos.dat"), savedFile({records[0], records[2], records[3], records[4]}));
+        EXPECT_EQ(bytesOf("jogos.dat"),
+                  savedGamesBytes({records[0], records[2], records[3], records[4]}));
         f.Command1.userClick();
         ui::app().reset();
         core::files().useFileSystem(core::realFileSystem());

@@ -25,16 +25,16 @@ std::string entry(int n, const std::string& numbers) {
 class SavedGamesOutput : public CheckingFixture {
   protected:
     Form26& open() {
-        putSaved({{"Outro", "", 0},
-                  {"Semana", "", 0},
-                  {"Semana", "01 02 03 04 05 06 07", 1},
-                  {"Outro", "11 12 13 14 15 16", 1},
-                  {"Semana", "04 05 06 07 08 09", 1},
-                  {"Semana", "21 07 03", 4},
-                  {"Semana", "01 02 03 04 05 06 07", 1},
-                  {"Semana", "01 02 03 04 06 07", 1},
-                  {"Semana", "01 02 03 04 05 60", 1},
-                  {"Semana", "10 20 30 40 50", 3}});
+        putSavedGames({{"Outro", "", 0},
+                       {"Semana", "", 0},
+                       {"Semana", "01 02 03 04 05 06 07", 1},
+                       {"Outro", "11 12 13 14 15 16", 1},
+                       {"Semana", "04 05 06 07 08 09", 1},
+                       {"Semana", "21 07 03", 4},
+                       {"Semana", "01 02 03 04 05 06 07", 1},
+                       {"Semana", "01 02 03 04 06 07", 1},
+                       {"Semana", "01 02 03 04 05 60", 1},
+                       {"Semana", "10 20 30 40 50", 3}});
         openFiles();
         Form26& f = ui::app().form<Form26>();
         f.show();
@@ -67,7 +67,7 @@ TEST_F(SavedGamesOutput, TheExportWritesEveryGameWithBetsTwoEntriesALine) {
     put("jogos.txt", "old");
     answer("Não");
     f.Command10.userClick();
-    EXPECT_EQ(get("jogos.txt"), "old");
+    EXPECT_EQ(bytesOf("jogos.txt"), "old");
 
     std::vector<Asked> asked;
     answer("Sim", &asked);
@@ -82,12 +82,12 @@ TEST_F(SavedGamesOutput, TheExportWritesEveryGameWithBetsTwoEntriesALine) {
     expected += rule + "\r\nQuina: 0001 volante(s) no total.\r\n\r\n" + entry(1, "10 20 30 40 50") +
                 "\r\n" + rule + "\r\nTrinca: 0001 volante(s) no total.\r\n\r\n" +
                 entry(1, "21 07 03") + "\r\n" + rule + "\r\n";
-    EXPECT_EQ(get("jogos.txt"), expected);
+    EXPECT_EQ(bytesOf("jogos.txt"), expected);
     EXPECT_EQ(f.mousePointer(), ui::MousePointer::Arrow);
 }
 
 TEST_F(SavedGamesOutput, AGroupWithoutBetsTouchesNothing) {
-    putSaved({{"Vazio", "", 0}});
+    putSavedGames({{"Vazio", "", 0}});
     openFiles();
     Form26& f = ui::app().form<Form26>();
     f.show();
@@ -145,11 +145,11 @@ TEST_F(SavedGamesOutput, TheSlipTextFilesOrderEachGamesBetsByLengthThenText) {
     host.whenShown<printing::Form19>([&](printing::Form19& w) {
         noted = true;
         // The files are complete before the note tells the user to print them.
-        EXPECT_EQ(get("m_vol.txt"),
+        EXPECT_EQ(bytesOf("m_vol.txt"),
                   "01 02 03 04 05 60\r\n01 02 03 04 06 07\r\n04 05 06 07 08 09\r\n"
                   "01 02 03 04 05 06 07\r\n01 02 03 04 05 06 07\r\n");
-        EXPECT_EQ(get("s_vol.txt"), "");
-        EXPECT_EQ(get("q_vol.txt"), "10 20 30 40 50\r\n");
+        EXPECT_EQ(bytesOf("s_vol.txt"), "");
+        EXPECT_EQ(bytesOf("q_vol.txt"), "10 20 30 40 50\r\n");
         w.OLE1[0].userDblClick();
         w.Command1.userClick();
     });
