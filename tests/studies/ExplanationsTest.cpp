@@ -36,7 +36,7 @@ class Explanations : public StudyFixture {
         putDraws(files[game], {{1, numbers[game]}});
         openFiles();
         core::common().CurrentGame = static_cast<int16_t>(game);
-        return open<Form18>();
+        return openWindow<Form18>();
     }
     // Clicks the "?" of a row with a script for the window it opens.
     template <class T>

@@ -22,7 +22,7 @@ class PairStudy : public StudyFixture {
 
     Form33& window() {
         openFiles();
-        return open<Form33>();
+        return openWindow<Form33>();
     }
     // Answers the next message box: "&Sim" or "&Não", checking its title and text.
     void answer(bool yes, const std::string& title, const std::string& text) {
@@ -158,7 +158,7 @@ TEST_F(PairStudy, TheExportIsTheCountedGamesFileInTheExportFrame) {
                                  "001 vez    ( 07 e 07 )\r\n"
                                  "002 vezes    ( 07 e 21 )\r\n" +
                                  rule + "\r\n";
-    EXPECT_EQ(get("trinca.txt"), expected);
+    EXPECT_EQ(bytesOf("trinca.txt"), expected);
     EXPECT_EQ(f.mousePointer(), ui::MousePointer::Default);
 }
 
@@ -176,7 +176,7 @@ TEST_F(PairStudy, AnEmptyStudyOrANoLeavesAnExistingExportAsItWas) {
     answer(false, "Confirmar Impressão",
            "Tem certeza que deseja imprimir para o arquivo mega.txt ?");
     f.Command6.userClick();
-    EXPECT_EQ(get("mega.txt"), "old");
+    EXPECT_EQ(bytesOf("mega.txt"), "old");
     EXPECT_EQ(host.pendingScripts(), 0);
 }
 
@@ -193,14 +193,14 @@ TEST_F(PairStudy, AnExportThatCannotBeWrittenIsToldAndTheOldFileStays) {
            "Tem certeza que deseja imprimir para o arquivo mega.txt ?");
     expectNotice("Erro na Gravação", "Não foi possível gravar o arquivo mega.txt.");
     f.Command6.userClick();
-    EXPECT_EQ(get("mega.txt"), "old");
+    EXPECT_EQ(bytesOf("mega.txt"), "old");
     EXPECT_FALSE(has("mega.txt.tmp"));
 
     faulty.failRename = false;
     answer(true, "Confirmar Impressão",
            "Tem certeza que deseja imprimir para o arquivo mega.txt ?");
     f.Command6.userClick();
-    EXPECT_TRUE(get("mega.txt").starts_with("\r\n"));
+    EXPECT_TRUE(bytesOf("mega.txt").starts_with("\r\n"));
     EXPECT_EQ(host.pendingScripts(), 0);
 }
 

@@ -46,7 +46,7 @@ class PastDrawStudy : public StudyFixture {
         c.CurrentGame = static_cast<int16_t>(game);
         c.RangeFirstDraw = static_cast<int16_t>(first);
         c.RangeLastDraw = static_cast<int16_t>(last);
-        return open<Form18>();
+        return openWindow<Form18>();
     }
 };
 

@@ -32,7 +32,7 @@ class StudyPrintout : public StudyFixture {
         core::common().CurrentGame = 1;
         core::common().RangeFirstDraw = 1;
         core::common().RangeLastDraw = 3;
-        return open<Form18>();
+        return openWindow<Form18>();
     }
     void answer(bool yes) {
         host.whenShown<dialogs::Form27>([yes](dialogs::Form27& w) {
@@ -98,7 +98,7 @@ TEST_F(StudyPrintout, ARowFiveHeadingPrintsAsListed) {
     putDraws("quina.dat", {{1, {1, 2, 3, 4, 5}}});
     openFiles();
     core::common().CurrentGame = 3;
-    Form18& f = open<Form18>();
+    Form18& f = openWindow<Form18>();
     answer(true);
     f.Command3.userClick();
     const Lines printed = printer().lastDocumentLines();

@@ -100,11 +100,12 @@ class ProgramFixture : public ::testing::Test {
     bool has(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
     std::string folder() const { return folder_.string(); }
 
-    // Opens the program's data files in the scratch folder on the given file system, as the
-    // main window's start-up does.
-    void openFiles(core::FileSystem& fs = core::realFileSystem()) {
+    // Opens the program's data files in the scratch folder, as the main window's start-up does:
+    // on the file system in use (the real one unless the test installed another), or on fs.
+    void openFiles() { core::files().openDataFiles(folder_.string()); }
+    void openFiles(core::FileSystem& fs) {
         core::files().useFileSystem(fs);
-        core::files().openDataFiles(folder_.string());
+        openFiles();
     }
 
     // Loads a window (its Load runs) and shows it, as a window opened by another one is.
