@@ -60,12 +60,6 @@ Caller<Code>& caller(const Lines& lines) {
     return window;
 }
 
-Lines lines(const ui::ListBox& list) {
-    Lines out;
-    for (int i = 0; i < list.listCount(); ++i) out.push_back(list.list(i));
-    return out;
-}
-
 std::string numbersOf(int first, int count) {
     std::string text;
     for (int n = first; n < first + count; ++n)

@@ -14,8 +14,8 @@
 #include "printing/Form19.h"
 #include "printing/Form39.h"
 #include "printing/SlipTextFiles.h"
+#include "tests/support/ProgramFixture.h"
 #include "ui/App.h"
-#include "ui/HeadlessHost.h"
 
 namespace printtest {
 namespace {
@@ -23,38 +23,7 @@ namespace {
 using printing::Form19;
 using printing::Form39;
 
-class PrintMode : public ::testing::Test {
-  protected:
-    PrintMode() {
-        core::resetCommon();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::absolute("scratch") /
-                  (std::string(info->test_suite_name()) + "." + info->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        host.setFilesFolder(folder_.string());
-    }
-    ~PrintMode() override {
-        ui::app().reset();
-        core::files().closeAll();
-        core::files().useFileSystem(core::realFileSystem());
-    }
-    void openFiles(core::FileSystem& fs = core::realFileSystem()) {
-        core::files().useFileSystem(fs);
-        core::files().openDataFiles(folder_.string());
-    }
-    void put(const std::string& name, const std::string& bytes) const {
-        std::ofstream(folder_ / name, std::ios::binary) << bytes;
-    }
-    std::string get(const std::string& name) const {
-        std::ifstream in(folder_ / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    ui::HeadlessHost host;
-
-  private:
-    std::filesystem::path folder_;
-};
+class PrintMode : public testsupport::ProgramFixture {};
 
 TEST_F(PrintMode, EveryWayOfClosingTheDialogAnswers) {
     struct Case {
@@ -128,9 +97,9 @@ TEST_F(PrintMode, EachPrintRewritesAllThreeFilesBeforeTheNoteShows) {
     bool noted = false;
     host.whenShown<Form19>([&](Form19& w) {
         noted = true;
-        EXPECT_EQ(get("m_vol.txt"), "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n");
-        EXPECT_EQ(get("s_vol.txt"), " 01 02 03 04 05 06 \r\n\xE7\xE3o\r\n");
-        EXPECT_EQ(get("q_vol.txt"), "");
+        EXPECT_EQ(bytesOf("m_vol.txt"), "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n");
+        EXPECT_EQ(bytesOf("s_vol.txt"), " 01 02 03 04 05 06 \r\n\xE7\xE3o\r\n");
+        EXPECT_EQ(bytesOf("q_vol.txt"), "");
         EXPECT_EQ(
             w.Label1.caption(),
             "Para saber como imprimir o seu jogo diretamente para a impressora, dê um duplo clique "
@@ -144,7 +113,7 @@ TEST_F(PrintMode, EachPrintRewritesAllThreeFilesBeforeTheNoteShows) {
     EXPECT_TRUE(printing::PrintSlipTextFiles(
         {{{"01 02 03 04 05 06", "07 08 09 10 11 12"}, {" 01 02 03 04 05 06 ", "ção"}, {}}}));
     EXPECT_TRUE(noted);
-    EXPECT_EQ(get("s_vol.txt"), " 01 02 03 04 05 06 \r\n\xE7\xE3o\r\n");  // code page 1252
+    EXPECT_EQ(bytesOf("s_vol.txt"), " 01 02 03 04 05 06 \r\n\xE7\xE3o\r\n");  // code page 1252
     EXPECT_EQ(host.textDocuments(), (std::vector<std::string>{"imprimir.txt"}));
 }
 
@@ -164,8 +133,8 @@ TEST_F(PrintMode, AFileThatCannotBeWrittenIsNamedAndTheNoteIsNotShown) {
         printing::PrintSlipTextFiles({{{"01 02 03 04 05 06"}, {"01 02 03 04 05 06"}, {}}}));
     EXPECT_EQ(notices, (std::vector<std::string>{
                            "Erro na Gravação: Não foi possível gravar o arquivo s_vol.txt."}));
-    EXPECT_EQ(get("s_vol.txt"), "old super\r\n");
-    EXPECT_EQ(get("m_vol.txt"), "01 02 03 04 05 06\r\n");
+    EXPECT_EQ(bytesOf("s_vol.txt"), "old super\r\n");
+    EXPECT_EQ(bytesOf("m_vol.txt"), "01 02 03 04 05 06\r\n");
     EXPECT_FALSE(
         std::filesystem::exists(std::filesystem::path(host.filesFolder()) / "s_vol.txt.tmp"));
 

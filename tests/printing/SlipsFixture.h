@@ -1,17 +1,14 @@
-// What the slip printing tests share: the headless host with its recording printer, clean module
-// variables, and the marks of a printed page as boxes given by corner, width and height.
+// What the slip printing tests share: the program's fixture (the headless host with its recording
+// printer, clean module variables) and the marks of a printed page as boxes given by corner,
+// width and height.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "core/Common.h"
-#include "ui/App.h"
-#include "ui/HeadlessHost.h"
+#include "tests/support/ProgramFixture.h"
 #include "ui/RecordingPrinter.h"
 
 namespace slipstest {
@@ -38,10 +35,8 @@ inline std::vector<TextRun> runs(const ui::PrintedPage& page) {
     return out;
 }
 
-class SlipsFixture : public ::testing::Test {
+class SlipsFixture : public testsupport::ProgramFixture {
   protected:
-    SlipsFixture() { core::resetCommon(); }
-
     const std::vector<ui::PrintedDocument>& documents() {
         return host.recordingPrinter().documents();
     }
@@ -62,8 +57,6 @@ class SlipsFixture : public ::testing::Test {
         }
         return texts;
     }
-
-    ui::HeadlessHost host;
 };
 
 }  // namespace slipstest
