@@ -2,35 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "core/FileSystem.h"
 #include "core/Files.h"
 #include "dialogs/ExportFrame.h"
+#include "tests/support/TestFiles.h"
 
 using dialogs::ExportFrame;
 
 namespace {
 
-std::filesystem::path scratchFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto path = std::filesystem::absolute("scratch") /
-                (std::string(info->test_suite_name()) + "." + info->name());
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    return path;
-}
-
-std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using testsupport::readBytes;
+using testsupport::scratchFolder;
+using testsupport::writeBytes;
 
 const std::string dashes(99, '-');
 
