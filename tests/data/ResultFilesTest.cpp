@@ -1,7 +1,5 @@
 // The shipped Federal and Esportiva results in their column forms, the images the windows name,
 // and the files the program writes itself, which ship absent or empty.
-#include <fstream>
-#include <iterator>
 #include <regex>
 
 #include "core/Text.h"
@@ -9,11 +7,6 @@
 
 namespace datatest {
 namespace {
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 struct ResultCase {
     const char* name;
@@ -70,7 +63,7 @@ TEST(ShippedFolder, HoldsNoneOfTheFilesTheProgramWrites) {
 }
 
 TEST(ShippedFolder, EveryImageTheWindowsAreToldAboutIsAPngOfItsSize) {
-    const std::string table = slurp(shippedDir() / "IMAGES.md");
+    const std::string table = readBytes(shippedDir() / "IMAGES.md");
     const std::regex row("\\| `([a-z0-9]+\\.png)`(, `([a-z0-9]+\\.png)`)? \\| ([0-9]+) x ([0-9]+)");
     int rows = 0;
     for (std::sregex_iterator it(table.begin(), table.end(), row), end; it != end; ++it) {
@@ -79,7 +72,7 @@ TEST(ShippedFolder, EveryImageTheWindowsAreToldAboutIsAPngOfItsSize) {
             if (!(*it)[group].matched) continue;
             const std::string name = (*it)[group];
             SCOPED_TRACE(name);
-            const std::string png = slurp(shippedDir() / name);
+            const std::string png = readBytes(shippedDir() / name);
             ASSERT_GE(png.size(), 24u);
             EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
             auto be32 = [&](size_t at) {

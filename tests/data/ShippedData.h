@@ -4,35 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/Files.h"
+#include "tests/support/TestFiles.h"
 
 namespace datatest {
 
 namespace fs = std::filesystem;
 
-inline fs::path sourceDir() {
-    const char* dir = std::getenv("ZELVORA_SOURCE_DIR");
-    return dir ? fs::path(dir) : fs::current_path();
-}
-inline fs::path shippedDir() { return sourceDir() / "data"; }
-
-// A folder of the test's own under the working directory, emptied first.
-inline fs::path scratchFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name) {
-        if (c == '/') c = '_';
-    }
-    const fs::path path = fs::absolute("scratch") / name;
-    fs::remove_all(path);
-    fs::create_directories(path);
-    return path;
-}
+using testsupport::readBytes;
+using testsupport::scratchFolder;
+using testsupport::shippedDir;
+using testsupport::sourceDir;
 
 // Every shipped file copied into a scratch folder and opened as the program opens it at start-up
 // (the shipped folder itself is never opened: opening creates the files the program writes).
