@@ -169,13 +169,14 @@ TEST(TrincaTexts, PrizeRowsOfAOneCardWheel) {
     EXPECT_TRUE(has(
         one, "| 05  | 0000 | 000 000 | 000 000  000 000 | 000 000  000 000  000 000  000 000 |"));
 
-    // Six orders of 1 2 3: a draw of the three picks in any order wins Faixa 1 once and
-    // Faixa 2 on the other five bets; two of them in place give Especial on up to four bets.
+    // Six orders of 1 2 3, each number standing in each place on two of them: one pick in its
+    // place gives Especial on two bets, two different picks on three, or on two when one of
+    // them is 4; three picks all in the bets give Faixa 1 once and Faixa 2 five times.
     const auto six = linesOf(wheeltexts::trincaPrizeText(table.file(), 6));
     EXPECT_TRUE(has(six, "JOGOS COM ATE 6 ARRANJOS POR COMBINACAO."));
     EXPECT_TRUE(has(six, "$$ PREMIACOES $$ ** TRINCA  FECHADA **"));
     EXPECT_TRUE(has(
-        six, "| 04  | 0006 | 000 002 | 000 004  000 006 | 000 006  000 006  000 005  000 001 |"));
+        six, "| 04  | 0006 | 000 002 | 002 003  000 006 | 003 004  000 006  000 005  000 001 |"));
     for (const std::string& line : six) {
         if (line.rfind("| ", 0) == 0 || line.rfind("--", 0) == 0) {
             EXPECT_EQ(line.size(), 80u) << line;
@@ -183,26 +184,31 @@ TEST(TrincaTexts, PrizeRowsOfAOneCardWheel) {
     }
 }
 
-// The shipped texts tell the cards of the shipped tables.
-TEST(ShippedTexts, AnnounceTheCardsOfTheShippedTables) {
-    const char* source = std::getenv("ZELVORA_SOURCE_DIR");
-    if (!source) GTEST_SKIP() << "no source folder";
-    const std::filesystem::path data = std::filesystem::path(source) / "data";
-    if (!std::filesystem::exists(data / "tabelaquina2.txt") ||
-        !std::filesystem::exists(data / "bolquin2.dat"))
-        GTEST_SKIP() << "no shipped help texts";
-    auto read = [&](const char* name) {
+// The shipped texts tell the cards of the shipped tables; each pair is checked when both ship.
+class ShippedTexts : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* source = std::getenv("ZELVORA_SOURCE_DIR");
+        if (!source) GTEST_SKIP() << "no source folder";
+        data = std::filesystem::path(source) / "data";
+    }
+    bool ship(std::initializer_list<const char*> names) const {
+        for (const char* name : names)
+            if (!std::filesystem::exists(data / name) ||
+                std::filesystem::file_size(data / name) == 0)
+                return false;
+        return true;
+    }
+    std::string read(const char* name) const {
         std::ifstream in(data / name, std::ios::binary);
         return core::fromCp1252(std::string((std::istreambuf_iterator<char>(in)), {}));
-    };
-    core::RecordFile quina2(core::realFileSystem(), (data / "bolquin2.dat").string(), 10);
-    ASSERT_TRUE(quina2.open());
-    std::string written;
-    for (char c : wheeltexts::quina2PriceTableText(generators::Quina2WheelCounts::scan(quina2))) {
-        if (c == '\n') written += '\r';
-        written += c;
     }
-    EXPECT_EQ(read("tabelaquina2.txt"), written);
+    std::filesystem::path data;
+};
+
+TEST_F(ShippedTexts, QuinaOneTextsTellTheTableWheelOf40) {
+    if (!ship({"bolquina.dat", "q_terno.txt", "q_quadra.txt", "Q_Quina.txt"}))
+        GTEST_SKIP() << "not shipped";
     core::RecordFile quina1(core::realFileSystem(), (data / "bolquina.dat").string(), 7);
     ASSERT_TRUE(quina1.open());
     const std::string terno5 =
@@ -211,9 +217,48 @@ TEST(ShippedTexts, AnnounceTheCardsOfTheShippedTables) {
         " volantes de 5 dezenas";
     for (const char* name : {"q_terno.txt", "q_quadra.txt", "Q_Quina.txt"})
         EXPECT_TRUE(has(linesOf(read(name)), terno5)) << name;
-    for (const char* name :
-         {"comotrinca.txt", "t1c.txt", "t2c.txt", "t3c.txt", "t4c.txt", "t5c.txt", "t6c.txt"})
-        EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
+}
+
+TEST_F(ShippedTexts, PriceTableIsTheOneOfTheShippedTable) {
+    if (!ship({"bolquin2.dat", "tabelaquina2.txt"})) GTEST_SKIP() << "not shipped";
+    core::RecordFile quina2(core::realFileSystem(), (data / "bolquin2.dat").string(), 10);
+    ASSERT_TRUE(quina2.open());
+    EXPECT_EQ(
+        linesOf(read("tabelaquina2.txt")),
+        linesOf(wheeltexts::quina2PriceTableText(generators::Quina2WheelCounts::scan(quina2))));
+}
+
+TEST_F(ShippedTexts, TrincaTablesCountTheBetsOfEveryWheel) {
+    if (!ship({"boltrin.dat", "comotrinca.txt", "t1c.txt", "t2c.txt", "t3c.txt", "t4c.txt",
+               "t5c.txt", "t6c.txt"}))
+        GTEST_SKIP() << "not shipped";
+    std::ifstream in(data / "boltrin.dat", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    long rows[2][26] = {};
+    for (size_t at = 0; at + 6 <= bytes.size(); at += 6) {
+        const int kind = static_cast<uint8_t>(bytes[at]),
+                  picks = static_cast<uint8_t>(bytes[at + 1]);
+        if (kind < 2 && picks < 26) ++rows[kind][picks];
+    }
+    // Without repetition a card's numbers differ, so multiplier k lists k bets a card.
+    for (int k = 1; k <= 6; ++k) {
+        std::string name = "t";
+        name += std::to_string(k);
+        name += "c.txt";
+        std::vector<std::string> counted;
+        for (const std::string& line : linesOf(read(name.c_str())))
+            if (line.size() > 12 && line.rfind("| ", 0) == 0 && line[2] >= '0' && line[2] <= '9')
+                counted.push_back(line.substr(0, line.find(" |", 8)));
+        std::vector<std::string> expected;
+        for (int kind = 0; kind < 2; ++kind)
+            for (int n = 4; n <= 25; ++n) {
+                std::string cards = std::to_string(rows[kind][n] * k);
+                if (cards.size() < 4) cards.insert(0, 4 - cards.size(), '0');
+                expected.push_back("| " + std::string(n < 10 ? "0" : "") + std::to_string(n) +
+                                   "  | " + cards);
+            }
+        EXPECT_EQ(counted, expected) << name;
+    }
 }
 
 }  // namespace

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "generators/Binomial.h"
-#include "tools/wheels/lib/Prizes.h"
+#include "tools/wheeltexts/Prizes.h"
 #include "tools/wheeltexts/TextFrame.h"
 
 namespace wheeltexts {
 
 namespace {
 
-using zelvora::wheels::Mask;
+using Mask = CardMask;
 namespace q1 = generators::quina1;
 
 long choose(int n, int k) { return std::lround(generators::Binomial(n, static_cast<int16_t>(k))); }
@@ -61,12 +61,11 @@ std::vector<std::string> quina1PrizeBlock(int guarantee, int n) {
         const double draws = static_cast<double>(choose(n, h));
         if (guarantee == q1::Quina5) {
             std::vector<long> counts;
-            for (int j = 3; j <= h; ++j)
-                counts.push_back(zelvora::wheels::allCombinationsPrize(n, 5, h, j));
+            for (int j = 3; j <= h; ++j) counts.push_back(choose(h, j) * choose(n - h, 5 - j));
             inner.push_back("  " + outcomeText(counts) + " = 100,00 %");
             continue;
         }
-        for (const auto& [counts, times] : zelvora::wheels::prizeOutcomes(cards, n, h, 3))
+        for (const auto& [counts, times] : prizeOutcomes(cards, n, h))
             inner.push_back("  " + outcomeText(counts) + " = " + percent(100.0 * times / draws) +
                             " %");
     }

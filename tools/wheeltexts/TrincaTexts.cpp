@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "generators/TrincaWheels.h"
-#include "tools/wheels/lib/Prizes.h"
+#include "tools/wheeltexts/Prizes.h"
 #include "tools/wheeltexts/TextFrame.h"
 
 namespace wheeltexts {
 
 namespace {
 
-std::string range(const zelvora::wheels::PrizeRange& r) {
+std::string range(const PrizeRange& r) {
     // No draw of that kind at all reads as none.
     const long least = r.least == LONG_MAX ? 0 : r.least;
     return digits(least, 3) + " " + digits(r.most, 3);
@@ -20,11 +20,11 @@ std::string range(const zelvora::wheels::PrizeRange& r) {
 
 // The bets that the window lists for the wheel, as the window builds them from the picks
 // 1..n: each card, then its other orders, at most `multiplier` lines a card.
-std::vector<zelvora::wheels::TrincaBet> wheelBets(const core::RecordFile& table, int kind, int n,
-                                                  int multiplier) {
+std::vector<TrincaNumbers> wheelBets(const core::RecordFile& table, int kind, int n,
+                                     int multiplier) {
     std::vector<int> picks;
     for (int p = 1; p <= n; ++p) picks.push_back(p);
-    std::vector<zelvora::wheels::TrincaBet> bets;
+    std::vector<TrincaNumbers> bets;
     for (const generators::TrincaCard& card : generators::trincaTableCards(table, kind, picks)) {
         bets.push_back({card[0], card[1], card[2]});
         const auto others = generators::otherOrders(card);
@@ -58,9 +58,9 @@ void prizeTable(std::vector<std::string>& lines, const core::RecordFile& table, 
     lines.push_back(rule);
     for (int n = 4; n <= 25; ++n) {
         const auto bets = wheelBets(table, kind, n, multiplier);
-        const auto one = zelvora::wheels::trincaPrizeRanges(bets, n, 1);
-        const auto two = zelvora::wheels::trincaPrizeRanges(bets, n, 2);
-        const auto three = zelvora::wheels::trincaPrizeRanges(bets, n, 3);
+        const auto one = trincaPrizeRanges(bets, n, 1);
+        const auto two = trincaPrizeRanges(bets, n, 2);
+        const auto three = trincaPrizeRanges(bets, n, 3);
         lines.push_back("| " + digits(n, 2) + "  | " + digits(static_cast<long>(bets.size()), 4) +
                         " | " + range(one.especial) + " | " + range(two.especial) + "  " +
                         range(two.faixa3) + " | " + range(three.especial) + "  " +
