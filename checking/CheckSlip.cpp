@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "checking/BetText.h"
 #include "checking/Form23.h"
 #include "checking/GroupCheck.h"
 #include "core/Common.h"
@@ -20,8 +21,6 @@
 namespace checking {
 
 namespace {
-
-std::string pad(long long value, int width) { return core::ZeroPad(core::str(value), width); }
 
 // The heading of each game's check (92, 92, 96 and 97 characters).
 std::string heading(int game) {
@@ -86,32 +85,6 @@ const char* tierLabel(int hits) {
     return labels[hits];
 }
 
-const char* const SummaryLabels[] = {
-    "",
-    "                01 ponto   --> ",
-    "                02 pontos --> ",
-    "                03 pontos --> ",
-    "                04 pontos --> ",
-    "                05 pontos --> ",
-    "                06 pontos --> ",
-};
-
-// Every token of the text: runs of non-blank characters, each read as the metrics read it (its
-// leading number, rounded and held to the 16-bit range).
-std::vector<int> tokens(const std::string& text) {
-    std::vector<int> numbers;
-    std::string token;
-    for (char ch : text + " ") {
-        if (ch != ' ') {
-            token += ch;
-        } else if (!token.empty()) {
-            numbers.push_back(core::valInt16(token));
-            token.clear();
-        }
-    }
-    return numbers;
-}
-
 }  // namespace
 
 void Form23::CheckSlip() {
@@ -120,7 +93,7 @@ void Form23::CheckSlip() {
     const core::GameInfo& info = core::game(game);
 
     const std::string text = core::trim(Text1.text());
-    std::vector<int> numbers = tokens(text);
+    std::vector<int> numbers = betTokens(text);
     const bool outOfRange = std::any_of(numbers.begin(), numbers.end(),
                                         [&](int n) { return n < 1 || n > info.highest; });
     if (outOfRange || static_cast<int>(numbers.size()) > MaxNumbers) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "checking/BetText.h"
 #include "checking/Form26.h"
 #include "checking/GroupCheck.h"
 #include "core/Common.h"
@@ -21,8 +22,6 @@ namespace checking {
 
 namespace {
 
-std::string pad(long long value, int width) { return core::ZeroPad(core::str(value), width); }
-
 std::string sectionHeader(int game) {
     switch (game) {
         case 1:
@@ -34,31 +33,6 @@ std::string sectionHeader(int game) {
         default:
             return std::string(45, '*') + " Trinca " + std::string(43, '*');
     }
-}
-
-const char* const SummaryLabels[] = {
-    "",
-    "                01 ponto   --> ",
-    "                02 pontos --> ",
-    "                03 pontos --> ",
-    "                04 pontos --> ",
-    "                05 pontos --> ",
-    "                06 pontos --> ",
-};
-
-// The tokens of a bet's text, each read by its leading number (rounded, held to 16 bits).
-std::vector<int> tokens(const std::string& text) {
-    std::vector<int> numbers;
-    std::string token;
-    for (char ch : text + " ") {
-        if (ch != ' ') {
-            token += ch;
-        } else if (!token.empty()) {
-            numbers.push_back(core::valInt16(token));
-            token.clear();
-        }
-    }
-    return numbers;
 }
 
 }  // namespace
@@ -202,7 +176,7 @@ void Form28::Command2_Click() {
         const core::GameInfo& info = core::game(game);
         ui::ListBox& list = saved->betList(game);
         for (int g = 0; g < list.listCount(); ++g) {
-            std::vector<int> numbers = tokens(core::midChars(list.list(g), 8, 100));
+            std::vector<int> numbers = betTokens(core::midChars(list.list(g), 8, 100));
             bool bad = static_cast<int>(numbers.size()) > MaxNumbers;
             for (int n : numbers) bad = bad || n < 1 || n > info.highest;
             if (bad) {
