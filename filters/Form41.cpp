@@ -51,30 +51,7 @@ void Form41::layOut() {
 
     Frame1.setCaption("Nome do Estudo ");
     Frame1.move(120, 60, 3495, 3330);
-    for (const char* item : {"Estudos para a Mega Sena", "Estudos para a Super Sena",
-                             "Estudos para a Quina", "Estudos para a Trinca"})
-        Combo2.addItem(item);
-    Combo2.setContainer(Frame1);
-    Combo2.move(120, 270, 3255, 315);
-    Combo2.setTabIndex(0);
-    List1.setContainer(Frame1);
-    List1.move(120, 660, 3255, 1230);
-    List1.setTabIndex(1);
-    struct Pair {
-        ui::Label* caption;
-        const char* text;
-        ui::Label* value;
-    };
-    const Pair pairs[3] = {{&Label16, "Estudo para a:", &Label17},
-                           {&Label1, "Qtd. Divisões do Volante:", &Label2},
-                           {&Label3, "Ordem Importa ?", &Label4}};
-    for (int i = 0; i < 3; ++i) {
-        pairs[i].caption->setCaption(pairs[i].text);
-        pairs[i].caption->setContainer(Frame1);
-        pairs[i].caption->move(120, 1980 + i * 270, 2055, 255);
-        pairs[i].value->setContainer(Frame1);
-        pairs[i].value->move(2220, 1980 + i * 270, 1155, 255);
-    }
+    layOutChooser(Frame1, "Estudos", Label16, "Estudo para a:", Label1, Label3, 270);
     Command1.setCaption("&Criar Novo");
     Command1.setContainer(Frame1);
     Command1.move(120, 2850, 1575, 375);
@@ -94,16 +71,7 @@ void Form41::layOut() {
 
     Frame3.setCaption("Parâmetros para a realização do estudo ");
     Frame3.move(7950, 60, 3615, 1035);
-    Label19.setCaption("Conc. Inicial:");
-    Label20.setCaption("Conc. Final:");
-    ui::Label* rangeLabels[2] = {&Label19, &Label20};
-    for (int i = 0; i < 2; ++i) {
-        rangeLabels[i]->setContainer(Frame3);
-        rangeLabels[i]->move(120, 300 + i * 360, 1215, 255);
-        Text2[i].setContainer(Frame3);
-        Text2[i].move(1395, 255 + i * 360, 855, 315);
-        Text2[i].setTabIndex(5 + i);
-    }
+    layOutRange(Frame3, Label19, Label20, 5);
 
     Frame4.move(7950, 1140, 3615, 6255);
     Label24.setContainer(Frame4);
@@ -111,18 +79,7 @@ void Form41::layOut() {
     Label24.setForeColor(ui::colors::Blue);
     Label24.setAlignment(ui::Alignment::Center);
     Label24.move(120, 180, 3375, 255);
-    Label21.setCaption("Concursos:");
-    Label21.setContainer(Frame4);
-    Label21.move(120, 480, 3375, 255);
-    List2.setContainer(Frame4);
-    List2.move(120, 735, 3375, 2400);
-    List2.setTabIndex(7);
-    Label22.setCaption("Estatísticas:");
-    Label22.setContainer(Frame4);
-    Label22.move(120, 3225, 3375, 255);
-    List3.setContainer(Frame4);
-    List3.move(120, 3480, 3375, 2640);
-    List3.setTabIndex(8);
+    layOutRun(Frame4, Label21, Label22, 480, 2400, 2640, 7);
 
     Frame5.setCaption("Configurações do Estudo ");
     Frame5.move(120, 3450, 7710, 3945);
@@ -182,7 +139,7 @@ void Form41::layOut() {
 void Form41::Form_Load() {
     Combo1.setListIndex(0);
     centre();
-    for (int i = 0; i < 80; ++i) Label5[i].setCaption(core::ZeroPad(std::to_string(i + 1), 2));
+    numberGrid();
     for (int d = 0; d < 10; ++d) Cores[d].setBackColor(DivisionColors[d]);
     const int game = core::common().FilterGame;
     if (Combo2.listIndex() == game)

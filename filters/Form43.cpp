@@ -56,30 +56,7 @@ void Form43::layOut() {
 
     Frame1.setCaption("Selecione o Filtro que deseja ");
     Frame1.move(120, 60, 3495, 2970);
-    for (const char* item : {"Filtros para a Mega Sena", "Filtros para a Super Sena",
-                             "Filtros para a Quina", "Filtros para a Trinca"})
-        Combo2.addItem(item);
-    Combo2.setContainer(Frame1);
-    Combo2.move(120, 270, 3255, 315);
-    Combo2.setTabIndex(0);
-    List1.setContainer(Frame1);
-    List1.move(120, 660, 3255, 1230);
-    List1.setTabIndex(1);
-    struct Pair {
-        ui::Label* caption;
-        const char* text;
-        ui::Label* value;
-    };
-    const Pair pairs[3] = {{&Label16, "Filtro para a:", &Label17},
-                           {&Label1, "Qtd. Divisões do Volante:", &Label2},
-                           {&Label3, "Ordem Importa ?", &Label4}};
-    for (int i = 0; i < 3; ++i) {
-        pairs[i].caption->setCaption(pairs[i].text);
-        pairs[i].caption->setContainer(Frame1);
-        pairs[i].caption->move(120, 1980 + i * 300, 2055, 255);
-        pairs[i].value->setContainer(Frame1);
-        pairs[i].value->move(2220, 1980 + i * 300, 1155, 255);
-    }
+    layOutChooser(Frame1, "Filtros", Label16, "Filtro para a:", Label1, Label3, 300);
 
     Frame2.setCaption("Visualização do Filtro ");
     Frame2.move(3735, 60, 4095, 2970);
@@ -88,33 +65,13 @@ void Form43::layOut() {
 
     Frame3.setCaption("Parâmetros para a realização do estudo ");
     Frame3.move(7950, 60, 3615, 1515);
-    Label19.setCaption("Conc. Inicial:");
-    Label20.setCaption("Conc. Final:");
-    ui::Label* rangeLabels[2] = {&Label19, &Label20};
-    for (int i = 0; i < 2; ++i) {
-        rangeLabels[i]->setContainer(Frame3);
-        rangeLabels[i]->move(120, 300 + i * 360, 1215, 255);
-        Text2[i].setContainer(Frame3);
-        Text2[i].move(1395, 255 + i * 360, 855, 315);
-        Text2[i].setTabIndex(2 + i);
-    }
+    layOutRange(Frame3, Label19, Label20, 2);
     Command6.setContainer(Frame3);
     Command6.move(120, 1020, 3375, 375);
     Command6.setTabIndex(4);
 
     Frame4.move(7950, 1620, 3615, 5190);
-    Label21.setCaption("Concursos:");
-    Label21.setContainer(Frame4);
-    Label21.move(120, 180, 3375, 255);
-    List2.setContainer(Frame4);
-    List2.move(120, 435, 3375, 2100);
-    List2.setTabIndex(5);
-    Label22.setCaption("Estatísticas:");
-    Label22.setContainer(Frame4);
-    Label22.move(120, 2625, 3375, 255);
-    List3.setContainer(Frame4);
-    List3.move(120, 2880, 3375, 2160);
-    List3.setTabIndex(6);
+    layOutRun(Frame4, Label21, Label22, 180, 2100, 2160, 5);
 
     Frame5.move(120, 3090, 5160, 3720);
     Label7.setCaption(
@@ -169,7 +126,7 @@ void Form43::layOut() {
 
 void Form43::Form_Load() {
     centre();
-    for (int i = 0; i < 80; ++i) Label5[i].setCaption(core::ZeroPad(std::to_string(i + 1), 2));
+    numberGrid();
     Combo2.setListIndex(0);
     const int game = core::common().FilterGame;
     if (game <= 3) Combo2.setListIndex(game);

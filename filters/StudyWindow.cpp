@@ -46,6 +46,69 @@ void StudyWindow::layOutGrid(int left, int top, int cellWidth, int cellHeight) {
                        cellHeight);
 }
 
+void StudyWindow::numberGrid() {
+    for (int i = 0; i < 80; ++i) Label5[i].setCaption(core::ZeroPad(std::to_string(i + 1), 2));
+}
+
+void StudyWindow::layOutChooser(ui::Frame& frame, const char* itemPrefix, ui::Label& gameLabel,
+                                const char* gameCaption, ui::Label& divisionsLabel,
+                                ui::Label& orderLabel, int pairStep) {
+    for (const char* game : {"Mega Sena", "Super Sena", "Quina", "Trinca"})
+        Combo2.addItem(std::string(itemPrefix) + " para a " + game);
+    Combo2.setContainer(frame);
+    Combo2.move(120, 270, 3255, 315);
+    Combo2.setTabIndex(0);
+    List1.setContainer(frame);
+    List1.move(120, 660, 3255, 1230);
+    List1.setTabIndex(1);
+    struct Pair {
+        ui::Label* caption;
+        const char* text;
+        ui::Label* value;
+    };
+    const Pair pairs[3] = {{&gameLabel, gameCaption, &Label17},
+                           {&divisionsLabel, "Qtd. Divisões do Volante:", &Label2},
+                           {&orderLabel, "Ordem Importa ?", &Label4}};
+    for (int i = 0; i < 3; ++i) {
+        pairs[i].caption->setCaption(pairs[i].text);
+        pairs[i].caption->setContainer(frame);
+        pairs[i].caption->move(120, 1980 + i * pairStep, 2055, 255);
+        pairs[i].value->setContainer(frame);
+        pairs[i].value->move(2220, 1980 + i * pairStep, 1155, 255);
+    }
+}
+
+void StudyWindow::layOutRange(ui::Frame& frame, ui::Label& firstLabel, ui::Label& lastLabel,
+                              int firstTab) {
+    firstLabel.setCaption("Conc. Inicial:");
+    lastLabel.setCaption("Conc. Final:");
+    ui::Label* rangeLabels[2] = {&firstLabel, &lastLabel};
+    for (int i = 0; i < 2; ++i) {
+        rangeLabels[i]->setContainer(frame);
+        rangeLabels[i]->move(120, 300 + i * 360, 1215, 255);
+        Text2[i].setContainer(frame);
+        Text2[i].move(1395, 255 + i * 360, 855, 315);
+        Text2[i].setTabIndex(firstTab + i);
+    }
+}
+
+void StudyWindow::layOutRun(ui::Frame& frame, ui::Label& runsLabel, ui::Label& statsLabel,
+                            int top, int runsHeight, int statsHeight, int firstTab) {
+    runsLabel.setCaption("Concursos:");
+    runsLabel.setContainer(frame);
+    runsLabel.move(120, top, 3375, 255);
+    List2.setContainer(frame);
+    List2.move(120, top + 255, 3375, runsHeight);
+    List2.setTabIndex(firstTab);
+    const int statsTop = top + 255 + runsHeight + 90;
+    statsLabel.setCaption("Estatísticas:");
+    statsLabel.setContainer(frame);
+    statsLabel.move(120, statsTop, 3375, 255);
+    List3.setContainer(frame);
+    List3.move(120, statsTop + 255, 3375, statsHeight);
+    List3.setTabIndex(firstTab + 1);
+}
+
 std::string StudyWindow::gameLabel(int studyGame) {
     static const char* const labels[4] = {"M.Sena", "S.Sena", "Quina", "Trinca"};
     return studyGame >= 0 && studyGame < 4 ? labels[studyGame] : "";

@@ -14,6 +14,7 @@
 #include "ui/CommandButton.h"
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
+#include "ui/Frame.h"
 #include "ui/Label.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
@@ -54,6 +55,22 @@ class StudyWindow : public ui::Form {
     void designSharedControls();
     // Cell i at (left + col * cellWidth, top + row * cellHeight) in its container.
     void layOutGrid(int left, int top, int cellWidth, int cellHeight);
+    // Gives the grid cells their two-digit numbers again.
+    void numberGrid();
+    // In frame: Combo2 with an item "<itemPrefix> para a <game>" per game, List1 below it, and
+    // from y 1980 on, pairStep apart, the captions of Label17, Label2 and Label4 with those
+    // values beside them; the first caption reads gameCaption.
+    void layOutChooser(ui::Frame& frame, const char* itemPrefix, ui::Label& gameLabel,
+                       const char* gameCaption, ui::Label& divisionsLabel, ui::Label& orderLabel,
+                       int pairStep);
+    // In frame: "Conc. Inicial:" and "Conc. Final:" with Text2(0) and Text2(1) beside them,
+    // which take tab indices firstTab and firstTab + 1.
+    void layOutRange(ui::Frame& frame, ui::Label& firstLabel, ui::Label& lastLabel,
+                     int firstTab);
+    // In frame from y top down: "Concursos:", List2 (runsHeight high), "Estatísticas:", List3
+    // (statsHeight high); the lists take tab indices firstTab and firstTab + 1.
+    void layOutRun(ui::Frame& frame, ui::Label& runsLabel, ui::Label& statsLabel, int top,
+                   int runsHeight, int statsHeight, int firstTab);
 
     // What the windows do beyond the shared steps.
     virtual void gameChanging() { List1.clear(); }
