@@ -11,6 +11,7 @@
 #include "generators/Form24.h"
 #include "generators/HotPicks.h"
 #include "generators/Links.h"
+#include "generators/PickHeader.h"
 #include "generators/PrintCommands.h"
 #include "ui/App.h"
 #include "ui/Host.h"
@@ -31,22 +32,7 @@ Form20::Form20() : ui::Form("Form20") {
     setShowInTaskbar(false);
     move(0, 0, 9390, 7095);
 
-    Picture1.move(120, 60, 2295, 975);
-    Picture1.setBorderStyle(ui::BorderStyle::None);
-    Picture1.setPicture("logo1.png");
-    Picture2.move(120, 60, 2295, 975);
-    Picture2.setBorderStyle(ui::BorderStyle::None);
-    Picture2.setPicture("logo2.png");
-    Picture2.setVisible(false);
-    Timer1.setInterval(300);
-
-    Frame2.move(2520, 60, 6735, 975);
-    Label5.setContainer(Frame2);
-    Label5.move(120, 210, 6495, 645);
-    Label5.setCaption("Dê um duplo clique sobre qualquer jogo gerado a fim de que ele possa ser "
-                      "conferido e visualizado automaticamente para você em todos os concursos.");
-    Label5.setForeColor(ui::colors::Blue);
-    Label5.setAlignment(ui::Alignment::Center);
+    designPickHeader(Picture1, Picture2, Timer1, Frame2, Label5, 6735);
 
     Frame1.setCaption("Dados: ");
     Frame1.move(120, 1140, 9135, 1695);
@@ -273,8 +259,7 @@ void Form20::Command3_Click() {
 void Form20::Command1_Click() { unload(); }
 
 void Form20::Timer1_Timer() {
-    Picture1.setVisible(!Picture1.visible());
-    Picture2.setVisible(!Picture2.visible());
+    blinkPickLogo(Picture1, Picture2);
 }
 
 }  // namespace generators

@@ -16,6 +16,7 @@
 #include "generators/Binomial.h"
 #include "generators/HotPicks.h"
 #include "generators/Links.h"
+#include "generators/PickHeader.h"
 #include "generators/PrintCommands.h"
 
 namespace generators {
@@ -43,21 +44,7 @@ Form30::Form30() : ui::Form("Form30") {
     setShowInTaskbar(false);
     move(0, 0, 9480, 7380);
 
-    Picture1.move(120, 60, 2295, 975);
-    Picture1.setBorderStyle(ui::BorderStyle::None);
-    Picture1.setPicture("logo1.png");
-    Picture2.move(120, 60, 2295, 975);
-    Picture2.setBorderStyle(ui::BorderStyle::None);
-    Picture2.setPicture("logo2.png");
-    Picture2.setVisible(false);
-    Timer1.setInterval(300);
-    Frame2.move(2520, 60, 6825, 975);
-    Label3.setContainer(Frame2);
-    Label3.move(120, 210, 6585, 645);
-    Label3.setCaption("Dê um duplo clique sobre qualquer jogo gerado a fim de que ele possa ser "
-                      "conferido e visualizado automaticamente para você em todos os concursos.");
-    Label3.setForeColor(ui::colors::Blue);
-    Label3.setAlignment(ui::Alignment::Center);
+    designPickHeader(Picture1, Picture2, Timer1, Frame2, Label3, 6825);
 
     Frame1.setCaption("Números:");
     Frame1.move(120, 1140, 9225, 4935);
@@ -361,8 +348,7 @@ void Form30::Command6_Click() {
 void Form30::Command1_Click() { unload(); }
 
 void Form30::Timer1_Timer() {
-    Picture1.setVisible(!Picture1.visible());
-    Picture2.setVisible(!Picture2.visible());
+    blinkPickLogo(Picture1, Picture2);
 }
 
 }  // namespace generators
