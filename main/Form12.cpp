@@ -2,7 +2,7 @@
 #include "main/Form12.h"
 
 #include "core/Files.h"
-#include "main/ResultSearch.h"
+#include "main/ResultViewer.h"
 
 namespace mainwin {
 
@@ -14,43 +14,20 @@ Form12::Form12() : ui::Form("Form12") {
     setShowInTaskbar(false);
     move(0, 0, 7695, 6060);
 
-    Picture1.move(120, 120, 2295, 975);
-    Picture1.setPicture("esporte1.png");
-    Picture1.setBorderStyle(ui::BorderStyle::None);
-    Picture2.move(120, 120, 2295, 975);
-    Picture2.setPicture("esporte2.png");
-    Picture2.setBorderStyle(ui::BorderStyle::None);
-    Picture2.setVisible(false);
-    Timer1.setInterval(300);
+    designResultLogo(Picture1, Picture2, Timer1, "esporte");
+    designResultList(Label1, "Resultados da Loteria Esportiva:", List1);
 
-    Label1.setCaption("Resultados da Loteria Esportiva:");
-    Label1.move(120, 1200, 4000, 255);
-    List1.move(120, 1500, 7335, 3660);
-    List1.setFont(ui::Font{"MS Sans Serif", 8.25, true});
-
-    Command1.setCaption("&Ok");
-    Command1.move(6120, 5280, 1335, 375);
-    Command1.setCancel(true);
+    designOkButton(Command1, 5280);
 
     onLoad = [this] { Form_Load(); };
     Command1.onClick = [this] { Command1_Click(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 
-void Form12::Form_Load() {
-    List1.setFontName("System");
-    List1.setFontBold(false);
-    centre();
-    listTextFile(List1, core::FileNo::Esportiva);
-    if (List1.listCount() > 0) List1.setListIndex(0);
-}
+void Form12::Form_Load() { loadResultList(*this, List1, core::FileNo::Esportiva); }
 
 void Form12::Command1_Click() { unload(); }
 
-void Form12::Timer1_Timer() {
-    const bool first = Picture1.visible();
-    Picture1.setVisible(!first);
-    Picture2.setVisible(first);
-}
+void Form12::Timer1_Timer() { blinkResultLogo(Picture1, Picture2); }
 
 }  // namespace mainwin

@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "main/Form13.h"
 #include "main/ResultSearch.h"
+#include "main/ResultViewer.h"
 #include "ui/App.h"
 
 namespace mainwin {
@@ -18,14 +19,7 @@ Form14::Form14() : ui::Form("Form14") {
     setShowInTaskbar(false);
     move(0, 0, 7695, 5760);
 
-    Picture1.move(120, 120, 2295, 975);
-    Picture1.setPicture("federal1.png");
-    Picture1.setBorderStyle(ui::BorderStyle::None);
-    Picture2.move(120, 120, 2295, 975);
-    Picture2.setPicture("federal2.png");
-    Picture2.setBorderStyle(ui::BorderStyle::None);
-    Picture2.setVisible(false);
-    Timer1.setInterval(300);
+    designResultLogo(Picture1, Picture2, Timer1, "federal");
 
     Label1.setCaption("Número a Procurar: ");
     Label1.move(2640, 240, 1695, 255);
@@ -38,9 +32,7 @@ Form14::Form14() : ui::Form("Form14") {
     List1.move(120, 1200, 7335, 3660);
     List1.setFont(ui::Font{"Terminal", 9, true});
 
-    Command1.setCaption("&Ok");
-    Command1.move(6120, 4980, 1335, 375);
-    Command1.setCancel(true);
+    designOkButton(Command1, 4980);
 
     onLoad = [this] { Form_Load(); };
     Check1.onClick = [this] { Check1_Click(); };
@@ -75,11 +67,7 @@ void Form14::Command2_Click() {
 
 void Form14::Command1_Click() { unload(); }
 
-void Form14::Timer1_Timer() {
-    const bool first = Picture1.visible();
-    Picture1.setVisible(!first);
-    Picture2.setVisible(first);
-}
+void Form14::Timer1_Timer() { blinkResultLogo(Picture1, Picture2); }
 
 void Form14::Search() {
     const bool centena = Check1.value() != 0;
