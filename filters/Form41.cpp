@@ -28,11 +28,6 @@ void fileFailure() {
 
 Form41::Form41() : StudyWindow("Form41") {
     setCaption("Criar novo tipo de estudo");
-    setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
-    designSharedControls();
     layOut();
 
     onLoad = [this] { Form_Load(); };

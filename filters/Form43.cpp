@@ -37,11 +37,6 @@ bool isMarked(const std::string& line) { return !line.empty() && line[0] == 'X';
 
 Form43::Form43() : StudyWindow("Form43") {
     setCaption("Filtros Personalizados");
-    setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
-    designSharedControls();
     layOut();
 
     onLoad = [this] { Form_Load(); };

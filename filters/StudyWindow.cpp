@@ -17,6 +17,12 @@
 namespace filters {
 
 StudyWindow::StudyWindow(std::string name) : ui::Form(std::move(name)) {
+    setBorder(ui::FormBorder::FixedDialog);
+    setMinButton(false);
+    setMaxButton(false);
+    setShowInTaskbar(false);
+    designSharedControls();
+
     Combo2.onClick = [this] { Combo2_Click(); };
     List1.onClick = [this] { List1_Click(); };
     Command5.onClick = [this] { Command5_Click(); };

@@ -49,10 +49,9 @@ class StudyWindow : public ui::Form {
     static int highestNumber(int studyGame);
 
   protected:
+    // A fixed dialog with the shared controls designed; each window lays them out.
     explicit StudyWindow(std::string name);
 
-    // Design of the shared controls: captions, list kinds, lengths, the numbered grid.
-    void designSharedControls();
     // Cell i at (left + col * cellWidth, top + row * cellHeight) in its container.
     void layOutGrid(int left, int top, int cellWidth, int cellHeight);
     // Gives the grid cells their two-digit numbers again.
@@ -81,6 +80,8 @@ class StudyWindow : public ui::Form {
     virtual void runFinished() {}
 
   private:
+    // Design of the shared controls: captions, list kinds, lengths, the numbered grid.
+    void designSharedControls();
     std::vector<int> drawCounts(const core::StudyRecord& study, int n, int perDraw) const;
 };
 
