@@ -274,7 +274,7 @@ TEST_F(Form30Test, FilteringLeavesTheSelectionAlone) {
 }
 
 TEST_F(Form30Test, SavedBetsTakeTheGameOfTheLastGeneration) {
-    put("jogos.dat", pickstest::savedBytes("Semana", "", 0));
+    put("jogos.dat", pickstest::savedGameBytes("Semana", "", 0));
     Form30& f = open();
     f.Option1[1].userClick();
     tick(f, {5, 10, 15, 20, 25, 30});
@@ -288,8 +288,8 @@ TEST_F(Form30Test, SavedBetsTakeTheGameOfTheLastGeneration) {
         d.Command2.userClick();
     });
     f.Command9.userClick();
-    EXPECT_EQ(get("jogos.dat"), pickstest::savedBytes("Semana", "", 0) +
-                                    pickstest::savedBytes("Semana", "05 10 15 20 25 30", 2));
+    EXPECT_EQ(bytesOf("jogos.dat"), pickstest::savedGameBytes("Semana", "", 0) +
+                                    pickstest::savedGameBytes("Semana", "05 10 15 20 25 30", 2));
     EXPECT_TRUE(notices.empty());
     // An empty list: only the notice, no group scan notice.
     settings(f, "6", "0", "6");

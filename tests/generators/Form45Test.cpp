@@ -145,17 +145,13 @@ TEST_F(WheelChooser, EachEntrarOpensAFreshWheelWindowAboveTheChooser) {
 TEST_F(WheelChooser, OneWindowAfterAnotherFromTheSameChooser) {
     // Enough past draws for the hot picks to find their bets at once.
     std::mt19937 engine(11);
-    std::string draws;
+    std::vector<testsupport::Draw> draws;
     for (int d = 1; d <= 60; ++d) {
         std::set<int> numbers;
         while (numbers.size() < 6) numbers.insert(int(engine() % 60) + 1);
-        core::DrawRecord r;
-        r.DrawNumber = int16_t(d);
-        int k = 0;
-        for (int n : numbers) r.Numbers[k++] = uint8_t(n);
-        for (uint8_t b : r.encode()) draws.push_back(char(b));
+        draws.push_back({d, std::vector<int>(numbers.begin(), numbers.end())});
     }
-    put("msena.dat", draws);
+    putDraws("msena.dat", draws);
     openFiles();
     core::common().CurrentGame = 1;
     host.whenShown<Form45>([&](Form45& chooser) {

@@ -210,7 +210,7 @@ TEST_F(GeneratorCommandsTest, SaveNoticesByWindowListAndGroups) {
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind) * 100 + c.lines * 10 + c.group);
         notices.clear();
-        put("jogos.dat", c.group ? pickstest::savedBytes("Semana", "", 0) : std::string());
+        put("jogos.dat", c.group ? pickstest::savedGameBytes("Semana", "", 0) : std::string());
         BetsWindow& w = open(c.kind, 0);
         if (c.lines) w.fill({"00001 - 01 02 03"});
         bool shown = false;
@@ -233,7 +233,8 @@ TEST_F(GeneratorCommandsTest, SaveNoticesByWindowListAndGroups) {
 }
 
 TEST_F(GeneratorCommandsTest, SaveAppendsTheSelectedLinesToTheChosenGroup) {
-    put("jogos.dat", pickstest::savedBytes("Bolao", "", 0) + pickstest::savedBytes("Semana", "", 0));
+    put("jogos.dat",
+        pickstest::savedGameBytes("Bolao", "", 0) + pickstest::savedGameBytes("Semana", "", 0));
     BetsWindow& w = open(Generator::Quina1Wheel, 2,
                          {"00001 - 01 02 03 04 05", "00002 -  06 07", "00003 - 11 12 13 14 15"});
     w.List1.userSelect(1);
@@ -243,15 +244,15 @@ TEST_F(GeneratorCommandsTest, SaveAppendsTheSelectedLinesToTheChosenGroup) {
         f.Command2.userClick();
     });
     w.Gravar.userClick();
-    const std::string file = get("jogos.dat");
+    const std::string file = bytesOf("jogos.dat");
     ASSERT_EQ(file.size(), 4u * 83);
-    EXPECT_EQ(file.substr(2 * 83), pickstest::savedBytes("Semana", "06 07", 3) +
-                                       pickstest::savedBytes("Semana", "11 12 13 14 15", 3));
+    EXPECT_EQ(file.substr(2 * 83), pickstest::savedGameBytes("Semana", "06 07", 3) +
+                                       pickstest::savedGameBytes("Semana", "11 12 13 14 15", 3));
     // Nothing selected: the dialog opens and appends nothing.
     for (int i = 0; i < w.List1.listCount(); ++i) w.List1.setSelected(i, false);
     host.whenShown<checking::Form29>([](checking::Form29& f) { f.Command2.userClick(); });
     w.Gravar.userClick();
-    EXPECT_EQ(get("jogos.dat").size(), 4u * 83);
+    EXPECT_EQ(bytesOf("jogos.dat").size(), 4u * 83);
     EXPECT_TRUE(notices.empty());
 }
 

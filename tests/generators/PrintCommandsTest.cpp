@@ -166,7 +166,7 @@ TEST_F(PrintCommandsTest, SlipTextFilesTakeTheLinesOfTheWindowsGame) {
         EXPECT_EQ(generators::PrintBets(w.bets, [] { return BetReport{}; }),
                   PrintOutcome::SlipTextFiles);
         for (const char* name : {"m_vol.txt", "s_vol.txt", "q_vol.txt"})
-            EXPECT_EQ(get(name), name == std::string(c.file) ? c.expected : "") << name;
+            EXPECT_EQ(bytesOf(name), name == std::string(c.file) ? c.expected : "") << name;
         EXPECT_EQ(host.pendingScripts(), 0);
         EXPECT_TRUE(host.recordingPrinter().documents().empty());
         w.unload();
@@ -216,7 +216,7 @@ TEST_F(PrintCommandsTest, EmptyListGivesTheNoticeAndKeepsTheSlipTextFiles) {
         ui::app().reset();
         core::files().closeAll();
     }
-    EXPECT_EQ(get("m_vol.txt"), "15 16 17 38 46 58\r\n");
+    EXPECT_EQ(bytesOf("m_vol.txt"), "15 16 17 38 46 58\r\n");
 }
 
 }  // namespace

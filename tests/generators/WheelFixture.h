@@ -1,19 +1,14 @@
-// What the wheel windows' tests share: a scratch folder of data files built in the test and
-// opened under their numbers, the headless host, and helpers that tick numbers as a user does.
+// What the wheel windows' tests share: the program's fixture (a scratch folder of data files
+// built in the test and opened under their numbers, the headless host) and helpers that tick
+// numbers as a user does.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "core/Common.h"
-#include "core/Files.h"
 #include "core/Records.h"
-#include "ui/App.h"
-#include "ui/HeadlessHost.h"
+#include "tests/support/ProgramFixture.h"
 #include "ui/ListBox.h"
 
 namespace gentest {
@@ -36,36 +31,11 @@ inline std::string megaTableBytes(const std::vector<MegaRow>& rows) {
     return bytes;
 }
 
-class WheelFixture : public ::testing::Test {
+class WheelFixture : public testsupport::ProgramFixture {
   protected:
-    WheelFixture() {
-        core::resetCommon();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        folder_ = std::filesystem::absolute("scratch") / name;
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        host.setFilesFolder(folder_.string());
-    }
-    ~WheelFixture() override { core::files().closeAll(); }
-
-    void put(const std::string& name, const std::string& bytes) const {
-        std::ofstream(folder_ / name, std::ios::binary) << bytes;
-    }
     void copyIn(const std::filesystem::path& from, const std::string& name) const {
-        std::filesystem::copy_file(from, folder_ / name,
+        std::filesystem::copy_file(from, std::filesystem::path(folder()) / name,
                                    std::filesystem::copy_options::overwrite_existing);
-    }
-    // Opens the data files of the folder as the main window's start-up does.
-    void openFiles() { core::files().openDataFiles(folder_.string()); }
-    std::string folder() const { return folder_.string(); }
-
-    static std::vector<std::string> lines(const ui::ListControl& list) {
-        std::vector<std::string> out;
-        for (int i = 0; i < list.listCount(); ++i) out.push_back(list.list(i));
-        return out;
     }
 
     // Ticks the boxes of these numbers with the user's clicks.
@@ -79,11 +49,6 @@ class WheelFixture : public ::testing::Test {
         for (int n = first; n <= last; ++n) out.push_back(n);
         return out;
     }
-
-    ui::HeadlessHost host;
-
-  private:
-    std::filesystem::path folder_;
 };
 
 }  // namespace gentest
