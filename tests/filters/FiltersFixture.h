@@ -1,17 +1,16 @@
-// What the filter tests share: the headless host, clean module variables, and small stand-ins
-// for the generator windows under their names, with the controls the filters read and prune.
+// What the filter tests share: the program's fixture (the headless host, clean module variables)
+// and small stand-ins for the generator windows under their names, with the controls the filters
+// read and prune.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/Common.h"
+#include "tests/support/ProgramFixture.h"
 #include "ui/App.h"
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
-#include "ui/HeadlessHost.h"
 #include "ui/ListBox.h"
 #include "ui/OptionButton.h"
 
@@ -50,16 +49,10 @@ class Generator : public ui::Form {
     ui::ControlArray<ui::OptionButton> Option1{this, "Option1", 3};
 };
 
-inline Lines lines(const ui::ListControl& list) {
-    Lines out;
-    for (int i = 0; i < list.listCount(); ++i) out.push_back(list.list(i));
-    return out;
-}
+using testsupport::lines;
 
-class FiltersFixture : public ::testing::Test {
+class FiltersFixture : public testsupport::ProgramFixture {
   public:
-    FiltersFixture() { core::resetCommon(); }
-
     // The generator window of that caller code, loaded, with these bet lines; FilterCaller set.
     template <int FilterCaller>
     Generator<FilterCaller>& generator(const Lines& bets, int option = 0) {
@@ -70,8 +63,6 @@ class FiltersFixture : public ::testing::Test {
         core::common().FilterCaller = FilterCaller;
         return window;
     }
-
-    ui::HeadlessHost host;
 };
 
 }  // namespace filterstest

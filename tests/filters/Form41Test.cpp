@@ -131,7 +131,7 @@ TEST_F(StudyEditor, EachDivisionPaintsItsNumbersTheLaterDivisionWinning) {
 
 TEST_F(StudyEditor, DivisionBoxesTakeDigitsAndBlanksAndEnterRecoloursWithoutWriting) {
     putStudies({{"M", 0, -1, {{1}}}});
-    const std::string before = get("estudos.dat");
+    const std::string before = bytesOf("estudos.dat");
     Form41& f = open();
     f.Text1[2].userFill("");
     f.Text1[2].userType("1a2 b7;");
@@ -141,7 +141,7 @@ TEST_F(StudyEditor, DivisionBoxesTakeDigitsAndBlanksAndEnterRecoloursWithoutWrit
     EXPECT_EQ(f.Text1[2].text(), "12 7");
     EXPECT_EQ(f.Label5[11].backColor(), filters::DivisionColors[2]);
     EXPECT_EQ(f.Label5[6].backColor(), filters::DivisionColors[2]);
-    EXPECT_EQ(get("estudos.dat"), before);
+    EXPECT_EQ(bytesOf("estudos.dat"), before);
     // The range boxes take every key.
     f.Text2[0].userFill("");
     f.Text2[0].userType("a1");

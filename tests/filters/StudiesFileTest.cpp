@@ -47,7 +47,7 @@ TEST_F(StudiesFile, NewStudiesAreAppendedBlankInCreationOrderAndShownInTheEditor
     Form41& f = open();
     create(f, "  Linhas  ", 0, true);
     create(f, "Esquerda", 3, false);
-    EXPECT_EQ(get("estudos.dat"), studiesFile({{"Linhas", 0, -1, {}}, {"Esquerda", 3, 0, {}}}));
+    EXPECT_EQ(bytesOf("estudos.dat"), studiesFile({{"Linhas", 0, -1, {}}, {"Esquerda", 3, 0, {}}}));
     // The Trinca study switched the editor to Trinca and shows it.
     EXPECT_EQ(f.Combo2.text(), "Estudos para a Trinca");
     EXPECT_EQ(lines(f.List1), (Lines{"Esquerda"}));
@@ -61,7 +61,7 @@ TEST_F(StudiesFile, NewStudiesAreAppendedBlankInCreationOrderAndShownInTheEditor
 
 TEST_F(StudiesFile, ANameIsRefusedWhenAnyStudyCarriesItOnceTrimmed) {
     putStudies({{"Pares", 1, 0, {{2, 4}}}, {"Linhas", 0, -1, {{1}}}});
-    const std::string before = get("estudos.dat");
+    const std::string before = bytesOf("estudos.dat");
     struct Case {
         std::string typed;
         bool stored;
@@ -72,10 +72,10 @@ TEST_F(StudiesFile, ANameIsRefusedWhenAnyStudyCarriesItOnceTrimmed) {
         if (!c.stored) answer("Ok", &asked);
         create(f, c.typed, 2, false);
         if (c.stored) {
-            EXPECT_EQ(get("estudos.dat"), before + studyBytes({c.typed, 2, 0, {}})) << c.typed;
+            EXPECT_EQ(bytesOf("estudos.dat"), before + studyBytes({c.typed, 2, 0, {}})) << c.typed;
             EXPECT_EQ(f.Combo2.text(), "Estudos para a Quina");
         } else {
-            EXPECT_EQ(get("estudos.dat"), before) << c.typed;
+            EXPECT_EQ(bytesOf("estudos.dat"), before) << c.typed;
             ASSERT_EQ(asked.size(), 1u) << c.typed;
             EXPECT_EQ(asked[0].title, "Erro na Inclusão");
             EXPECT_EQ(asked[0].text,
@@ -96,7 +96,7 @@ TEST_F(StudiesFile, AnEmptyNameStoresNothingAndCancelChangesNothing) {
         d.Text1.userKeyPress(27);
     });
     f.Command1.userClick();
-    EXPECT_EQ(get("estudos.dat"), "");
+    EXPECT_EQ(bytesOf("estudos.dat"), "");
     EXPECT_EQ(f.Combo2.text(), "Estudos para a Mega Sena");
     EXPECT_EQ(f.List1.listCount(), 0);
 }
@@ -129,7 +129,7 @@ TEST_F(StudiesFile, RewritingChangesOnlyTheDivisionsAndTheOrderInPlace) {
     std::string expected = studyBytes({"Linhas", 0, 0, {{5, 17, 23}, {}, {5, 5, 40}}});
     expected[43 + 10] = 7;
     expected[43 + 3 + 11 * 80] = 9;
-    const std::string file = get("estudos.dat");
+    const std::string file = bytesOf("estudos.dat");
     ASSERT_EQ(file.size(), 3u * 934);
     EXPECT_EQ(file.substr(934, 934), expected);
     EXPECT_EQ(file.substr(0, 934), studyBytes({"Outro", 0, 0, {{3}}}));
@@ -167,7 +167,7 @@ TEST_F(StudiesFile, GravarWithNothingSelectedWritesNothing) {
     Form41& f = open();
     f.Text1[0].userFill("01 02");
     f.Command4.userClick();
-    EXPECT_EQ(get("estudos.dat"), "");
+    EXPECT_EQ(bytesOf("estudos.dat"), "");
     EXPECT_EQ(f.Label2.caption(), "");
 }
 
@@ -199,7 +199,7 @@ TEST_F(Deletion, TheFileKeepsTheOtherStudiesInOrderAndTheListSelectsByPosition) 
         std::vector<Asked> asked;
         answer("Sim", &asked);
         f.Command3.userClick();
-        EXPECT_EQ(get("estudos.dat"), studiesFile(without(c.deleted))) << c.deleted;
+        EXPECT_EQ(bytesOf("estudos.dat"), studiesFile(without(c.deleted))) << c.deleted;
         EXPECT_FALSE(has("estudosc.dat"));
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].title, "Confirmar");
@@ -218,14 +218,14 @@ TEST_F(Deletion, TheOnlyStudyOfAGameLeavesAnEmptyListAndEmptyBoxes) {
     Form41& f = open(2);
     answer("Sim");
     f.Command3.userClick();
-    EXPECT_EQ(get("estudos.dat"), studiesFile(without("Quina")));
+    EXPECT_EQ(bytesOf("estudos.dat"), studiesFile(without("Quina")));
     EXPECT_EQ(f.List1.listCount(), 0);
     for (int d = 0; d < 10; ++d) EXPECT_EQ(f.Text1[d].text(), "") << d;
     // Apagar on the empty list: no question, nothing written, the boxes emptied.
     f.Text1[0].userType("12");
     f.Command3.userClick();
     EXPECT_EQ(f.Text1[0].text(), "");
-    EXPECT_EQ(get("estudos.dat"), studiesFile(without("Quina")));
+    EXPECT_EQ(bytesOf("estudos.dat"), studiesFile(without("Quina")));
 }
 
 TEST_F(Deletion, NoLeavesTheFileAsItWas) {
@@ -233,7 +233,7 @@ TEST_F(Deletion, NoLeavesTheFileAsItWas) {
     Form41& f = open();
     answer("Não");
     f.Command3.userClick();
-    EXPECT_EQ(get("estudos.dat"), studiesFile(stored));
+    EXPECT_EQ(bytesOf("estudos.dat"), studiesFile(stored));
     EXPECT_EQ(f.List1.text(), "Alfa");
 }
 
@@ -246,14 +246,14 @@ TEST_F(Deletion, ARefusedRenameKeepsTheOldFileWholeOpenAndSaysSo) {
     answer("Sim", &asked);
     answer("Ok", &asked);
     f.Command3.userClick();
-    EXPECT_EQ(get("estudos.dat"), studiesFile(stored));
+    EXPECT_EQ(bytesOf("estudos.dat"), studiesFile(stored));
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[1].title, "Erro na Gravação");
     EXPECT_EQ(asked[1].text, "Não foi possível gravar o arquivo estudos.dat.");
     EXPECT_EQ(lines(f.List1), (Lines{"Alfa", "Beta", "Gama"}));
     faulty.failRename = false;
     create(f, "Delta", 0, true);
-    EXPECT_EQ(get("estudos.dat"), studiesFile(stored) + studyBytes({"Delta", 0, -1, {}}));
+    EXPECT_EQ(bytesOf("estudos.dat"), studiesFile(stored) + studyBytes({"Delta", 0, -1, {}}));
 }
 
 }  // namespace
