@@ -20,9 +20,7 @@ class BetCheck : public CheckingFixture {
   protected:
     Form23& open() {
         openFiles();
-        Form23& f = ui::app().form<Form23>();
-        f.show();
-        return f;
+        return openWindow<Form23>();
     }
     static void check(Form23& f, int game, int tier, const std::string& bet) {
         f.Option1[game - 1].userClick();

@@ -16,9 +16,7 @@ class SavedGamesFile : public CheckingFixture {
   protected:
     Form26& open() {
         openFiles();
-        Form26& f = ui::app().form<Form26>();
-        f.show();
-        return f;
+        return openWindow<Form26>();
     }
     // "Novo" or "Edita", the name typed, Enter (the name's "Grava" is the Default button).
     static void name(ui::CommandButton& button, Form26& f, const std::string& typed) {
