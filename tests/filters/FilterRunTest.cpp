@@ -24,9 +24,7 @@ class FilterRun : public FiltersFixture {
         return generator<3>({"00001 - " + betA, "00002 - " + betB, "00003 - " + betC});
     }
     Form35& open() {
-        Form35& f = ui::app().form<Form35>();
-        f.show();
-        return f;
+        return openWindow<Form35>();
     }
     static void selectItem(ui::ListBox& list, const std::string& text) {
         const int i = list.findItem(text);

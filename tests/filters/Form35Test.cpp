@@ -22,9 +22,7 @@ const std::string evenOdd60 = "6 par(es) e 0 ímpar(es) - ( 6 0 )";
 class PredefinedFilters : public FiltersFixture {
   protected:
     Form35& open() {
-        Form35& f = ui::app().form<Form35>();
-        f.show();
-        return f;
+        return openWindow<Form35>();
     }
     // Three Mega Sena wheel cards: rows 6 / 1 1 1 1 1 1 / 5 1.
     Generator<3>& megaWheel() {

@@ -26,9 +26,7 @@ class StudyEditor : public StudiesFixture {
     Form41& open(int game = 0) {
         openFiles();
         core::common().FilterGame = static_cast<uint8_t>(game);
-        Form41& f = ui::app().form<Form41>();
-        f.show();
-        return f;
+        return openWindow<Form41>();
     }
     static void select(Form41& f, const std::string& name) {
         f.List1.userSelect(f.List1.findItem(name));

@@ -35,9 +35,7 @@ class CustomFilter : public StudiesFixture {
     Form43& open(int game = 0) {
         openFiles();
         core::common().FilterGame = static_cast<uint8_t>(game);
-        Form43& f = ui::app().form<Form43>();
-        f.show();
-        return f;
+        return openWindow<Form43>();
     }
     static void study(Form43& f, const std::string& name) {
         f.List1.userSelect(f.List1.findItem(name));

@@ -20,9 +20,7 @@ class StudiesFile : public StudiesFixture {
     Form41& open(int game = 0, core::FileSystem& fs = core::realFileSystem()) {
         openFiles(fs);
         core::common().FilterGame = static_cast<uint8_t>(game);
-        Form41& f = ui::app().form<Form41>();
-        f.show();
-        return f;
+        return openWindow<Form41>();
     }
     // "&Criar Novo", the name typed, the order and game chosen, then Enter ("&Grava").
     void create(Form41& f, const std::string& name, int game, bool orderMatters) {
