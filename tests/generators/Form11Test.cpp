@@ -40,9 +40,7 @@ class MegaWheel : public WheelFixture {
     Form11& open(const std::vector<MegaRow>& rows = SmallTable) {
         put("bolmega.dat", megaTableBytes(rows));
         openFiles();
-        Form11& w = ui::app().form<Form11>();
-        w.show();
-        return w;
+        return openWindow<Form11>();
     }
     // Answers the next notice and keeps its title and text.
     void expectNotice(std::string& title, std::string& text) {

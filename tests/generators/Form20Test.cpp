@@ -81,9 +81,7 @@ protected:
         if (!has("msena.dat")) putDraws("msena.dat", someDraws(60, 60, 6, 11));
         openFiles();
         core::common().CurrentGame = 1;
-        Form20& f = ui::app().form<Form20>();
-        f.show();
-        return f;
+        return openWindow<Form20>();
     }
     // Types into a box and presses Enter there.
     static void enter(ui::TextBox& box, const std::string& text) {

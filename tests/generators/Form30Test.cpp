@@ -38,9 +38,7 @@ class Form30Test : public pickstest::PicksFixture {
 protected:
     Form30& open() {
         openFiles();
-        Form30& f = ui::app().form<Form30>();
-        f.show();
-        return f;
+        return openWindow<Form30>();
     }
     static void tick(Form30& f, const std::vector<int>& numbers) {
         for (int n : numbers) f.Check1[n - 1].userClick();

@@ -31,9 +31,7 @@ class Quina1Wheel : public NoticedWheelFixture {
     Form36& open(const std::vector<Quina1Row>& rows = SmallTable) {
         put("bolquina.dat", quina1TableBytes(rows));
         openFiles();
-        Form36& w = ui::app().form<Form36>();
-        w.show();
-        return w;
+        return openWindow<Form36>();
     }
 };
 

@@ -41,9 +41,7 @@ class Quina2Wheel : public NoticedWheelFixture {
     Form46& open(const std::vector<Quina2Row>& rows = SmallTable) {
         put("bolquin2.dat", quina2TableBytes(rows));
         openFiles();
-        Form46& w = ui::app().form<Form46>();
-        w.show();
-        return w;
+        return openWindow<Form46>();
     }
 };
 

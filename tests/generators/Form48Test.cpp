@@ -33,9 +33,7 @@ class TrincaWheel : public NoticedWheelFixture {
     Form48& open(const std::vector<TrincaRow>& rows = SmallTable) {
         put("boltrin.dat", trincaTableBytes(rows));
         openFiles();
-        Form48& w = ui::app().form<Form48>();
-        w.show();
-        return w;
+        return openWindow<Form48>();
     }
     // Ticks the numbers in this order, generates with the multiplier and returns the lines.
     std::vector<std::string> generate(Form48& w, const std::vector<int>& numbers, int multiplier) {
