@@ -33,9 +33,7 @@ class FromMainWindow : public ViewsFixture {
         putLines("federal.dat", {"Conc. 0001 ( 04/01/17 ) -- 53.823 29.714 49.809 42.480 54.244 "});
     }
     Form1& start() {
-        Form1& f = ui::app().form<Form1>();
-        f.show();
-        return f;
+        return openWindow<Form1>();
     }
 };
 
