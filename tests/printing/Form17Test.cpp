@@ -80,9 +80,7 @@ class SlipPrinter : public SlipsFixture {
   protected:
     Form17& open(int printCaller) {
         core::common().PrintCaller = static_cast<int16_t>(printCaller);
-        Form17& f = ui::app().form<Form17>();
-        f.show();
-        return f;
+        return openWindow<Form17>();
     }
     // The slot texts of every printed page, each without its game's prefix.
     std::vector<Lines> pages() {
