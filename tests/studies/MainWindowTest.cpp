@@ -27,9 +27,7 @@ class StudiesFromMainWindow : public StudyFixture {
         putDraws("quina.dat", {{5, {1, 2, 3, 4, 5}}, {6, {2, 3, 4, 5, 6}}, {9, {3, 4, 5, 6, 7}}});
     }
     Form1& start() {
-        Form1& f = ui::app().form<Form1>();
-        f.show();
-        return f;
+        return openWindow<Form1>();
     }
     // Everything the main window's charts, report and printout read.
     struct Tables {
