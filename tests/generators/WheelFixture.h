@@ -13,6 +13,14 @@
 
 namespace gentest {
 
+// The bytes of one record of a wheel table.
+template <class R>
+std::string rowBytes(const R& rec) {
+    std::string bytes;
+    for (uint8_t b : rec.encode()) bytes.push_back(static_cast<char>(b));
+    return bytes;
+}
+
 // One row of "bolmega.dat": its wheel code and six positions.
 struct MegaRow {
     int code;
@@ -26,7 +34,7 @@ inline std::string megaTableBytes(const std::vector<MegaRow>& rows) {
         rec.WheelCode = static_cast<uint8_t>(r.code);
         for (size_t k = 0; k < r.positions.size() && k < 7; ++k)
             rec.Positions[k] = static_cast<uint8_t>(r.positions[k]);
-        for (uint8_t b : rec.encode()) bytes.push_back(static_cast<char>(b));
+        bytes += rowBytes(rec);
     }
     return bytes;
 }

@@ -15,13 +15,6 @@
 
 namespace gentest {
 
-template <class R>
-std::string rowBytes(const R& rec) {
-    std::string bytes;
-    for (uint8_t b : rec.encode()) bytes.push_back(static_cast<char>(b));
-    return bytes;
-}
-
 // One row of "bolquina.dat": the pick count of its wheel and five positions.
 struct Quina1Row {
     int picks;
