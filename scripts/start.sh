@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the program in the user's data folder.
-# The folder is made from the shipped data/ on the first run and never overwritten
-# afterwards (scripts/datadir.sh), so the draws and games the user adds are kept across
-# runs and updates.
+# The folder is made from the shipped data/ on the first run (scripts/datadir.sh); later runs
+# refresh only the program's own read-only files there, so the draws, games and studies the
+# user adds are kept across runs and updates.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)

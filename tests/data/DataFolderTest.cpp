@@ -1,6 +1,6 @@
 // The user's data folder made by the start script: filled from data/ on the first run, and on
-// every later run given only what it lacks, so a draw the user added and a game the user saved
-// are still there the next time the program starts.
+// every later run given what it lacks and the program's own read-only files of this version, so
+// a draw the user added and a game the user saved are still there the next time it starts.
 #include <fstream>
 #include <iterator>
 
@@ -58,8 +58,15 @@ TEST(DataFolder, SecondRunKeepsTheDrawAndTheGameTheUserAdded) {
         files.closeAll();
     }
     fs::remove(user / "logo1.png");  // a shipped file the folder lost comes back
+    // A wheel table of an older version is replaced by the shipped one; a result file the user
+    // put in place is kept.
+    writeBytes(user / "bolmega.dat", "old");
+    writeBytes(user / "federal.dat", "Conc. 0001 do usuario\r\n");
 
     prepareDataFolder(user);
+
+    EXPECT_EQ(readBytes(user / "bolmega.dat"), readBytes(shippedDir() / "bolmega.dat"));
+    EXPECT_EQ(readBytes(user / "federal.dat"), "Conc. 0001 do usuario\r\n");
 
     core::Files files;
     ASSERT_TRUE(files.openDataFiles(user.string()));

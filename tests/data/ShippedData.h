@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 using testsupport::readBytes;
 using testsupport::scratchFolder;
 using testsupport::shippedDir;
+using testsupport::writeBytes;
 using testsupport::sourceDir;
 
 // Every shipped file copied into a scratch folder and opened as the program opens it at start-up
