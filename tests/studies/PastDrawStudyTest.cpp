@@ -318,8 +318,18 @@ TEST_F(PastDrawStudy, HelpButtonsOpenTheirTopicsExplanationAndTheCustomStudiesTa
     f.Command9.userClick();
     EXPECT_EQ(f.mousePointer(), ui::MousePointer::Default);
 
+    // The custom studies open through the opener the program installs; this test's own opener
+    // stands for the editor, whatever an earlier test of this process installed.
+    int editorOpened = 0;
+    patterns::setCustomStudiesOpener([&] {
+        ++editorOpened;
+        EXPECT_EQ(core::common().FilterGame, 3);
+        EXPECT_EQ(f.mousePointer(), ui::MousePointer::Hourglass);
+    });
     f.Option1[3].userClick();
-    f.Command23.userClick();  // the custom-study editor is not part of the program yet
+    f.Command23.userClick();
+    patterns::setCustomStudiesOpener(nullptr);
+    EXPECT_EQ(editorOpened, 1);
     EXPECT_EQ(core::common().FilterGame, 3);
     EXPECT_EQ(host.modalLog(), Lines{"Form38"});
 
