@@ -7,7 +7,7 @@
 #include <set>
 #include <thread>
 
-#include "tools/wheels/GroupSpec.h"
+#include "tools/wheels/GroupText.h"
 
 namespace zelvora::wheels {
 

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "tools/wheels/Anneal.h"
-#include "tools/wheels/GroupSpec.h"
+#include "tools/wheels/GroupText.h"
 
 namespace zelvora::wheels {
 

@@ -1,4 +1,4 @@
-#include "tools/wheels/GroupSpec.h"
+#include "tools/wheels/GroupText.h"
 
 #include <numeric>
 #include <sstream>
@@ -34,9 +34,9 @@ Perm parseGenerator(int v, const std::string& g) {
 }
 }  // namespace
 
-Group parseGroup(int v, const std::string& spec) {
+Group parseGroup(int v, const std::string& text) {
   std::vector<Perm> gens;
-  std::stringstream ss(spec);
+  std::stringstream ss(text);
   std::string g;
   while (std::getline(ss, g, '/'))
     if (!g.empty()) gens.push_back(parseGenerator(v, g));

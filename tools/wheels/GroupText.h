@@ -10,6 +10,6 @@
 
 namespace zelvora::wheels {
 
-Group parseGroup(int v, const std::string& spec);
+Group parseGroup(int v, const std::string& text);
 
 }  // namespace zelvora::wheels
