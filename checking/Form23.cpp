@@ -27,9 +27,6 @@ const char* const Explanation[] = {
 Form23::Form23() : ui::Form("Form23") {
     setCaption("Conferência Automática de Volantes");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 8250, 6960);
 
     Picture1.move(240, 120, 2295, 975);

@@ -37,9 +37,6 @@ void fileFailure() {
 Form26::Form26() : ui::Form("Form26") {
     setCaption("Jogos Pessoais");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 10800, 7800);
 
     Frame3.setCaption("");

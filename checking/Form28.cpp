@@ -40,9 +40,6 @@ std::string sectionHeader(int game) {
 Form28::Form28() : ui::Form("Form28") {
     setCaption("Corrigir");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 6525, 7230);
 
     Frame1.setCaption("Opções para efetuar a correção: ");

@@ -54,9 +54,6 @@ int savedKind(int saveCaller) {
 Form29::Form29() : ui::Form("Form29") {
     setCaption("Gravar...");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 4800, 5400);
 
     Label1.setCaption("Onde deseja gravar os jogos SELECIONADOS ?");

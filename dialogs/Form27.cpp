@@ -9,9 +9,6 @@ namespace dialogs {
 Form27::Form27() : ui::Form("Form27") {
     setCaption("Confirmar");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 4815, 2130);
 
     Label1.setCaption("Tem certeza que deseja excluir o item ?");

@@ -81,9 +81,6 @@ Form35::Form35() : ui::Form("Form35") {
 void Form35::layOut() {
     setCaption("Filtrar Jogos");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 11970, 8580);
 
     Picture1.move(120, 60, 1335, 855);

@@ -19,9 +19,6 @@ Form41* openEditor() { return ui::app().loaded<Form41>(); }
 Form42::Form42() : ui::Form("Form42") {
     setCaption("Criar um novo estudo");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 6735, 3690);
 
     Label1.setCaption("Nome:");

@@ -9,9 +9,6 @@ namespace filters {
 Form44::Form44() : ui::Form("Form44") {
     setCaption("Selecione o Tipo de Filtro que Deseja");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 7260, 3180);
 
     Label1.setCaption(

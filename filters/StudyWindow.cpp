@@ -18,9 +18,6 @@ namespace filters {
 
 StudyWindow::StudyWindow(std::string name) : ui::Form(std::move(name)) {
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     designSharedControls();
 
     Combo2.onClick = [this] { Combo2_Click(); };

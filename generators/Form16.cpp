@@ -40,9 +40,6 @@ std::string thousandsText(long count) { return core::MoneyText(core::str(count))
 Form16::Form16() : ui::Form("Form16") {
     setCaption("Ajuda sobre as combinações da Mega Sena e Super Sena");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 7395, 7290);
 
     const MegaWheelCounts none;

@@ -27,9 +27,6 @@ constexpr const char* GameNames[3] = {"Mega Sena", "Super Sena", "Quina"};
 Form20::Form20() : ui::Form("Form20") {
     setCaption("Palpites QUENTES");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 9390, 7095);
 
     designPickHeader(Picture1, Picture2, Timer1, Frame2, Label5, 6735);

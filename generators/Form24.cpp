@@ -69,9 +69,6 @@ std::string wrap(const std::string& paragraph) {
 Form24::Form24() : ui::Form("Form24") {
     setCaption("Ajuda Sobre Palpites QUENTES");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 7455, 6030);
 
     SSPanel1.move(120, 120, 7095, 855);

@@ -39,9 +39,6 @@ std::string wholeNumber(double value) {
 Form30::Form30() : ui::Form("Form30") {
     setCaption("Escolher Palpite");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 9480, 7380);
 
     designPickHeader(Picture1, Picture2, Timer1, Frame2, Label3, 6825);

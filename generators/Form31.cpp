@@ -10,9 +10,6 @@ namespace generators {
 Form31::Form31() : ui::Form("Form31") {
     setCaption("Tipo de Palpite");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 3195, 2595);
 
     Command1.setCaption("Palpites &Quentes");

@@ -50,9 +50,6 @@ long largestWheel(int g, const Quina1WheelCounts& counts) {
 Form37::Form37() : ui::Form("Form37") {
     setCaption("Ajuda sobre as combinações para a Quina #1");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 7395, 6735);
 
     const Quina1WheelCounts none;

@@ -43,9 +43,6 @@ constexpr int FrameHeight = 2775;
 Form45::Form45() : ui::Form("Form45") {
     setCaption("Combinações");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 9900, 6945);
 
     SSPanel1.move(120, 120, 9555, 495);

@@ -31,9 +31,6 @@ std::string description(int g) {
 Form47::Form47() : ui::Form("Form47") {
     setCaption("Ajuda sobre as combinações para a Quina #2");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 7395, 5175);
 
     for (int k = 0; k < 3; ++k) {

@@ -15,9 +15,6 @@ std::string trincaPrizeDocument(int multiplier) {
 Form49::Form49() : ui::Form("Form49") {
     setCaption("Ajuda / Combinações para a Trinca");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 7395, 6375);
 
     Label1.setCaption("Combinações para a Trinca - Como Utilizar ?");

@@ -31,9 +31,6 @@ WheelFrame::WheelFrame(std::string name, int numbers, int guarantees)
       numbers_(numbers),
       guarantees_(guarantees) {
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
 
     Picture1.setPicture("logo1.png");
     Picture1.setBorderStyle(ui::BorderStyle::None);

@@ -41,9 +41,6 @@ void fillCombo(ui::ComboBox& combo, const char* heading, const ui::ListBox* list
 ChartWindow::ChartWindow(const ChartDesign& design) : ui::Form(design.name), design_(design) {
     setCaption("Gráficos");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, design.width, design.height);
 
     Picture1.move(120, 120, 2295, 975);

@@ -8,9 +8,6 @@ namespace mainwin {
 Form10::Form10() : ui::Form("Form10") {
     setCaption("Sobre o Zelvora Vs. 4.4");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 6975, 3870);
 
     Label1.setCaption("Zelvora Vs. 4.4 / 32 Bits");

@@ -9,9 +9,6 @@ namespace mainwin {
 Form12::Form12() : ui::Form("Form12") {
     setCaption("Resultados da Loteria Esportiva");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 7695, 6060);
 
     designResultLogo(Picture1, Picture2, Timer1, "esporte");

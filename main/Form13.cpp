@@ -11,9 +11,6 @@ namespace mainwin {
 Form13::Form13() : ui::Form("Form13") {
     setCaption("Resultados da Loteria Federal");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 7695, 6060);
 
     designResultLogo(Picture1, Picture2, Timer1, "federal");

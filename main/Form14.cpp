@@ -14,9 +14,6 @@ namespace mainwin {
 Form14::Form14() : ui::Form("Form14") {
     setCaption("Procurar por Sorteio na Loteria Federal");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 7695, 5760);
 
     designResultLogo(Picture1, Picture2, Timer1, "federal");

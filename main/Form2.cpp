@@ -22,9 +22,6 @@ bool blank(const std::string& text) { return core::ltrim(text).empty(); }
 Form2::Form2() : ui::Form("Form2") {
     setCaption("Incluir Concurso");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 6015, 3525);
 
     Frame1.setCaption("Tipo: ");

@@ -22,9 +22,6 @@ constexpr int boxLefts[6] = {120, 780, 1440, 2100, 2760, 3360};
 Form21::Form21() : ui::Form("Form21") {
     setCaption("Editar Concurso");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 4110, 2310);
 
     Label1.setBackColor(ui::colors::White);

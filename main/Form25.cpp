@@ -84,9 +84,6 @@ bool accumulatedFlag(const std::vector<std::string>& fields, int f) {
 Form25::Form25() : ui::Form("Form25") {
     setCaption("Detalhes sobre os Concursos");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 9660, 6915);
 
     Picture1.move(120, 120, 2295, 975);

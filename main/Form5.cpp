@@ -30,9 +30,6 @@ void valueLabel(ui::Label& label, int left, int top) {
 Form5::Form5() : ui::Form("Form5") {
     setCaption("Estudo do Número");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 7005, 5610);
 
     Frame1.setCaption("Informações: ");

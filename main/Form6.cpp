@@ -10,9 +10,6 @@ namespace mainwin {
 Form6::Form6() : ui::Form("Form6") {
     setCaption("Mais...");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 9180, 6645);
 
     List1.move(60, 60, 8940, 5820);

@@ -6,9 +6,6 @@ namespace mainwin {
 Monitor::Monitor() : ui::Form("Monitor") {
     setCaption("Configuração de Monitor Incorreta");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 6345, 3810);
 
     for (ui::Label* label : {&Label1, &Label2, &Label3}) {

@@ -82,9 +82,6 @@ Form18::Form18()
              {&Label22, &List20, &Command22}}} {
     setCaption("Estudo de Concursos Anteriores");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 10995, 7305);
 
     Picture1.move(120, 120, 2295, 855);

@@ -13,9 +13,6 @@ namespace patterns {
 Form33::Form33() : ui::Form("Form33") {
     setCaption("Estudo dos Duques da Mega, Super, Quina e Trinca");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 7995, 6495);
 
     Picture1.move(120, 120, 2295, 855);

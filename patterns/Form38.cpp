@@ -112,9 +112,6 @@ struct LegendEntry {
 Form38::Form38() : ui::Form("Form38") {
     setCaption("Estudos Numéricos");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 7200, 5850);
 
     for (int p = 0; p < 9; ++p) {

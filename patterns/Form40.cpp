@@ -114,9 +114,6 @@ std::string topicValue(int topic, int16_t game, const std::string& text) {
 Form40::Form40() : ui::Form("Form40") {
     setCaption("Estudos Numéricos");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 6195, 5895);
 
     SSFrame1.setCaption("");

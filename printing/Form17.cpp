@@ -66,9 +66,6 @@ constexpr int slotsCleared[4] = {8, 4, 4, 7};
 Form17::Form17() : ui::Form("Form17") {
     setCaption("Impressor de Volantes para a DeskJet");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 10050, 7680);
 
     Frame1.setCaption("Configurações do Volante ");

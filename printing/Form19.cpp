@@ -8,9 +8,6 @@ namespace printing {
 Form19::Form19() : ui::Form("Form19") {
     setCaption("Como imprimir ?");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(2400, 2400, 4920, 2925);
 
     Label1.setCaption(

@@ -9,9 +9,6 @@ namespace printing {
 Form39::Form39() : ui::Form("Form39") {
     setCaption("Opções de Impressão");
     setBorder(ui::FormBorder::FixedDialog);
-    setMinButton(false);
-    setMaxButton(false);
-    setShowInTaskbar(false);
     move(0, 0, 6420, 2700);
 
     Frame1.setCaption("");
