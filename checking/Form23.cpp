@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Text.h"
+#include "dialogs/BlinkingLogo.h"
 #include "dialogs/ReportFrame.h"
 #include "patterns/PairStudy.h"
 #include "ui/App.h"
@@ -29,14 +30,7 @@ Form23::Form23() : ui::Form("Form23") {
     setBorder(ui::FormBorder::FixedDialog);
     move(0, 0, 8250, 6960);
 
-    Picture1.move(240, 120, 2295, 975);
-    Picture1.setPicture("logo1.png");
-    Picture1.setBorderStyle(ui::BorderStyle::None);
-    Picture2.move(240, 120, 2295, 975);
-    Picture2.setPicture("logo2.png");
-    Picture2.setBorderStyle(ui::BorderStyle::None);
-    Picture2.setVisible(false);
-    Timer1.setInterval(300);
+    dialogs::designBlinkingLogo(Picture1, Picture2, Timer1, 240, 120, 2295, 975);
 
     Frame1.setCaption("Informações: ");
     Frame1.setForeColor(ui::colors::Blue);

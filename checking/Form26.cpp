@@ -12,6 +12,7 @@
 #include "core/GameTable.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "dialogs/BlinkingLogo.h"
 #include "dialogs/Form27.h"
 #include "ui/App.h"
 
@@ -48,14 +49,7 @@ Form26::Form26() : ui::Form("Form26") {
     Label14.setForeColor(ui::colors::Blue);
     Label14.setWordWrap(true);
     Label14.move(120, 180, 7800, 555);
-    Picture1.move(8280, 0, 2295, 975);
-    Picture1.setPicture("logo1.png");
-    Picture1.setBorderStyle(ui::BorderStyle::None);
-    Picture2.move(8280, 0, 2295, 975);
-    Picture2.setPicture("logo2.png");
-    Picture2.setBorderStyle(ui::BorderStyle::None);
-    Picture2.setVisible(false);
-    Timer12.setInterval(300);
+    dialogs::designBlinkingLogo(Picture1, Picture2, Timer12, 8280, 0, 2295, 975);
 
     Frame1.setCaption("Arquivo: ");
     Frame1.setForeColor(ui::colors::Blue);

@@ -8,6 +8,7 @@
 #include "core/GameTable.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "dialogs/BlinkingLogo.h"
 #include "dialogs/ReportFrame.h"
 #include "filters/CallerGames.h"
 #include "patterns/Form18.h"
@@ -83,14 +84,7 @@ void Form35::layOut() {
     setBorder(ui::FormBorder::FixedDialog);
     move(0, 0, 11970, 8580);
 
-    Picture1.move(120, 60, 1335, 855);
-    Picture1.setPicture("logo1.png");
-    Picture1.setBorderStyle(ui::BorderStyle::None);
-    Picture2.move(120, 60, 1335, 855);
-    Picture2.setPicture("logo2.png");
-    Picture2.setBorderStyle(ui::BorderStyle::None);
-    Picture2.setVisible(false);
-    Timer1.setInterval(300);
+    dialogs::designBlinkingLogo(Picture1, Picture2, Timer1, 120, 60, 1335, 855);
     Frame4.setCaption("");
     Frame4.move(1560, 0, 10200, 735);
     Label1.setContainer(Frame4);

@@ -1,6 +1,7 @@
 // The pick windows' logo and hint.
 #include "generators/PickHeader.h"
 
+#include "dialogs/BlinkingLogo.h"
 #include "ui/Frame.h"
 #include "ui/Label.h"
 #include "ui/PictureBox.h"
@@ -10,14 +11,7 @@ namespace generators {
 
 void designPickHeader(ui::PictureBox& logo, ui::PictureBox& blinkLogo, ui::Timer& timer,
                       ui::Frame& frame, ui::Label& hint, int frameWidth) {
-    logo.move(120, 60, 2295, 975);
-    logo.setBorderStyle(ui::BorderStyle::None);
-    logo.setPicture("logo1.png");
-    blinkLogo.move(120, 60, 2295, 975);
-    blinkLogo.setBorderStyle(ui::BorderStyle::None);
-    blinkLogo.setPicture("logo2.png");
-    blinkLogo.setVisible(false);
-    timer.setInterval(300);
+    dialogs::designBlinkingLogo(logo, blinkLogo, timer, 120, 60, 2295, 975);
 
     frame.move(2520, 60, frameWidth, 975);
     hint.setContainer(frame);

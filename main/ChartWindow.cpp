@@ -7,6 +7,7 @@
 #include "core/Format.h"
 #include "core/GameTable.h"
 #include "core/Numbers.h"
+#include "dialogs/BlinkingLogo.h"
 #include "main/Form1.h"
 #include "ui/App.h"
 
@@ -43,14 +44,7 @@ ChartWindow::ChartWindow(const ChartDesign& design) : ui::Form(design.name), des
     setBorder(ui::FormBorder::FixedDialog);
     move(0, 0, design.width, design.height);
 
-    Picture1.move(120, 120, 2295, 975);
-    Picture1.setPicture("logo1.png");
-    Picture1.setBorderStyle(ui::BorderStyle::None);
-    Picture2.move(120, 120, 2295, 975);
-    Picture2.setPicture("logo2.png");
-    Picture2.setBorderStyle(ui::BorderStyle::None);
-    Picture2.setVisible(false);
-    Timer1.setInterval(300);
+    dialogs::designBlinkingLogo(Picture1, Picture2, Timer1, 120, 120, 2295, 975);
 
     // The lists, the two settings and "&Ok" to the right of the logo.
     const int right = design.width - 240;

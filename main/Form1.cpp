@@ -11,6 +11,7 @@
 #include "core/Numbers.h"
 #include "core/Random.h"
 #include "core/Text.h"
+#include "dialogs/BlinkingLogo.h"
 #include "dialogs/Form27.h"
 #include "dialogs/ReportFrame.h"
 #include "filters/Form41.h"
@@ -47,14 +48,7 @@ Form1::Form1() : ui::Form("Form1") {
     setMaxButton(false);
     move(0, 0, FormWidth, FormHeight);
 
-    Picture1.move(240, 600, 2295, 975);
-    Picture1.setPicture("logo1.png");
-    Picture1.setBorderStyle(ui::BorderStyle::None);
-    Picture2.move(240, 600, 2295, 975);
-    Picture2.setPicture("logo2.png");
-    Picture2.setBorderStyle(ui::BorderStyle::None);
-    Picture2.setVisible(false);
-    Timer12.setInterval(300);
+    dialogs::designBlinkingLogo(Picture1, Picture2, Timer12, 240, 600, 2295, 975);
 
     Frame1.setCaption("Listagem ");
     Frame1.setForeColor(Blue);

@@ -8,6 +8,7 @@
 #include "core/Files.h"
 #include "core/Format.h"
 #include "core/Numbers.h"
+#include "dialogs/BlinkingLogo.h"
 #include "main/DetailLines.h"
 #include "main/Form1.h"
 #include "ui/App.h"
@@ -86,14 +87,7 @@ Form25::Form25() : ui::Form("Form25") {
     setBorder(ui::FormBorder::FixedDialog);
     move(0, 0, 9660, 6915);
 
-    Picture1.move(120, 120, 2295, 975);
-    Picture1.setPicture("logo1.png");
-    Picture1.setBorderStyle(ui::BorderStyle::None);
-    Picture2.move(120, 120, 2295, 975);
-    Picture2.setPicture("logo2.png");
-    Picture2.setBorderStyle(ui::BorderStyle::None);
-    Picture2.setVisible(false);
-    Timer12.setInterval(300);
+    dialogs::designBlinkingLogo(Picture1, Picture2, Timer12, 120, 120, 2295, 975);
 
     Command2.setCaption("&Mega Sena");
     Command2.move(2640, 360, 1215, 495);

@@ -1,6 +1,7 @@
 // The result viewers' shared design.
 #include "main/ResultViewer.h"
 
+#include "dialogs/BlinkingLogo.h"
 #include "main/ResultSearch.h"
 #include "ui/CommandButton.h"
 #include "ui/Form.h"
@@ -13,14 +14,8 @@ namespace mainwin {
 
 void designResultLogo(ui::PictureBox& logo, ui::PictureBox& blinkLogo, ui::Timer& timer,
                       const std::string& imageStem) {
-    logo.move(120, 120, 2295, 975);
-    logo.setPicture(imageStem + "1.png");
-    logo.setBorderStyle(ui::BorderStyle::None);
-    blinkLogo.move(120, 120, 2295, 975);
-    blinkLogo.setPicture(imageStem + "2.png");
-    blinkLogo.setBorderStyle(ui::BorderStyle::None);
-    blinkLogo.setVisible(false);
-    timer.setInterval(300);
+    dialogs::designBlinkingLogo(logo, blinkLogo, timer, 120, 120, 2295, 975, imageStem + "1.png",
+                                imageStem + "2.png");
 }
 
 void blinkResultLogo(ui::PictureBox& logo, ui::PictureBox& blinkLogo) {

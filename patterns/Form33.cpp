@@ -3,6 +3,7 @@
 
 #include "core/Common.h"
 #include "core/GameTable.h"
+#include "dialogs/BlinkingLogo.h"
 #include "dialogs/ExportFrame.h"
 #include "dialogs/Form27.h"
 #include "dialogs/ReportFrame.h"
@@ -15,14 +16,7 @@ Form33::Form33() : ui::Form("Form33") {
     setBorder(ui::FormBorder::FixedDialog);
     move(0, 0, 7995, 6495);
 
-    Picture1.move(120, 120, 2295, 855);
-    Picture1.setPicture("logo1.png");
-    Picture1.setBorderStyle(ui::BorderStyle::None);
-    Picture2.move(120, 120, 2295, 855);
-    Picture2.setPicture("logo2.png");
-    Picture2.setBorderStyle(ui::BorderStyle::None);
-    Picture2.setVisible(false);
-    Timer1.setInterval(300);
+    dialogs::designBlinkingLogo(Picture1, Picture2, Timer1, 120, 120, 2295, 855);
 
     SSPanel1.setCaption("");
     SSPanel1.move(2535, 120, 5295, 855);
