@@ -5,6 +5,7 @@
 #include "core/Common.h"
 #include "core/Format.h"
 #include "core/Numbers.h"
+#include "dialogs/BlinkingLogo.h"
 
 namespace generators {
 
@@ -32,13 +33,7 @@ WheelFrame::WheelFrame(std::string name, int numbers, int guarantees)
       guarantees_(guarantees) {
     setBorder(ui::FormBorder::FixedDialog);
 
-    Picture1.setPicture("logo1.png");
-    Picture1.setBorderStyle(ui::BorderStyle::None);
-    Picture1.move(120, 60, 2295, 975);
-    Picture2.setPicture("logo2.png");
-    Picture2.setBorderStyle(ui::BorderStyle::None);
-    Picture2.move(120, 60, 2295, 975);
-    Picture2.setVisible(false);
+    dialogs::designBlinkingLogo(Picture1, Picture2, Timer1, 120, 60, 2295, 975);
 
     Frame2.move(2520, 0, 6960, 1035);
     Label1.setContainer(Frame2);
@@ -96,8 +91,6 @@ WheelFrame::WheelFrame(std::string name, int numbers, int guarantees)
     SSPanel1.setBevelOuter(ui::Bevel::Inset);
     SSPanel1.setFontBold(true);
     SSPanel1.setForeColor(ui::colors::Blue);
-
-    Timer1.setInterval(300);
 
     layOut(0);
 

@@ -9,6 +9,7 @@
 #include "core/GameTable.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "dialogs/BlinkingLogo.h"
 #include "dialogs/ReportFrame.h"
 #include "patterns/Form38.h"
 #include "patterns/Form40.h"
@@ -84,16 +85,9 @@ Form18::Form18()
     setBorder(ui::FormBorder::FixedDialog);
     move(0, 0, 10995, 7305);
 
-    Picture1.move(120, 120, 2295, 855);
-    Picture1.setPicture("logo1.png");
-    Picture1.setBorderStyle(ui::BorderStyle::None);
+    dialogs::designBlinkingLogo(Picture1, Picture2, Timer1, 120, 120, 2295, 855);
     Picture1.setEnabled(false);
-    Picture2.move(120, 120, 2295, 855);
-    Picture2.setPicture("logo2.png");
-    Picture2.setBorderStyle(ui::BorderStyle::None);
     Picture2.setEnabled(false);
-    Picture2.setVisible(false);
-    Timer1.setInterval(300);
 
     Frame1.setCaption("Informações: ");
     Frame1.setForeColor(Blue);
