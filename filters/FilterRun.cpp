@@ -5,6 +5,7 @@
 
 #include "core/Common.h"
 #include "core/Format.h"
+#include "core/GameTable.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "filters/CallerGames.h"
@@ -29,14 +30,25 @@ bool isMarked(const std::string& line) { return !line.empty() && line[0] == 'X';
 
 int valueOf(const std::string& text) { return static_cast<int>(core::val(text)); }
 
-// Count of pairs (bet number, entry) with equal values.
-int matches(const std::vector<int>& numbers, const ui::ComboBox& entries) {
-    int count = 0;
-    for (int i = 0; i < entries.listCount(); ++i) {
-        const int entry = valueOf(entries.list(i));
-        for (int n : numbers) count += n == entry;
-    }
-    return count;
+bool holds(const std::vector<int>& numbers, int value) {
+    for (int n : numbers)
+        if (n == value) return true;
+    return false;
+}
+
+// Every entry is among the bet's numbers (a number the bet repeats is still one number); an
+// empty list holds none.
+bool holdsAll(const std::vector<int>& numbers, const ui::ComboBox& entries) {
+    if (entries.listCount() == 0) return false;
+    for (int i = 0; i < entries.listCount(); ++i)
+        if (!holds(numbers, valueOf(entries.list(i)))) return false;
+    return true;
+}
+
+bool holdsAny(const std::vector<int>& numbers, const ui::ComboBox& entries) {
+    for (int i = 0; i < entries.listCount(); ++i)
+        if (holds(numbers, valueOf(entries.list(i)))) return true;
+    return false;
 }
 
 // The pattern-list tests in their order (by title index). The first three need no game.
@@ -62,23 +74,29 @@ bool Form35::gameIsHit(int line, const std::string& numbersTextOfBet) {
             if (list.selected(i) && core::trim(list.list(i)) == value) return hit();
         }
     }
-    const int first = numbers.empty() ? 0 : numbers.front();
-    const int last = numbers.empty() ? 0 : numbers.back();
+    // A bet without numbers has no first or last number and no sum to test: the three range
+    // tests leave it alone while their bounds are the window's own, and read it as 0 once the
+    // user has moved them.
+    const bool none = numbers.empty();
+    const int highest = core::gameByIndex(core::common().PatternGame).highest;
+    auto outside = [&](int value, int low, int high, int defaultLow, int defaultHigh) {
+        if (none && low == defaultLow && high == defaultHigh) return false;
+        return value < low || value > high;
+    };
+    const int first = none ? 0 : numbers.front();
+    const int last = none ? 0 : numbers.back();
     if (Check1.value() != 0 &&
-        (first < valueOf(Combo2[0].text()) || first > valueOf(Combo2[1].text())))
+        outside(first, valueOf(Combo2[0].text()), valueOf(Combo2[1].text()), 1, highest))
         return hit();
-    if (Check4.value() != 0) {
-        const int count = matches(numbers, Combo2[4]);
-        if (count != 0 && count == Combo2[4].listCount()) return hit();
-    }
-    if (Check5.value() != 0 && matches(numbers, Combo2[5]) >= 1) return hit();
+    if (Check4.value() != 0 && holdsAll(numbers, Combo2[4])) return hit();
+    if (Check5.value() != 0 && holdsAny(numbers, Combo2[5])) return hit();
     if (Check2.value() != 0 &&
-        (last < valueOf(Combo2[2].text()) || last > valueOf(Combo2[3].text())))
+        outside(last, valueOf(Combo2[2].text()), valueOf(Combo2[3].text()), 1, highest))
         return hit();
     if (Check3.value() != 0) {
         int sum = 0;
         for (int n : numbers) sum += n;
-        if (sum < valueOf(Text1.text()) || sum > valueOf(Text2.text())) return hit();
+        if (outside(sum, valueOf(Text1.text()), valueOf(Text2.text()), 1, 9999)) return hit();
     }
     // Even and odd: the two counts inside the parentheses at the end of each selected item.
     int even = 0;

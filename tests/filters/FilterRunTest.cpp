@@ -150,6 +150,74 @@ TEST_F(FilterRun, EachChoiceRemovesTheBetsItHitsAndRenumbersTheRest) {
     }
 }
 
+TEST_F(FilterRun, AllOfTheseNumbersRemovesTheBetsThatHoldEveryEntry) {
+    // Trinca cards may repeat a number and keep the card's order; a repeat is still one number.
+    struct Case {
+        const char* name;
+        bool trinca;
+        std::string bet;
+        const char* typed;  // the entries, each ended by Enter
+        bool removed;
+    } cases[] = {
+        {"05 05 12 lacks 07", true, "05 05 12", "05\r07\r", false},
+        {"05 05 12 holds 05 and 12", true, "05 05 12", "05\r12\r", true},
+        {"12 05 05 holds 12 and 05", true, "12 05 05", "12\r05\r", true},
+        {"05 05 12 holds 05", true, "05 05 12", "05\r", true},
+        {"07 07 07 holds 07", true, "07 07 07", "07\r", true},
+        {"07 07 07 lacks 05", true, "07 07 07", "07\r05\r", false},
+        {"07 07 07 lacks 05 and 12", true, "07 07 07", "05\r12\r", false},
+        {"Mega Sena bet holds 05 and 12", false, betB, "5\r12\r", true},
+        {"Mega Sena bet holds all three", false, betB, "56\r05\r34\r", true},
+        {"Mega Sena bet lacks 06", false, betB, "05\r06\r", false},
+        {"Mega Sena bet lacks 99", false, betB, "05\r99\r", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::app().reset();
+        const Lines bets{"00001 - " + c.bet, "00002 - 01 02 03"};
+        ui::ListBox& list = c.trinca ? generator<6>(bets).List1 : generator<3>(bets).List1;
+        Form35& f = open();
+        f.Combo1[0].userSelect(1);
+        f.Text3.userType(c.typed);
+        f.Command2.userClick();
+        EXPECT_EQ(lines(list), c.removed ? Lines{"00001 - 01 02 03"} : bets);
+    }
+}
+
+TEST_F(FilterRun, ABetWithoutNumbersFallsToTheRangeTestsOnlyOnceTheirBoundsAreMoved) {
+    struct Case {
+        const char* name;
+        std::function<void(Form35&)> choose;
+        bool emptyKept;
+    } cases[] = {
+        {"the window's defaults", [](Form35&) {}, true},
+        {"first number from 02", [](Form35& f) { f.Combo2[0].userSelect(1); }, false},
+        {"first number up to 59", [](Form35& f) { f.Combo2[1].userSelect(58); }, false},
+        {"last number up to 59", [](Form35& f) { f.Combo2[3].userSelect(58); }, false},
+        {"sum up to 9998", [](Form35& f) { type(f.Text2, "9998"); }, false},
+        {"sum from 0", [](Form35& f) { type(f.Text1, "0"); }, true},
+        {"first number moved, its box cleared",
+         [](Form35& f) {
+             f.Combo2[0].userSelect(1);
+             f.Check1.userClick();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::app().reset();
+        core::common().ComboGame = 1;
+        Generator<3>& wheel = generator<3>({"00001 - " + betB, "00002 - ", "00003 -"});
+        Form35& f = open();
+        f.Combo1[0].userSelect(1);
+        c.choose(f);
+        f.Command2.userClick();
+        const Lines kept = c.emptyKept ? Lines{"00001 - " + betB, "00002 - ", "00003 -"}
+                                       : Lines{"00001 - " + betB};
+        EXPECT_EQ(lines(wheel.List1), kept);
+    }
+}
+
 TEST_F(FilterRun, HotPicksLoseThePrizeLineOfEachRemovedBetAndRenumberBoth) {
     auto& hot = generator<1>(
         {"0001 - 01 02 03 04 05 06 ", "0002 - 02 04 06 08 10 60 ", "0003 - 05 12 23 34 45 56 "});
