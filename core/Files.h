@@ -95,6 +95,12 @@ class Files {
     bool deleteRecords(int number, const std::string& scratchName,
                        const std::function<bool(const Bytes& record)>& keep);
 
+    // The safe rewrite of record n of file `number` through a scratch file beside it, named as
+    // the data file with "c" before its extension ("estudos.dat" through "estudosc.dat",
+    // "msena.dat" through "msenac.dat"): see RecordFile::replaceRecord. False (and the old
+    // file whole) when any step fails.
+    bool rewriteRecord(int number, long n, const Bytes& bytes);
+
   private:
     struct Entry {
         std::unique_ptr<RecordFile> record;

@@ -103,4 +103,43 @@ bool RecordFile::replaceKeeping(const std::function<bool(const Bytes& record)>& 
     return open();
 }
 
+bool RecordFile::replaceRecord(long n, const Bytes& bytes, const std::string& scratchPath) {
+    if (!file_ || n < 1 || n > count()) return false;
+    Bytes replacement(static_cast<size_t>(length_), 0);
+    std::copy_n(bytes.begin(), std::min(bytes.size(), replacement.size()), replacement.begin());
+    bool ok = true;
+    {
+        std::unique_ptr<File> scratch = fs_.createEmpty(scratchPath);
+        if (!scratch) return false;
+        const long total = count();
+        Bytes b;
+        for (long r = 1; r <= total && ok; ++r) {
+            const Bytes* record = &replacement;
+            if (r != n) {
+                ok = read(r, b);
+                record = &b;
+            }
+            if (ok)
+                ok = scratch->writeAt(static_cast<int64_t>(r - 1) * length_, record->data(),
+                                      record->size());
+        }
+        if (ok) ok = scratch->flush();
+    }
+    if (!ok) {
+        fs_.remove(scratchPath);
+        return false;
+    }
+    return installScratch(scratchPath);
+}
+
+bool RecordFile::installScratch(const std::string& scratchPath) {
+    close();
+    if (!fs_.rename(scratchPath, path_)) {
+        fs_.remove(scratchPath);
+        open();
+        return false;
+    }
+    return open();
+}
+
 }  // namespace core

@@ -55,6 +55,13 @@ class RecordFile {
     bool replaceKeeping(const std::function<bool(const Bytes& record)>& keep,
                         const std::string& scratchPath);
 
+    // The safe rewrite of record n (from 1, an existing record) in place: the file is written
+    // whole into the scratch file at scratchPath (emptied first) with record n replaced by bytes
+    // (filled with 0 or cut to L), flushed, and renamed over this file, which is reopened. If any
+    // step fails, this file keeps its old content, stays open, the scratch file is removed, and
+    // the result is false: a failure never leaves a record half old and half new.
+    bool replaceRecord(long n, const Bytes& bytes, const std::string& scratchPath);
+
     // Typed access for records with encode()/decode() (DrawRecord, SavedGameRecord, ...).
     template <class R>
     bool readRecord(long n, R& out) const {
@@ -73,6 +80,9 @@ class RecordFile {
     }
 
   private:
+    // Renames the flushed scratch file over this file and reopens it; on a refused rename the
+    // scratch file is removed and this file is opened again as it was.
+    bool installScratch(const std::string& scratchPath);
     FileSystem& fs_;
     std::string path_;
     int length_;

@@ -83,8 +83,8 @@ StudyResult appendStudy(std::string_view name, int game, bool orderMatters) {
 }
 
 bool rewriteStudy(long n) {
-    core::RecordFile* file = studiesFile();
-    return file && n >= 1 && file->writeRecord(n, core::common().StudyBuffer);
+    return studiesFile() &&
+           core::files().rewriteRecord(core::FileNo::Studies, n, core::common().StudyBuffer.encode());
 }
 
 bool deleteStudy(std::string_view name) {

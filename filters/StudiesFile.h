@@ -41,7 +41,8 @@ enum class StudyResult {
 // left in StudyBuffer.
 StudyResult appendStudy(std::string_view name, int game, bool orderMatters);
 
-// RewriteStudy's write: StudyBuffer back at record number n.
+// RewriteStudy's write: StudyBuffer back at record number n, through the scratch file, so that
+// a failure leaves the old record (and every other) whole.
 bool rewriteStudy(long n);
 
 // DeleteStudy's rewrite: every record but the one named `name` copied, in order, to the scratch

@@ -120,10 +120,9 @@ void Form21::SaveEditedDraw() {
         ui::app().host().beep();
         return;
     }
-    // A write that fails puts the old record back and tells the user; the window stays open.
-    core::RecordFile& file = core::files().record(info.drawFile);
-    if (!file.writeRecord(record_, c.DrawBuffer)) {
-        file.write(record_, original_);
+    // The corrected record goes in through the scratch file: a write that fails leaves the old
+    // file whole and tells the user; the window stays open.
+    if (!core::files().rewriteRecord(info.drawFile, record_, c.DrawBuffer.encode())) {
         dialogs::ShowNotice("Editar Concurso", "Não foi possível gravar a correção no arquivo da " +
                                                    info.name + ". Nada foi alterado.");
         return;

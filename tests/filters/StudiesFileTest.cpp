@@ -1,6 +1,7 @@
 // The custom studies' file "estudos.dat" as the editor changes it: studies created through the
 // new-study dialog, rewritten with their typed divisions and deleted through the scratch copy,
 // byte for byte, with the names it refuses and a deletion that fails half-way.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,82 @@ TEST_F(StudiesFile, RewritingChangesOnlyTheDivisionsAndTheOrderInPlace) {
     EXPECT_EQ(f.Text1[2].text(), "05 05 40");
     EXPECT_EQ(f.Label2.caption(), "00");
     EXPECT_EQ(f.Combo1.text(), "Não");
+}
+
+TEST_F(StudiesFile, ARewriteThatFailsLeavesTheOldStudyWholeAndSaysSo) {
+    // The rewrite goes through the scratch file "estudosc.dat"; whichever step fails, every
+    // byte of "estudos.dat" stays as it was, and the next rewrite goes in.
+    struct Case {
+        const char* name;
+        std::function<void(core::FaultyFileSystem&)> arm;
+    } cases[] = {
+        {"the first record's copy, half-way",
+         [](core::FaultyFileSystem& fs) {
+             fs.writeFailName = "estudosc.dat";
+             fs.writesBeforeFailure = 0;
+         }},
+        {"the rewritten record, half-way",
+         [](core::FaultyFileSystem& fs) {
+             fs.writeFailName = "estudosc.dat";
+             fs.writesBeforeFailure = 1;
+         }},
+        {"the record after it",
+         [](core::FaultyFileSystem& fs) {
+             fs.writeFailName = "estudosc.dat";
+             fs.writesBeforeFailure = 2;
+         }},
+        {"the flush",
+         [](core::FaultyFileSystem& fs) {
+             fs.failFlush = true;
+             fs.flushFailName = "estudosc.dat";
+         }},
+        {"the rename", [](core::FaultyFileSystem& fs) { fs.failRename = true; }},
+        {"the scratch file's creation",
+         [](core::FaultyFileSystem& fs) {
+             fs.failOpen = true;
+             fs.openFailName = "estudosc.dat";
+         }},
+    };
+    const std::vector<Study> stored = {
+        {"Outro", 0, 0, {{3}}}, {"Linhas", 0, -1, {{1, 2}, {11}}}, {"Quina", 2, 0, {{4}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        putStudies(stored);
+        core::FaultyFileSystem faulty;
+        Form41& f = open(0, faulty);
+        f.List1.userSelect(f.List1.findItem("Linhas"));
+        c.arm(faulty);
+        std::vector<Asked> asked;
+        answer("Ok", &asked);
+        rewrite(f, {"17 5 23", "", "40"}, 1);
+        EXPECT_EQ(bytesOf("estudos.dat"), studiesFile(stored));
+        EXPECT_FALSE(has("estudosc.dat"));
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].title, "Erro na Gravação");
+        EXPECT_EQ(asked[0].text, "Não foi possível gravar o arquivo estudos.dat.");
+        EXPECT_EQ(f.Label2.caption(), "02");
+        EXPECT_EQ(f.Label4.caption(), "Sim");
+
+        faulty.writesBeforeFailure = -1;
+        faulty.failFlush = faulty.failRename = faulty.failOpen = false;
+        f.Command4.userClick();
+        EXPECT_EQ(bytesOf("estudos.dat"),
+                  studiesFile({stored[0], {"Linhas", 0, 0, {{5, 17, 23}, {}, {40}}}, stored[2]}));
+        EXPECT_EQ(f.Label2.caption(), "01");
+        EXPECT_EQ(f.Label4.caption(), "Não");
+        ui::app().reset();
+    }
+    // Nothing is written into "estudos.dat" in place: a disk that would cut such a write
+    // half-way never sees one.
+    putStudies(stored);
+    core::FaultyFileSystem faulty;
+    Form41& f = open(0, faulty);
+    f.List1.userSelect(f.List1.findItem("Linhas"));
+    faulty.writeFailName = "estudos.dat";
+    faulty.writesBeforeFailure = 0;
+    rewrite(f, {"17 5 23", "", "40"}, 1);
+    EXPECT_EQ(bytesOf("estudos.dat"),
+              studiesFile({stored[0], {"Linhas", 0, 0, {{5, 17, 23}, {}, {40}}}, stored[2]}));
 }
 
 TEST_F(StudiesFile, TypedNumbersShowTwoDigitsAscendingOnceWritten) {

@@ -1,5 +1,6 @@
 // Correcting the selected draw through "--": which record is rewritten, what is refused, and the
 // main window's lists coming back at the same place.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -166,71 +167,67 @@ TEST_F(Correction, NoSelectedDrawOpensEmptyAndWritesNothing) {
     EXPECT_EQ(bytesOf("msena.dat"), "");
 }
 
-// A disk that refuses one write: the old record is put back and the user is told.
-class OneWriteFails : public core::FileSystem {
-  public:
-    class FailingFile : public core::File {
-      public:
-        FailingFile(std::unique_ptr<core::File> inner, bool& armed)
-            : inner_(std::move(inner)), armed_(armed) {}
-        int64_t size() override { return inner_->size(); }
-        bool readAt(int64_t offset, void* data, size_t n) override {
-            return inner_->readAt(offset, data, n);
-        }
-        bool writeAt(int64_t offset, const void* data, size_t n) override {
-            if (!armed_) return inner_->writeAt(offset, data, n);
-            armed_ = false;
-            inner_->writeAt(offset, data, n / 2);
-            return false;
-        }
-        bool flush() override { return inner_->flush(); }
-
-      private:
-        std::unique_ptr<core::File> inner_;
-        bool& armed_;
+// A correction goes in through the scratch file "msenac.dat": whichever step fails (a write
+// half-way, the flush, the rename), the draw file keeps its old bytes and the user is told.
+TEST_F(Correction, AFailedWriteLeavesTheOldFileWholeAndSaysSo) {
+    struct Case {
+        const char* name;
+        std::function<void(core::FaultyFileSystem&)> arm;
+    } cases[] = {
+        {"the first write to the scratch file",
+         [](core::FaultyFileSystem& fs) {
+             fs.writeFailName = "msenac.dat";
+             fs.writesBeforeFailure = 0;
+         }},
+        {"the corrected record's write",
+         [](core::FaultyFileSystem& fs) {
+             fs.writeFailName = "msenac.dat";
+             fs.writesBeforeFailure = 1;
+         }},
+        {"the flush",
+         [](core::FaultyFileSystem& fs) {
+             fs.failFlush = true;
+             fs.flushFailName = "msenac.dat";
+         }},
+        {"the rename", [](core::FaultyFileSystem& fs) { fs.failRename = true; }},
     };
-    bool armed = false;
-    core::FileSystem& base = core::realFileSystem();
-    std::unique_ptr<core::File> openReadWrite(const std::string& path) override {
-        auto f = base.openReadWrite(path);
-        if (!f) return f;
-        return std::make_unique<FailingFile>(std::move(f), armed);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}}, {2, {7, 8, 9, 10, 11, 12}}});
+        const std::string before = bytesOf("msena.dat");
+        core::FaultyFileSystem fs;
+        core::files().useFileSystem(fs);
+        Form1& f = start();
+        std::string notice;
+        host.whenShown<dialogs::Form27>([&](dialogs::Form27& box) {
+            notice = box.Label1.caption();
+            box.userKeyPress(27);
+        });
+        correct(f, [&](Form21& w) {
+            w.Text1[1].userFill("50");
+            c.arm(fs);
+            w.Command2.userClick();
+            EXPECT_TRUE(w.isLoaded());
+            EXPECT_EQ(bytesOf("msena.dat"), before);
+            EXPECT_FALSE(has("msenac.dat"));
+            w.Command1.userClick();
+        });
+        EXPECT_EQ(notice,
+                  "Não foi possível gravar a correção no arquivo da Mega Sena. Nada foi alterado.");
+        EXPECT_EQ(f.List1.list(0), "0001 - 01 02 03 04 05 06 ");
+        // The file is still open under its number: the next correction goes in.
+        fs.writesBeforeFailure = -1;
+        fs.failFlush = false;
+        fs.failRename = false;
+        correct(f, [&](Form21& w) {
+            w.Text1[1].userFill("50");
+            w.Command2.userClick();
+            EXPECT_FALSE(w.isLoaded());
+        });
+        EXPECT_EQ(f.List1.list(0), "0001 - 01 03 04 05 06 50 ");
+        ui::app().reset();
+        core::files().useFileSystem(core::realFileSystem());
     }
-    std::unique_ptr<core::File> createEmpty(const std::string& path) override {
-        return base.createEmpty(path);
-    }
-    bool readAll(const std::string& path, std::string& bytes) override {
-        return base.readAll(path, bytes);
-    }
-    bool exists(const std::string& path) override { return base.exists(path); }
-    bool rename(const std::string& from, const std::string& to) override {
-        return base.rename(from, to);
-    }
-    bool remove(const std::string& path) override { return base.remove(path); }
-};
-
-TEST_F(Correction, AFailedWritePutsTheOldRecordBackAndSaysSo) {
-    putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}}, {2, {7, 8, 9, 10, 11, 12}}});
-    const std::string before = bytesOf("msena.dat");
-    OneWriteFails fs;
-    core::files().useFileSystem(fs);
-    Form1& f = start();
-    std::string notice;
-    host.whenShown<dialogs::Form27>([&](dialogs::Form27& box) {
-        notice = box.Label1.caption();
-        box.userKeyPress(27);
-    });
-    correct(f, [&](Form21& w) {
-        w.Text1[0].userFill("50");
-        fs.armed = true;
-        w.Command2.userClick();
-        EXPECT_TRUE(w.isLoaded());
-        EXPECT_EQ(bytesOf("msena.dat"), before);
-        w.Command1.userClick();
-    });
-    EXPECT_EQ(notice,
-              "Não foi possível gravar a correção no arquivo da Mega Sena. Nada foi alterado.");
-    EXPECT_EQ(f.List1.list(0), "0001 - 01 02 03 04 05 06 ");
 }
 
 }  // namespace
