@@ -1,8 +1,12 @@
 // The custom-study editor.
 #include "filters/Form41.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/Common.h"
 #include "core/Format.h"
+#include "core/GameTable.h"
 #include "core/Text.h"
 #include "dialogs/Form27.h"
 #include "dialogs/ReportFrame.h"
@@ -22,6 +26,23 @@ const char* const divisionCaptions[10] = {
 
 void fileFailure() {
     dialogs::ShowNotice("Erro na Gravação", "Não foi possível gravar o arquivo estudos.dat.");
+}
+
+// The notice of a division box that cannot be stored; nothing is written.
+void refuseDivision(const DivisionFault& fault, int studyGame) {
+    std::string division = divisionCaptions[fault.division];
+    division.pop_back();  // the caption's colon
+    std::string text;
+    if (fault.tooMany) {
+        text = "A " + division + " tem " + std::to_string(fault.count) +
+               " números, mas uma divisão comporta no máximo 80.";
+    } else {
+        const int highest = StudyWindow::highestNumber(studyGame);
+        text = "A " + division + " tem o número " + fault.number + ", acima de " +
+               core::ZeroPad(std::to_string(highest), 2) + ", o maior número da " +
+               core::gameByIndex(std::clamp(studyGame, 0, 3)).name + ".";
+    }
+    dialogs::ShowNotice("Gravar Modificações", text + " Nada foi gravado.");
 }
 
 }  // namespace
@@ -180,6 +201,13 @@ void Form41::Command3_Click() {
 void Form41::Command4_Click() {
     const long n = findStudy(List1.text());
     if (n == 0 || List1.listIndex() < 0) return;
+    const int studyGame = core::common().StudyBuffer.StudyGame;
+    std::array<std::string, 10> boxes;
+    for (int d = 0; d < 10; ++d) boxes[d] = Text1[d].text();
+    if (const auto fault = findDivisionFault(boxes, highestNumber(studyGame))) {
+        refuseDivision(*fault, studyGame);
+        return;
+    }
     Command5_Click();
     core::StudyRecord& study = core::common().StudyBuffer;
     study.OrderMatters = Combo1.listIndex() == 0 ? -1 : 0;

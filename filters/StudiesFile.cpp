@@ -40,6 +40,21 @@ int tokenValue(std::string_view token) {
     return value;
 }
 
+// The maximal runs of non-blank characters of a box.
+std::vector<std::string_view> tokens(std::string_view text) {
+    std::vector<std::string_view> out;
+    size_t at = 0;
+    while (true) {
+        const size_t start = text.find_first_not_of(' ', at);
+        if (start == std::string_view::npos) break;
+        size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) end = text.size();
+        out.push_back(text.substr(start, end - start));
+        at = end;
+    }
+    return out;
+}
+
 }  // namespace
 
 int divisionCount(const core::StudyRecord& study) {
@@ -108,21 +123,29 @@ std::string divisionText(const core::StudyRecord& study, int division) {
     return text;
 }
 
+std::optional<DivisionFault> findDivisionFault(const std::array<std::string, 10>& boxes,
+                                               int highest) {
+    for (int d = 0; d < 10; ++d) {
+        const std::vector<std::string_view> numbers = tokens(boxes[d]);
+        if (numbers.size() > 80) return DivisionFault{d, true, {}, static_cast<int>(numbers.size())};
+        for (std::string_view token : numbers) {
+            const int value = tokenValue(token);
+            if (value < 0 || value > highest)
+                return DivisionFault{d, false, std::string(token), 0};
+        }
+    }
+    return std::nullopt;
+}
+
 void parseDivisions(const std::array<std::string, 10>& boxes, core::StudyRecord& study) {
     for (int d = 0; d < 10; ++d) {
         auto& slots = study.Divisions[d];
         for (int k = 0; k < 80; ++k) slots[k] = 0;
-        const std::string text = core::trim(boxes[d]);
         int m = 0;
-        size_t at = 0;
-        while (at < text.size() && m < 80) {
-            const size_t start = text.find_first_not_of(' ', at);
-            if (start == std::string::npos) break;
-            size_t end = text.find(' ', start);
-            if (end == std::string::npos) end = text.size();
-            const int value = tokenValue(std::string_view(text).substr(start, end - start));
+        for (std::string_view token : tokens(boxes[d])) {
+            if (m == 80) break;
+            const int value = tokenValue(token);
             if (value >= 0) slots[m++] = static_cast<uint8_t>(value);
-            at = end;
         }
         // The exchange order: slot t takes the smaller of itself and every later slot.
         for (int t = 0; t < m; ++t)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,5 +60,20 @@ std::string divisionText(const core::StudyRecord& study, int division);
 // A division has room for 80 numbers (further tokens are left out); a number above 255 does not
 // fit a byte and is left out.
 void parseDivisions(const std::array<std::string, 10>& boxes, core::StudyRecord& study);
+
+// What "&Gravar Modificações" refuses in the division boxes: a number above the study's game's
+// highest (one that does not fit a byte included), or more numbers than a division's 80 slots.
+struct DivisionFault {
+    int division = 0;   // 0 to 9
+    bool tooMany = false;
+    std::string number;  // the token above the highest, as typed (when !tooMany)
+    int count = 0;       // the box's count of numbers (when tooMany)
+};
+
+// The first fault of the boxes, in division order, for a game whose highest number is
+// `highest`; nullopt when the boxes can be stored as typed. Tokens without leading digits store 0
+// and are not refused.
+std::optional<DivisionFault> findDivisionFault(const std::array<std::string, 10>& boxes,
+                                               int highest);
 
 }  // namespace filters

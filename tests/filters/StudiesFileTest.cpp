@@ -7,6 +7,7 @@
 
 #include "StudiesFixture.h"
 #include "core/Common.h"
+#include "core/Format.h"
 #include "filters/Form41.h"
 #include "filters/Form42.h"
 
@@ -221,6 +222,66 @@ TEST_F(StudiesFile, ARewriteThatFailsLeavesTheOldStudyWholeAndSaysSo) {
     rewrite(f, {"17 5 23", "", "40"}, 1);
     EXPECT_EQ(bytesOf("estudos.dat"),
               studiesFile({stored[0], {"Linhas", 0, 0, {{5, 17, 23}, {}, {40}}}, stored[2]}));
+}
+
+// "first first+1 ... last", each number with `digits` digits at least.
+std::string numbersFrom(int first, int last, int digits = 1) {
+    std::string text;
+    for (int n = first; n <= last; ++n)
+        text += (text.empty() ? "" : " ") + core::ZeroPad(std::to_string(n), digits);
+    return text;
+}
+
+TEST_F(StudiesFile, ANumberAboveTheGamesHighestOrTooManyNumbersAreRefusedAndNothingIsWritten) {
+    struct Case {
+        const char* name;
+        int game;
+        std::vector<std::string> boxes;
+        const char* notice;     // "" when the study is written
+        std::string firstShown = {};  // the first box once written and shown again
+    } cases[] = {
+        {"61 in a Mega Sena study", 0, {"01 02", "", "05 61 07"},
+         "A Terceira Divisão tem o número 61, acima de 60, o maior número da Mega Sena."},
+        {"300 in a Mega Sena study", 0, {"300"},
+         "A Primeira Divisão tem o número 300, acima de 60, o maior número da Mega Sena."},
+        {"a number too long for any byte", 0, {"01", "99999999999999999999"},
+         "A Segunda Divisão tem o número 99999999999999999999, acima de 60, o maior número da "
+         "Mega Sena."},
+        {"49 in a Super Sena study", 1, {"48 49"},
+         "A Primeira Divisão tem o número 49, acima de 48, o maior número da Super Sena."},
+        {"26 in a Trinca study", 3, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "26"},
+         "A Décima Divisão tem o número 26, acima de 25, o maior número da Trinca."},
+        {"81 numbers in a Quina division", 2, {numbersFrom(1, 80) + " 80"},
+         "A Primeira Divisão tem 81 números, mas uma divisão comporta no máximo 80."},
+        {"60 in a Mega Sena study", 0, {"60 1"}, "", "01 60"},
+        {"all 80 Quina numbers in one division", 2, {numbersFrom(1, 80)}, "",
+         numbersFrom(1, 80, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Study> stored = {{"Outro", 0, 0, {{3}}}, {"Meu", c.game, -1, {{9}}}};
+        putStudies(stored);
+        Form41& f = open(c.game);
+        f.List1.userSelect(f.List1.findItem("Meu"));
+        std::vector<Asked> asked;
+        answer("Ok", &asked);
+        rewrite(f, c.boxes, 1);
+        if (*c.notice != '\0') {
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0].title, "Gravar Modificações");
+            EXPECT_EQ(asked[0].text, std::string(c.notice) + " Nada foi gravado.");
+            EXPECT_EQ(bytesOf("estudos.dat"), studiesFile(stored));
+            EXPECT_EQ(f.Label4.caption(), "Sim");
+        } else {
+            EXPECT_TRUE(asked.empty());
+            EXPECT_NE(bytesOf("estudos.dat"), studiesFile(stored));
+            EXPECT_EQ(f.Label4.caption(), "Não");
+            f.List1.userSelect(f.List1.findItem("Outro"));
+            f.List1.userSelect(f.List1.findItem("Meu"));
+            EXPECT_EQ(f.Text1[0].text(), c.firstShown);
+        }
+        ui::app().reset();
+    }
 }
 
 TEST_F(StudiesFile, TypedNumbersShowTwoDigitsAscendingOnceWritten) {
