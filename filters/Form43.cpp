@@ -12,6 +12,7 @@
 #include "filters/CallerGames.h"
 #include "filters/DivisionPattern.h"
 #include "filters/Form41.h"
+#include "filters/StudiesFile.h"
 #include "ui/App.h"
 
 namespace filters {
@@ -223,7 +224,34 @@ void Form43::Command1_Click() {
 void Form43::Command3_Click() {
     setMousePointer(ui::MousePointer::Hourglass);
     ShowCustomStudies();
+    if (isLoaded()) studiesEdited();
     setMousePointer(ui::MousePointer::Arrow);
+}
+
+void Form43::studiesEdited() {
+    bool listedGone = false;
+    for (int i = 0; i < List1.listCount() && !listedGone; ++i)
+        listedGone = findStudy(List1.list(i)) == 0;
+    const std::string shownName = shown_ ? core::trim(shown_->StudyName) : std::string();
+    const bool shownStored = shown_ && findStudy(shownName) != 0;
+    const bool shownSame = shownStored && core::common().StudyBuffer.encode() == shown_->encode();
+    if (shown_ && !shownStored) listedGone = true;
+    if (listedGone) {
+        const bool wasSelected = List1.listIndex() >= 0 && List1.text() == shownName;
+        Combo2_Click();
+        const int again = shownStored && wasSelected ? List1.findItem(shownName) : -1;
+        if (again > 0) List1.setListIndex(again);
+        if (List1.listCount() == 0 && !shownStored) clearDisplay();
+    } else if (shown_ && !shownSame && List1.listIndex() >= 0 && List1.text() == shownName) {
+        List1_Click();
+    }
+}
+
+void Form43::clearDisplay() {
+    shown_.reset();
+    for (ui::Label* label : {&Label17, &Label2, &Label4}) label->setCaption("");
+    for (int d = 0; d < 10; ++d) Text1[d].setText("");
+    for (int i = 0; i < 80; ++i) Label5[i].setBackColor(FreeCellColor);
 }
 
 void Form43::Command2_Click() { unload(); }

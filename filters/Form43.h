@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -67,10 +68,20 @@ class Form43 : public StudyWindow {
   protected:
     void gameChanging() override;
     void studyCleared() override { List4.clear(); }
+    void studyShown(const core::StudyRecord& study) override { shown_ = study; }
     void runFinished() override { ListGamePatterns(); }
 
   private:
     void layOut();
+    // After the editor: a listed study it deleted makes the list read the file again (the shown
+    // study is selected again while it is stored), and a shown study it rewrote is shown afresh,
+    // so that List4 never holds patterns of a study that is not stored as shown.
+    void studiesEdited();
+    // No study on display: the labels and the hidden boxes empty, the grid light yellow.
+    void clearDisplay();
+
+    // The record the display was made from, as it was read; none before the first study is shown.
+    std::optional<core::StudyRecord> shown_;
 };
 
 // ApplyFilters with the user's studies: Form43 modally for the caller in FilterCaller, on the

@@ -179,7 +179,8 @@ void StudyWindow::Command6_Click() {
     List3.clear();
     studyCleared();
     core::Common& c = core::common();
-    if (findStudy(List1.text()) != 0 && c.StudyBuffer.StudyGame < 4) {
+    const bool found = findStudy(List1.text()) != 0 && c.StudyBuffer.StudyGame < 4;
+    if (found) {
         const core::StudyRecord study = c.StudyBuffer;
         const int n = divisionCount(study);
         const bool orderMatters = study.OrderMatters != 0;
@@ -216,7 +217,8 @@ void StudyWindow::Command6_Click() {
         if (List3.listCount() > 0) List3.setListIndex(0);
     }
     setMousePointer(ui::MousePointer::Arrow);
-    runFinished();
+    // A name no longer stored runs nothing, and what follows a run has nothing to go on.
+    if (found) runFinished();
 }
 
 }  // namespace filters

@@ -77,6 +77,7 @@ class StudyWindow : public ui::Form {
     virtual void studyCleared() {}
     virtual void studyShown(const core::StudyRecord&) {}
     virtual void studyDisplayed() {}
+    // After a run of a stored study (a name no longer stored runs nothing and skips this).
     virtual void runFinished() {}
 
   private:

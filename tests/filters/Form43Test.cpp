@@ -1,6 +1,7 @@
 // The custom filter driven as a user does: a study chosen and run, the patterns the caller's bets
 // show under it, the bets of the selected patterns removed from the generator's list (and the
 // hot picks' prize lines) with the rest renumbered, and the ways out.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,109 @@ TEST_F(CustomFilter, AStudyCreatedInTheEditorIsListedOnceTheGameIsChosenAgain) {
     f.Combo2.userSelect(1);
     f.Combo2.userSelect(0);
     EXPECT_NE(f.List1.findItem("Nova"), -1);
+}
+
+// What the user does in the editor opened by "&Estudos Personalizados", then "&Ok".
+class FilterAfterEditor : public CustomFilter {
+  protected:
+    void inEditor(Form43& f, std::function<void(filters::Form41&)> edit) {
+        host.whenShown<filters::Form41>([edit](filters::Form41& editor) {
+            edit(editor);
+            editor.Command2[1].userClick();
+        });
+        f.Command3.userClick();
+    }
+    void deleteIn(filters::Form41& editor, const std::string& name) {
+        editor.List1.userSelect(editor.List1.findItem(name));
+        answer("Sim");
+        editor.Command3.userClick();
+    }
+    // "&Filtrar" with every pattern of List4 selected: the caller's lines that stay.
+    static void filterAll(Form43& f) {
+        for (int i = 0; i < f.List4.listCount(); ++i) f.List4.userSelect(i);
+        f.Command1.userClick();
+    }
+    const Lines bets = {"00001 - 01 11 12 13 21 22", "00002 - 31 32 33 34 35 36",
+                        "00003 - 02 14 15 16 23 24", "00004 - 03 04 05 06 07 22"};
+};
+
+TEST_F(FilterAfterEditor, TheShownStudyDeletedLeavesNoPatternsAndTheStudiesListedAgain) {
+    auto& caller = wheel();
+    Form43& f = open();
+    study(f, "Dezenas");
+    ASSERT_EQ(f.List4.listCount(), 3);
+    inEditor(f, [this](filters::Form41& editor) { deleteIn(editor, "Dezenas"); });
+    EXPECT_EQ(f.mousePointer(), ui::MousePointer::Arrow);
+    EXPECT_EQ(lines(f.List1), (Lines{"Dezenas sem ordem", "Vazio", "Vazio sem ordem"}));
+    EXPECT_EQ(f.List1.text(), "Dezenas sem ordem");
+    EXPECT_EQ(f.Label4.caption(), "Não");
+    EXPECT_EQ(f.List4.listCount(), 0);
+    EXPECT_EQ(f.List2.listCount(), 0);
+    filterAll(f);
+    EXPECT_EQ(lines(caller.List1), bets);
+}
+
+TEST_F(FilterAfterEditor, TheOnlyStudyOfTheGameDeletedEmptiesTheDisplay) {
+    auto& caller = wheel();
+    Form43& f = open(2);
+    study(f, "Quina");
+    ASSERT_EQ(f.List4.listCount(), 2);
+    inEditor(f, [this](filters::Form41& editor) { deleteIn(editor, "Quina"); });
+    for (ui::ListBox* list : {&f.List1, &f.List2, &f.List3, &f.List4})
+        EXPECT_EQ(list->listCount(), 0);
+    for (ui::Label* label : {&f.Label17, &f.Label2, &f.Label4}) EXPECT_EQ(label->caption(), "");
+    for (int d = 0; d < 10; ++d) EXPECT_EQ(f.Text1[d].text(), "") << d;
+    for (int i = 0; i < 80; ++i) EXPECT_EQ(f.Label5[i].backColor(), filters::FreeCellColor) << i;
+    f.Command6.userClick();
+    EXPECT_EQ(f.List4.listCount(), 0);
+    filterAll(f);
+    EXPECT_EQ(lines(caller.List1), bets);
+}
+
+TEST_F(FilterAfterEditor, AStudyShownWhileAnotherGameIsChosenDeletedEmptiesTheDisplay) {
+    wheel();
+    Form43& f = open(2);
+    f.Combo2.userSelect(3);  // no Trinca study: the Quina study stays on display
+    inEditor(f, [this](filters::Form41& editor) {
+        editor.Combo2.userSelect(2);
+        deleteIn(editor, "Quina");
+    });
+    EXPECT_EQ(f.List1.listCount(), 0);
+    EXPECT_EQ(f.Label17.caption(), "");
+    EXPECT_EQ(f.Text1[0].text(), "");
+}
+
+TEST_F(FilterAfterEditor, AnotherListedStudyDeletedKeepsTheShownOneToBeRunAgain) {
+    auto& caller = wheel();
+    Form43& f = open();
+    study(f, "Vazio sem ordem");
+    inEditor(f, [this](filters::Form41& editor) { deleteIn(editor, "Vazio"); });
+    EXPECT_EQ(lines(f.List1), (Lines{"Dezenas", "Dezenas sem ordem", "Vazio sem ordem"}));
+    EXPECT_EQ(f.List1.text(), "Vazio sem ordem");
+    EXPECT_EQ(f.List4.listCount(), 0);
+    f.Command6.userClick();
+    EXPECT_EQ(lines(f.List4), Lines{"( 0 )"});
+    filterAll(f);
+    EXPECT_EQ(caller.List1.listCount(), 0);
+}
+
+TEST_F(FilterAfterEditor, TheShownStudyRewrittenIsShownAsStoredBeforeItFilters) {
+    auto& caller = wheel();
+    Form43& f = open();
+    study(f, "Dezenas");
+    inEditor(f, [](filters::Form41& editor) {
+        editor.List1.userSelect(editor.List1.findItem("Dezenas"));
+        editor.Text1[0].userFill("31 32 33 34 35 36");
+        editor.Command4.userClick();
+    });
+    EXPECT_EQ(f.Text1[0].text(), "31 32 33 34 35 36");
+    EXPECT_EQ(f.List4.listCount(), 0);
+    f.Command6.userClick();
+    EXPECT_EQ(lines(f.List4), (Lines{"( 0 3 2 )", "( 6 0 0 )", "( 0 0 1 )"}));
+    f.List4.userSelect(f.List4.findItem("( 6 0 0 )"));
+    f.Command1.userClick();
+    EXPECT_EQ(lines(caller.List1), (Lines{"00001 - 01 11 12 13 21 22", "00002 - 02 14 15 16 23 24",
+                                          "00003 - 03 04 05 06 07 22"}));
 }
 
 }  // namespace
