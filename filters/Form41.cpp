@@ -231,7 +231,9 @@ void Form41::Command7_Click() {
     const bool printed = dialogs::ReportFrame(
         *this, dialogs::reports::CustomStudy,
         [this](ui::Printer& printer) {
-            printer.print("     Estudos Personalizados / " + Combo2.text() + " / " + List1.text());
+            // The study that was run, whatever the window shows now.
+            printer.print("     Estudos Personalizados / " + lastRun().gameItem + " / " +
+                          lastRun().name);
             printer.print(dialogs::reportRule());
             for (int i = 0; i < List3.listCount(); ++i) printer.print("       " + List3.list(i));
         },

@@ -130,8 +130,7 @@ void Form43::Form_Load() {
 
 void Form43::gameChanging() {
     List1.clear();
-    List2.clear();
-    List3.clear();
+    clearRun();
     List4.clear();
 }
 

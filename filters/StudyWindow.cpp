@@ -112,6 +112,12 @@ void StudyWindow::layOutRun(ui::Frame& frame, ui::Label& runsLabel, ui::Label& s
     List3.setTabIndex(firstTab + 1);
 }
 
+void StudyWindow::clearRun() {
+    List2.clear();
+    List3.clear();
+    run_ = {};
+}
+
 std::string StudyWindow::gameLabel(int studyGame) {
     static const char* const labels[4] = {"M.Sena", "S.Sena", "Quina", "Trinca"};
     return studyGame >= 0 && studyGame < 4 ? labels[studyGame] : "";
@@ -128,8 +134,7 @@ void StudyWindow::Combo2_Click() {
 }
 
 void StudyWindow::List1_Click() {
-    List2.clear();
-    List3.clear();
+    clearRun();
     studyCleared();
     if (findStudy(List1.text()) != 0) {
         const core::StudyRecord study = core::common().StudyBuffer;
@@ -175,13 +180,13 @@ std::vector<int> StudyWindow::drawCounts(const core::StudyRecord& study, int n, 
 void StudyWindow::Command6_Click() {
     if (List1.listCount() == 0) return;
     setMousePointer(ui::MousePointer::Hourglass);
-    List2.clear();
-    List3.clear();
+    clearRun();
     studyCleared();
     core::Common& c = core::common();
     const bool found = findStudy(List1.text()) != 0 && c.StudyBuffer.StudyGame < 4;
     if (found) {
         const core::StudyRecord study = c.StudyBuffer;
+        run_ = {Combo2.list(study.StudyGame), core::trim(study.StudyName)};
         const int n = divisionCount(study);
         const bool orderMatters = study.OrderMatters != 0;
         const core::GameInfo& game = core::gameByIndex(study.StudyGame);

@@ -44,6 +44,14 @@ class StudyWindow : public ui::Form {
     void Command5_Click();
     void Command6_Click();
 
+    // What List2 and List3 were made from: the game, as Combo2 names it ("Estudos para a Quina"),
+    // and the name of the study that was run; both empty while the lists hold no run.
+    struct StudyRun {
+        std::string gameItem;
+        std::string name;
+    };
+    const StudyRun& lastRun() const { return run_; }
+
     // The game's label text and highest number, for StudyGame 0 to 3.
     static std::string gameLabel(int studyGame);
     static int highestNumber(int studyGame);
@@ -71,6 +79,9 @@ class StudyWindow : public ui::Form {
     void layOutRun(ui::Frame& frame, ui::Label& runsLabel, ui::Label& statsLabel, int top,
                    int runsHeight, int statsHeight, int firstTab);
 
+    // Empties List2 and List3 and forgets the run they held.
+    void clearRun();
+
     // What the windows do beyond the shared steps.
     virtual void gameChanging() { List1.clear(); }
     // Showing a study and the run empty List2 and List3, then call this.
@@ -84,6 +95,7 @@ class StudyWindow : public ui::Form {
     // Design of the shared controls: captions, list kinds, lengths, the numbered grid.
     void designSharedControls();
     std::vector<int> drawCounts(const core::StudyRecord& study, int n, int perDraw) const;
+    StudyRun run_;
 };
 
 }  // namespace filters

@@ -1,6 +1,7 @@
 // The custom-study editor driven as a user does: the game it opens on, the study grid greyed by
 // game and coloured by division, the division boxes' keys, the run over past draws with its
 // statistics, the printout and the help text.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,47 @@ TEST_F(StudyRun, ThePrintoutNamesTheGameAndTheStudyAndListsTheStatistics) {
     EXPECT_EQ(host.recordingPrinter().lastDocumentLines(), expected);
     EXPECT_EQ(host.recordingPrinter().documents().size(), 1u);
     EXPECT_EQ(f.mousePointer(), ui::MousePointer::Arrow);
+}
+
+TEST_F(StudyRun, ThePrintoutNamesTheStudyThatWasRunWhateverIsShownNow) {
+    // After the run the window may show another game, or no study at all: the statistics and
+    // the printout still belong to the Mega Sena study that was run.
+    struct Case {
+        const char* name;
+        std::vector<Study> stored;
+        std::function<void(Form41&)> afterRun;
+    } cases[] = {
+        {"nothing changed", {{"Dezenas", 0, -1, three}, {"Outro", 0, 0, three}}, [](Form41&) {}},
+        {"the Trinca chosen, which has no study",
+         {{"Dezenas", 0, -1, three}, {"Outro", 0, 0, three}},
+         [](Form41& f) { f.Combo2.userSelect(3); }},
+        {"the run's study deleted, none left",
+         {{"Dezenas", 0, -1, three}, {"Trio", 3, 0, {{1}}}},
+         [this](Form41& f) {
+             answer("Sim");
+             f.Command3.userClick();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        putStudies(c.stored);
+        Form41& f = open();
+        f.List1.userSelect(f.List1.findItem("Dezenas"));
+        f.Command6.userClick();
+        const Lines stats = lines(f.List3);
+        ASSERT_FALSE(stats.empty());
+        c.afterRun(f);
+        ASSERT_EQ(lines(f.List3), stats);
+        answer("Sim");
+        f.Command7.userClick();
+        const std::string rule = "     " + std::string(144, '-');
+        Lines expected = {"     ", std::string(36, ' ') + "Zelvora Vs. 4.4", rule,
+                          "     Estudos Personalizados / Estudos para a Mega Sena / Dezenas", rule};
+        for (const std::string& line : stats) expected.push_back("       " + line);
+        expected.push_back(rule);
+        EXPECT_EQ(host.recordingPrinter().lastDocumentLines(), expected);
+        ui::app().reset();
+    }
 }
 
 TEST_F(StudyEditor, TheHelpIconOpensThePackagedTextAndOkCloses) {
