@@ -66,10 +66,10 @@ constexpr int slotsCleared[4] = {8, 4, 4, 7};
 Form17::Form17() : ui::Form("Form17") {
     setCaption("Impressor de Volantes para a DeskJet");
     setBorder(ui::FormBorder::FixedDialog);
-    move(0, 0, 10050, 7680);
+    move(0, 0, 10680, 7680);
 
     Frame1.setCaption("Configurações do Volante ");
-    Frame1.move(120, 60, 9735, 735);
+    Frame1.move(120, 60, 10365, 735);
     Label1.setContainer(Frame1);
     Label1.setCaption("Margem Esquerda: (padrão =540)");
     Label1.move(180, 330, 3135, 255);
@@ -80,15 +80,15 @@ Form17::Form17() : ui::Form("Form17") {
     Text1.setTabIndex(0);
     Label2.setContainer(Frame1);
     Label2.setCaption("Tamanho do Volante na Horizontal: (padrão =4660)");
-    Label2.move(4380, 330, 4215, 255);
+    Label2.move(4680, 330, 4215, 255);
     Text2.setContainer(Frame1);
     Text2.setText("4660");
     Text2.setMaxLength(4);
-    Text2.move(8700, 270, 735, 315);
+    Text2.move(9000, 270, 735, 315);
     Text2.setTabIndex(1);
 
     Frame2.setCaption("");
-    Frame2.move(120, 855, 9735, 615);
+    Frame2.move(120, 855, 10365, 615);
     Label3.setContainer(Frame2);
     Label3.setCaption(
         "Se desejar apagar algum volante abaixo (a fim de que ele não seja impresso), favor "
@@ -96,32 +96,44 @@ Form17::Form17() : ui::Form("Form17") {
     Label3.setForeColor(ui::colors::Red);
     Label3.setWordWrap(true);
     Label3.setAlignment(ui::Alignment::Center);
-    Label3.move(120, 150, 9495, 405);
+    Label3.move(120, 150, 10125, 405);
 
-    // One column a game: heading, list, teimosinha panel, print button.
+    // One column a game: heading, list, teimosinha panel, print button. The grid games' panels
+    // are one row, the caption and its options beside it; the Trinca's two panels are two rows,
+    // the caption above its options.
+    constexpr int columnStep = 2610;
+    constexpr int columnWidth = 2535;
     ui::Label* headings[4] = {&Label4, &Label5, &Label6, &Label7};
     const char* headingTexts[4] = {"Mega Sena", "Super Sena", "Quina", "Trinca"};
     ui::Panel3D* panels[4] = {&SSPanel2, &SSPanel1, &SSPanel3, &SSPanel4};
     const char* printCaptions[4] = {"Imprimir &Mega", "Imprimir &Super", "Imprimir &Quina",
                                     "Imprimir &Trinca"};
     for (int k = 0; k < 4; ++k) {
-        const int x = 120 + k * 2460;
+        const int x = 120 + k * columnStep;
         headings[k]->setCaption(headingTexts[k]);
-        headings[k]->move(x, 1560, 2355, 255);
-        queue(k).move(x, 1815, 2355, 2955);
+        headings[k]->move(x, 1560, columnWidth, 255);
+        queue(k).move(x, 1815, columnWidth, 2955);
         queue(k).setSorted(true);
         queue(k).setTabIndex(2 + k);
-        panels[k]->setCaption("Teimosinha:");
         panels[k]->setAlignment(ui::Alignment::Left);
-        panels[k]->move(x, 4830, 2355, 420);
+        panels[k]->move(x, 4830, columnWidth, 420);
+        if (k < 3) panels[k]->setCaption("Teimosinha:");
         Command1[k].setCaption(printCaptions[k]);
-        Command1[k].move(x, 6300, 2355, 375);
+        Command1[k].move(x, 6300, columnWidth, 375);
         Command1[k].setTabIndex(6 + k);
     }
-    SSPanel5.setCaption("Valor da Aposta em Reais:");
+    const int trincaX = 120 + 3 * columnStep;
+    SSPanel4.move(trincaX, 4830, columnWidth, 660);
     SSPanel5.setAlignment(ui::Alignment::Left);
-    SSPanel5.move(120 + 3 * 2460, 5310, 2355, 900);
+    SSPanel5.move(trincaX, 5550, columnWidth, 660);
+    Label8.setContainer(SSPanel4);
+    Label8.setCaption("Teimosinha:");
+    Label8.move(75, 45, 2385, 255);
+    Label9.setContainer(SSPanel5);
+    Label9.setCaption("Valor da Aposta em Reais:");
+    Label9.move(75, 45, 2385, 255);
 
+    // Each option as wide as its indicator and caption need (one digit 405, two digits 510).
     struct Placed {
         ui::Panel3D* panel;
         int index;
@@ -129,25 +141,25 @@ Form17::Form17() : ui::Form("Form17") {
         int x, y;
     };
     const Placed options[] = {
-        {&SSPanel2, 2, "0", 1050, 90},    {&SSPanel2, 1, "2", 1470, 90},
-        {&SSPanel2, 0, "4", 1890, 90},    {&SSPanel1, 3, "0", 1050, 90},
-        {&SSPanel1, 4, "2", 1470, 90},    {&SSPanel1, 5, "4", 1890, 90},
-        {&SSPanel3, 8, "0", 1050, 90},    {&SSPanel3, 7, "4", 1470, 90},
-        {&SSPanel3, 6, "8", 1890, 90},    {&SSPanel4, 9, "0", 1050, 90},
-        {&SSPanel4, 10, "3", 1380, 90},   {&SSPanel4, 11, "6", 1710, 90},
-        {&SSPanel4, 12, "12", 2010, 90},  {&SSPanel5, 16, "1", 90, 450},
-        {&SSPanel5, 15, "2", 510, 450},   {&SSPanel5, 14, "5", 930, 450},
-        {&SSPanel5, 13, "10", 1350, 450}, {&SSPanel5, 17, "20", 1830, 450},
+        {&SSPanel2, 2, "0", 1080, 90},    {&SSPanel2, 1, "2", 1560, 90},
+        {&SSPanel2, 0, "4", 2040, 90},    {&SSPanel1, 3, "0", 1080, 90},
+        {&SSPanel1, 4, "2", 1560, 90},    {&SSPanel1, 5, "4", 2040, 90},
+        {&SSPanel3, 8, "0", 1080, 90},    {&SSPanel3, 7, "4", 1560, 90},
+        {&SSPanel3, 6, "8", 2040, 90},    {&SSPanel4, 9, "0", 75, 345},
+        {&SSPanel4, 10, "3", 675, 345},   {&SSPanel4, 11, "6", 1275, 345},
+        {&SSPanel4, 12, "12", 1875, 345}, {&SSPanel5, 16, "1", 75, 345},
+        {&SSPanel5, 15, "2", 525, 345},   {&SSPanel5, 14, "5", 975, 345},
+        {&SSPanel5, 13, "10", 1425, 345}, {&SSPanel5, 17, "20", 1980, 345},
     };
     for (const Placed& o : options) {
         Option1[o.index].setContainer(*o.panel);
         Option1[o.index].setCaption(o.caption);
-        Option1[o.index].move(o.x, o.y, 420, 255);
+        Option1[o.index].move(o.x, o.y, o.caption[1] == '\0' ? 405 : 510, 255);
     }
     for (int selected : {2, 3, 8, 9, 16}) Option1[selected].setValue(true);
 
     Command2.setCaption("&Cancelar");
-    Command2.move(8520, 6810, 1335, 375);
+    Command2.move(120 + 3 * columnStep + columnWidth - 1335, 6810, 1335, 375);
     Command2.setCancel(true);
 
     onLoad = [this] { Form_Load(); };

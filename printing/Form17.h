@@ -49,6 +49,10 @@ class Form17 : public ui::Form {
     ui::Panel3D SSPanel4{this, "SSPanel4"};
     ui::Panel3D SSPanel5{this, "SSPanel5"};
     ui::ControlArray<ui::OptionButton> Option1{this, "Option1", 18};
+    // The two Trinca panels hold their options in a row of their own, under these captions
+    // ("Teimosinha:", "Valor da Aposta em Reais:"), which would not fit beside them.
+    ui::Label Label8{this, "Label8"};
+    ui::Label Label9{this, "Label9"};
 
     // "Imprimir &Mega", "Imprimir &Super", "Imprimir &Quina", "Imprimir &Trinca".
     ui::ControlArray<ui::CommandButton> Command1{this, "Command1", 4};
