@@ -98,8 +98,8 @@ StudyResult appendStudy(std::string_view name, int game, bool orderMatters) {
 }
 
 bool rewriteStudy(long n) {
-    return studiesFile() &&
-           core::files().rewriteRecord(core::FileNo::Studies, n, core::common().StudyBuffer.encode());
+    return studiesFile() && core::files().rewriteRecord(core::FileNo::Studies, n,
+                                                        core::common().StudyBuffer.encode());
 }
 
 bool deleteStudy(std::string_view name) {
@@ -127,11 +127,11 @@ std::optional<DivisionFault> findDivisionFault(const std::array<std::string, 10>
                                                int highest) {
     for (int d = 0; d < 10; ++d) {
         const std::vector<std::string_view> numbers = tokens(boxes[d]);
-        if (numbers.size() > 80) return DivisionFault{d, true, {}, static_cast<int>(numbers.size())};
+        if (numbers.size() > 80)
+            return DivisionFault{d, true, {}, static_cast<int>(numbers.size())};
         for (std::string_view token : numbers) {
             const int value = tokenValue(token);
-            if (value < 0 || value > highest)
-                return DivisionFault{d, false, std::string(token), 0};
+            if (value < 0 || value > highest) return DivisionFault{d, false, std::string(token), 0};
         }
     }
     return std::nullopt;

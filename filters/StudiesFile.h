@@ -64,7 +64,7 @@ void parseDivisions(const std::array<std::string, 10>& boxes, core::StudyRecord&
 // What "&Gravar Modificações" refuses in the division boxes: a number above the study's game's
 // highest (one that does not fit a byte included), or more numbers than a division's 80 slots.
 struct DivisionFault {
-    int division = 0;   // 0 to 9
+    int division = 0;  // 0 to 9
     bool tooMany = false;
     std::string number;  // the token above the highest, as typed (when !tooMany)
     int count = 0;       // the box's count of numbers (when tooMany)

@@ -237,24 +237,39 @@ TEST_F(StudiesFile, ANumberAboveTheGamesHighestOrTooManyNumbersAreRefusedAndNoth
         const char* name;
         int game;
         std::vector<std::string> boxes;
-        const char* notice;     // "" when the study is written
+        const char* notice;           // "" when the study is written
         std::string firstShown = {};  // the first box once written and shown again
     } cases[] = {
-        {"61 in a Mega Sena study", 0, {"01 02", "", "05 61 07"},
+        {"61 in a Mega Sena study",
+         0,
+         {"01 02", "", "05 61 07"},
          "A Terceira Divisão tem o número 61, acima de 60, o maior número da Mega Sena."},
-        {"300 in a Mega Sena study", 0, {"300"},
+        {"300 in a Mega Sena study",
+         0,
+         {"300"},
          "A Primeira Divisão tem o número 300, acima de 60, o maior número da Mega Sena."},
-        {"a number too long for any byte", 0, {"01", "99999999999999999999"},
+        {"a number too long for any byte",
+         0,
+         {"01", "99999999999999999999"},
          "A Segunda Divisão tem o número 99999999999999999999, acima de 60, o maior número da "
          "Mega Sena."},
-        {"49 in a Super Sena study", 1, {"48 49"},
+        {"49 in a Super Sena study",
+         1,
+         {"48 49"},
          "A Primeira Divisão tem o número 49, acima de 48, o maior número da Super Sena."},
-        {"26 in a Trinca study", 3, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "26"},
+        {"26 in a Trinca study",
+         3,
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "26"},
          "A Décima Divisão tem o número 26, acima de 25, o maior número da Trinca."},
-        {"81 numbers in a Quina division", 2, {numbersFrom(1, 80) + " 80"},
+        {"81 numbers in a Quina division",
+         2,
+         {numbersFrom(1, 80) + " 80"},
          "A Primeira Divisão tem 81 números, mas uma divisão comporta no máximo 80."},
         {"60 in a Mega Sena study", 0, {"60 1"}, "", "01 60"},
-        {"all 80 Quina numbers in one division", 2, {numbersFrom(1, 80)}, "",
+        {"all 80 Quina numbers in one division",
+         2,
+         {numbersFrom(1, 80)},
+         "",
          numbersFrom(1, 80, 2)},
     };
     for (const Case& c : cases) {
