@@ -18,20 +18,6 @@
 namespace filters {
 namespace {
 
-std::vector<std::string> tokens(const std::string& text) {
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (true) {
-        const size_t start = text.find_first_not_of(' ', at);
-        if (start == std::string::npos) break;
-        size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        out.push_back(text.substr(start, end - start));
-        at = end;
-    }
-    return out;
-}
-
 bool isMarked(const std::string& line) { return !line.empty() && line[0] == 'X'; }
 
 }  // namespace
@@ -139,8 +125,7 @@ Form43::ShownStudy Form43::shownStudy() const {
     study.divisions = std::clamp(static_cast<int>(core::val(Label2.caption())), 0, 10);
     study.orderMatters = Label4.caption() == "Sim";
     for (int d = 0; d < study.divisions; ++d) {
-        const std::vector<std::string> division = tokens(Text1[d].text());
-        study.numbers[d] = std::set<std::string>(division.begin(), division.end());
+        for (std::string_view token : tokens(Text1[d].text())) study.numbers[d].emplace(token);
     }
     return study;
 }
@@ -155,7 +140,7 @@ std::string Form43::betPattern(const std::string& numbers, const ShownStudy& stu
     for (int i = 0; i < 30; ++i) slips[i] = 0;
     std::vector<std::string> bet;
     int slot = 0;
-    for (const std::string& token : tokens(numbers)) {
+    for (std::string_view token : tokens(numbers)) {
         const int value = static_cast<int>(core::val(token));
         if (slot < 30) slips[slot++] = static_cast<int16_t>(value);
         bet.push_back(core::ZeroPad(std::to_string(value), 2));

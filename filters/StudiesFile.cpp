@@ -40,7 +40,8 @@ int tokenValue(std::string_view token) {
     return value;
 }
 
-// The maximal runs of non-blank characters of a box.
+}  // namespace
+
 std::vector<std::string_view> tokens(std::string_view text) {
     std::vector<std::string_view> out;
     size_t at = 0;
@@ -54,8 +55,6 @@ std::vector<std::string_view> tokens(std::string_view text) {
     }
     return out;
 }
-
-}  // namespace
 
 int divisionCount(const core::StudyRecord& study) {
     for (int d = 0; d < 10; ++d)

@@ -50,6 +50,9 @@ bool rewriteStudy(long n);
 // file, which then takes the file's name and is opened again under number 322.
 bool deleteStudy(std::string_view name);
 
+// The numbers of a division box or a bet as typed: its maximal runs of non-blank characters.
+std::vector<std::string_view> tokens(std::string_view text);
+
 // A division's numbers as the editor shows them: the non-zero values of slots 0 to 79 in slot
 // order, each as two digits, single blanks between ("05 17 23"; "" for none).
 std::string divisionText(const core::StudyRecord& study, int division);
