@@ -1,9 +1,11 @@
-// The slip printer's panels drawn by the desktop host at the window's size: every caption of the
-// teimosinha and stake panels shows whole, inside its panel and clear of the option buttons.
+// The slip printer drawn by the desktop host at the window's size: every caption shows whole,
+// inside its container and clear of its neighbours (the Trinca's teimosinha and stake panels
+// hold the most in the least room).
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
 
+#include <map>
 #include <vector>
 
 #include "DesktopFixture.h"
@@ -17,66 +19,69 @@ using desktoptest::DesktopTest;
 
 class SlipPrinterLayout : public DesktopTest {};
 
-// The rectangle the text of a caption takes inside its widget.
-QRect textExtent(const QWidget& w, const QString& text) {
-    return w.fontMetrics().boundingRect(QRect(0, 0, 10000, 1000), Qt::TextShowMnemonic, text);
+// The width that the text of a caption takes in its widget's font.
+int textWidth(const QWidget& w, const QString& text) {
+    return w.fontMetrics()
+        .boundingRect(QRect(0, 0, 10000, 1000), Qt::TextShowMnemonic, text)
+        .width();
 }
 
-TEST_F(SlipPrinterLayout, EveryPanelCaptionAndOptionShowsWholeClearOfTheOthers) {
+TEST_F(SlipPrinterLayout, EveryCaptionShowsWholeInsideItsContainerClearOfTheOthers) {
     auto& form = ui::app().form<printing::Form17>();
     showWindow(form);
-    ui::Panel3D* panels[] = {&form.SSPanel1, &form.SSPanel2, &form.SSPanel3, &form.SSPanel4,
-                             &form.SSPanel5};
-    for (ui::Panel3D* panel : panels) {
-        SCOPED_TRACE(panel->name());
+    QWidget* window = host->windowFor(form);
+    // What each container draws: the panels' own captions, where a panel puts them, and every
+    // control's widget.
+    std::map<const ui::Control*, std::vector<std::pair<QString, QRect>>> drawn;
+    for (ui::Panel3D* panel :
+         {&form.SSPanel1, &form.SSPanel2, &form.SSPanel3, &form.SSPanel4, &form.SSPanel5}) {
         auto* area = dynamic_cast<desktop::PanelWidget*>(widget(*panel));
         ASSERT_NE(area, nullptr);
-        const QRect inside = area->rect().adjusted(2, 2, -2, -2);
-        // What is drawn in the panel: its own caption, where the panel puts it, and its children.
-        std::vector<std::pair<QString, QRect>> drawn;
-        if (!area->caption.isEmpty()) {
-            const QRect band = inside.adjusted(3, 0, -3, 0);
-            const QRect text = area->fontMetrics().boundingRect(
-                band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextWordWrap,
-                area->caption);
-            EXPECT_TRUE(band.contains(text)) << area->caption.toStdString();
-            drawn.emplace_back(area->caption, text);
-        }
-        for (ui::Control* c : form.controls()) {
-            if (c->container() != panel) continue;
-            QWidget* w = widget(*c);
-            ASSERT_NE(w, nullptr);
-            QString text;
-            int needed = 0;
-            if (auto* option = qobject_cast<QRadioButton*>(w)) {
-                // The indicator, the gap after it and the text: what the caption needs to show.
-                text = option->text();
-                const QStyle* style = option->style();
-                needed = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) +
-                         style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) +
-                         textExtent(*option, text).width();
-            } else if (auto* label = qobject_cast<QLabel*>(w)) {
-                text = label->text();
-                needed = textExtent(*label, text).width();
-            }
-            SCOPED_TRACE(c->displayName() + " \"" + text.toStdString() + "\"");
-            EXPECT_LE(needed, w->width());
-            EXPECT_TRUE(inside.contains(w->geometry()));
-            drawn.emplace_back(text, w->geometry());
-        }
-        for (size_t i = 0; i < drawn.size(); ++i)
-            for (size_t j = i + 1; j < drawn.size(); ++j)
-                EXPECT_FALSE(drawn[i].second.intersects(drawn[j].second))
-                    << '"' << drawn[i].first.toStdString() << "\" over \""
-                    << drawn[j].first.toStdString() << '"';
+        if (area->caption.isEmpty()) continue;
+        const QRect band = area->rect().adjusted(5, 3, -5, -3);
+        const QRect text = area->fontMetrics().boundingRect(
+            band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextWordWrap,
+            area->caption);
+        EXPECT_TRUE(band.contains(text)) << area->caption.toStdString();
+        drawn[panel].emplace_back(area->caption, text);
     }
-    // Nothing of the window is left outside it.
-    QWidget* window = host->windowFor(form);
     for (ui::Control* c : form.controls()) {
-        if (c->container() != nullptr) continue;
-        SCOPED_TRACE(c->displayName());
-        EXPECT_TRUE(QRect(QPoint(0, 0), window->size()).contains(widget(*c)->geometry()));
+        QWidget* w = widget(*c);
+        ASSERT_NE(w, nullptr);
+        QString text;
+        if (auto* option = qobject_cast<QRadioButton*>(w)) {
+            // The indicator, the gap after it and the text.
+            text = option->text();
+            const QStyle* style = option->style();
+            EXPECT_LE(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) +
+                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) +
+                          textWidth(*option, text),
+                      w->width())
+                << c->displayName() << " \"" << text.toStdString() << '"';
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            text = label->text();
+            if (label->wordWrap()) {
+                const QRect wrapped = label->fontMetrics().boundingRect(
+                    label->contentsRect(), Qt::TextWordWrap | Qt::TextShowMnemonic, text);
+                EXPECT_LE(wrapped.height(), label->contentsRect().height()) << c->displayName();
+            } else {
+                EXPECT_LE(textWidth(*label, text), label->contentsRect().width())
+                    << c->displayName() << " \"" << text.toStdString() << '"';
+            }
+        }
+        const QWidget* parent = c->container() ? widget(*c->container()) : window;
+        const QRect inside = c->container() ? parent->rect().adjusted(2, 2, -2, -2)
+                                            : QRect(QPoint(0, 0), window->size());
+        EXPECT_TRUE(inside.contains(w->geometry())) << c->displayName();
+        drawn[c->container()].emplace_back(QString::fromStdString(c->displayName()) + " \"" +
+                                               text + '"',
+                                           w->geometry());
     }
+    for (const auto& [container, items] : drawn)
+        for (size_t i = 0; i < items.size(); ++i)
+            for (size_t j = i + 1; j < items.size(); ++j)
+                EXPECT_FALSE(items[i].second.intersects(items[j].second))
+                    << items[i].first.toStdString() << " over " << items[j].first.toStdString();
 }
 
 }  // namespace
