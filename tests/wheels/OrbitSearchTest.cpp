@@ -12,6 +12,8 @@
 #include "tools/wheels/GroupText.h"
 #include "tools/wheels/OrbitSearch.h"
 #include "tools/wheels/lib/WheelCheck.h"
+#include "tools/wheels/lib/WheelCounts.h"
+#include "tools/wheels/lib/WheelRecords.h"
 
 using namespace zelvora::wheels;
 
@@ -171,4 +173,50 @@ TEST(OrbitSearch, TwoStagesGoOnUnderTheSubgroupFromTheBestNearCovering) {
   EXPECT_EQ(uncoveredSubsets(blocks, 16, 4), 0);
   EXPECT_NE(how.find("(order 32) to "), std::string::npos) << how;
   EXPECT_NE(how.find("then under cyc:16 (order 16)"), std::string::npos) << how;
+}
+
+namespace zelvora::wheels {
+int runTables(int argc, char** argv);
+}
+
+TEST(WheelsBuilder, PrintsPerWheelTheCardsTheSizeReachedTheBoundAndTheMethod) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string line;  // the start of the wheel's line
+    const char* method;
+  };
+  const Case cases[] = {
+      {{"quina2", "--only", "212"}, "bolquin2 212        12     47      47     17  ", "integer program under ico (order 60)"},
+      {{"mega", "--only", "116"}, "bolmega 116         16    152     152    144  ", "local search under cyc:16 (order 16), seed 1"},
+      {{"mega", "--only", "223"}, "bolmega 223         23   6640    6578   5938  ", "(order 506), seed 1, 1161 steps, padded"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"zelvora_wheels_build", "tables", "."};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.insert(args.end(), {"--threads", "1"});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    runTables(static_cast<int>(argv.size()), argv.data());
+    std::string out = testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    EXPECT_NE(out.find("wheel            picks  cards reached  bound  method\n"), std::string::npos) << out;
+    auto at = out.find(c.line);
+    ASSERT_NE(at, std::string::npos) << out;
+    std::string line = out.substr(at, out.find('\n', at) - at);
+    EXPECT_NE(line.find(c.method), std::string::npos) << line;
+  }
+  // and the wheel written is the one printed: 47 cards of the 12-pick quina wheel for R$ 46,00
+  auto rows = readQuina2Table("bolquin2.dat");
+  int cards = 0, cents = 0;
+  for (const auto& r : rows) {
+    if (r.WheelCode != 212) continue;
+    int numbers = 0;
+    for (auto p : r.Positions) numbers += p != 0;
+    ++cards;
+    cents += quinaCardPriceCents(numbers);
+  }
+  EXPECT_EQ(cards, 47);
+  EXPECT_EQ(cents, 4600);
 }

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <mutex>
-#include <set>
-#include <thread>
-
 #include <exception>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "tools/wheels/GroupText.h"
 #include "tools/wheels/OrbitSearch.h"
