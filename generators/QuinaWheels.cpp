@@ -46,15 +46,14 @@ bool quina2RowIsSound(const core::Quina2WheelRecord& r) {
 }
 
 // The card and price table of the Quina #2 wheels: picks, then centavos by guarantee: what the
-// cards of the shipped wheel cost. The quina wheel for 12 picks is 27 cards of 8 numbers, so it
-// costs R$ 54,00 (no wheel of 47 cards for R$ 46,00 keeps the guarantee that was found).
+// cards of the shipped wheel cost.
 struct PriceRow {
     int picks;
     int cents[3];
 };
 constexpr PriceRow Prices[] = {
     {9, {300, 600, 900}},        {10, {450, 1000, 1600}},     {11, {500, 1350, 3200}},
-    {12, {675, 1825, 5400}},     {13, {875, 2475, 10000}},    {14, {1150, 3350, 16200}},
+    {12, {675, 1825, 4600}},     {13, {875, 2475, 10000}},    {14, {1150, 3350, 16200}},
     {15, {1525, 4500, 22725}},   {16, {1900, 6000, 28450}},   {17, {2100, 9325, 37575}},
     {18, {2550, 11050, 47475}},  {19, {2625, 13000, 58675}},  {20, {2925, 15325, 71700}},
     {21, {3325, 18125, 87700}},  {22, {3850, 21450, 105300}}, {23, {4675, 25300, 126800}},

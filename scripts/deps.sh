@@ -2,7 +2,8 @@
 # Installs, from Debian's packages, whatever the build and the tests still lack.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl1-mesa-dev fonts-liberation poppler-utils)
+          qt6-base-dev libgl1-mesa-dev fonts-liberation poppler-utils
+          coinor-cbc)  # coinor-cbc: the wheel builder's integer programs and their tests
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,6 +108,32 @@ TEST(MegaHelpText, RowsGiveTheCardsOfTheTableAndGroupThousands) {
     EXPECT_EQ(rows[19 + 19 + 12].substr(0, 17), " 19     27.132  |");
     EXPECT_EQ(wheelhelp::groupedDigits(1234567), "1.234.567");
     EXPECT_EQ(wheelhelp::groupedDigits(980), "980");
+}
+
+// The shipped help text gives, for the quadra-if-4 and quina-if-5 wheels, the cards of the
+// shipped table (the text is written from the table by zelvora_wheelhelp).
+TEST(MegaHelpText, ShippedTextGivesTheCardsOfTheShippedTable) {
+    const char* source = std::getenv("ZELVORA_SOURCE_DIR");
+    if (!source) GTEST_SKIP() << "no source folder";
+    const std::filesystem::path data = std::filesystem::path(source) / "data";
+    std::ifstream table(data / "bolmega.dat", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(table)), {});
+    ASSERT_FALSE(bytes.empty());
+    long cards[256] = {};
+    for (size_t at = 0; at + 8 <= bytes.size(); at += 8) ++cards[static_cast<uint8_t>(bytes[at])];
+    std::vector<std::string> expected;
+    for (int base : {100, 200})
+        for (int n = 7; n <= 25; ++n) {
+            std::string count = wheelhelp::groupedDigits(cards[base + n]);
+            expected.push_back(std::string(" ") + (n < 10 ? "0" : "") + std::to_string(n) +
+                               std::string(11 - count.size(), ' ') + count + "  |");
+        }
+    std::ifstream text(data / "combmega.txt", std::ios::binary);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(text, line) && rows.size() < expected.size();)
+        if (line.size() > 17 && line[0] == ' ' && std::isdigit(line[1]) && std::isdigit(line[2]))
+            rows.push_back(line.substr(0, 17));
+    EXPECT_EQ(rows, expected);
 }
 
 }  // namespace

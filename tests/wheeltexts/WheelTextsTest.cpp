@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -226,6 +227,28 @@ TEST_F(ShippedTexts, PriceTableIsTheOneOfTheShippedTable) {
     EXPECT_EQ(
         linesOf(read("tabelaquina2.txt")),
         linesOf(wheeltexts::quina2PriceTableText(generators::Quina2WheelCounts::scan(quina2))));
+}
+
+// The Quina #2 window's status line and price table ask what the shipped cards of each wheel
+// cost: 0,25, 0,50, 1,00 and 2,00 for cards of 5, 6, 7 and 8 numbers.
+TEST_F(ShippedTexts, QuinaTwoPricesAreWhatTheShippedCardsCost) {
+    if (!ship({"bolquin2.dat"})) GTEST_SKIP() << "not shipped";
+    std::ifstream in(data / "bolquin2.dat", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::map<int, int> cents;
+    for (size_t at = 0; at + 10 <= bytes.size(); at += 10) {
+        int numbers = 0;
+        for (size_t k = 1; k < 10; ++k) numbers += bytes[at + k] != 0;
+        cents[static_cast<uint8_t>(bytes[at])] += numbers == 5   ? 25
+                                                  : numbers == 6 ? 50
+                                                  : numbers == 7 ? 100
+                                                                 : 200;
+    }
+    ASSERT_FALSE(cents.empty());
+    for (const auto& [code, paid] : cents)
+        EXPECT_EQ(generators::quina2PriceCents(code / 100, code % 100), paid) << "wheel " << code;
+    EXPECT_EQ(cents[212], 4600);  // the quina wheel for 12 picks: R$ 46,00
+    EXPECT_EQ(generators::quina2PriceText(4600), "46,00");
 }
 
 TEST_F(ShippedTexts, TrincaTablesCountTheBetsOfEveryWheel) {

@@ -9,38 +9,96 @@
 #include "tools/wheels/BuildSupport.h"
 #include "tools/wheels/Builders.h"
 #include "tools/wheels/Designs.h"
+#include "tools/wheels/OrbitSearch.h"
 #include "tools/wheels/lib/WheelCounts.h"
 
 namespace zelvora::wheels {
 
 namespace {
 
+// The regular Z2^3 x Z3 on 24 points: the translations of GF(8) on three copies and the
+// cycle of the copies.
+const char* const z2cubedZ3 = "gfadd:8,1*3/gfadd:8,2*3/gfadd:8,4*3/shift:8,3";
+
+// AGL(1,8) x Z3 on GF(8) x {0,1,2}: besides, the multiplication of GF(8) on each copy.
+const char* const agl8z3 = "gfadd:8,1*3/gfadd:8,2*3/gfadd:8,4*3/gfmul:8,2*3/shift:8,3";
+
+Recipe annealing(const std::string& group, int reps, int seed, std::uint64_t steps, double t0, double cool, double tMin) {
+  Recipe r;
+  r.group = group;
+  r.reps = reps;
+  r.firstSeed = seed;
+  r.seeds = 1;
+  r.steps = steps;
+  r.t0 = t0;
+  r.cool = cool;
+  r.tMin = tMin;
+  return r;
+}
+
+// The last `count` representatives of an annealing recipe stay invariant under the involution.
+Recipe halfOrbits(Recipe r, int count, const std::string& involution) {
+  r.shortReps = count;
+  r.shortUnder = involution;
+  return r;
+}
+
+Recipe localSearch(const std::string& group, int seed, std::uint64_t steps) {
+  Recipe r;
+  r.method = Method::LocalSearch;
+  r.group = group;
+  r.firstSeed = seed;
+  r.seeds = 1;
+  r.steps = steps;
+  return r;
+}
+
+// Local search under `group` at `firstBudget` blocks, then under its subgroup `subgroup` from the
+// best state met, at `budget` blocks.
+Recipe twoStage(const std::string& group, int firstBudget, const std::string& subgroup, int seed, std::uint64_t steps,
+                int budget) {
+  Recipe r = localSearch(group, seed, steps);
+  r.budget = budget;
+  r.method = Method::TwoStage;
+  r.firstBudget = firstBudget;
+  r.subgroup = subgroup;
+  return r;
+}
+
+Recipe integerProgram(const std::string& group) {
+  Recipe r;
+  r.method = Method::IntegerProgram;
+  r.group = group;
+  return r;
+}
+
 // Searches that need a symmetry or more effort than the default; the seeds are those that
 // solved them, so a rebuild repeats the same steps.
 const std::map<int, Recipe>& megaRecipes() {
-  // {group, representatives, first seed, seeds, steps, t0, cooling, tMin}
   static const std::map<int, Recipe> r = {
-      {110, {"", 0, 1, 1, 800'000, 0.6, 0.99999, 0.1}},
-      {112, {"", 0, 1, 1, 3'100'000, 0.6, 0.99999, 0.1}},
-      {113, {"", 0, 1, 1, 800'000, 0.6, 0.99999, 0.1}},
-      {114, {"", 0, 3, 1, 4'600'000, 0.6, 0.99999, 0.1}},
-      {115, {"", 0, 5, 1, 7'700'000, 0.25, 0.999999, 0.1}},
-      {116, {"cyc:8,8", 20, 4, 1, 20'000, 0.6, 0.99999, 0.1}},
-      {117, {"cyc:8,8,1", 27, 5, 1, 7'200'000, 0.3, 0.99999, 0.05}},
-      {118, {"cyc:8,8,1,1", 32, 1, 1, 5'000'000, 0.6, 0.99999, 0.1}},
-      {119, {"cyc:8,8,1,1,1", 43, 9, 1, 20'900'000, 0.6, 0.99999, 0.1}},
-      {120, {"cyc:20", 22, 5, 1, 4'400'000, 0.3, 0.99999, 0.05}},
-      {121, {"cyc:20,1", 28, 3, 1, 2'000'000, 0.6, 0.99999, 0.1}},
-      {122, {"cyc:11,11", 64, 6, 1, 100'000, 0.6, 0.99999, 0.1}},
-      {123, {"cyc:22,1", 38, 4, 1, 900'000, 0.6, 0.99999, 0.1}},
-      {124, {"cyc:12,12/swap:12", 42, 6, 1, 7'300'000, 0.6, 0.99999, 0.1}},
-      {125, {"cyc:12,12,1/swap:12", 50, 4, 1, 5'000'000, 0.6, 0.99999, 0.1}},
-      {216, {"cyc:8,8", 102, 3, 1, 11'300'000, 0.6, 0.99999, 0.1}},
-      {217, {"cyc:17", 73, 6, 1, 150'000, 0.6, 0.99999, 0.1}},
-      {218, {"", 0, 4, 1, 13'200'000, 0.3, 0.999999, 0.1}},
-      {222, {"cyc:11,11", 490, 1, 1, 600'000, 0.6, 0.99999, 0.1}},
-      {223, {"", 0, 1, 1, 35'100'000, 0.3, 0.999999, 0.1}},
-      {225, {"", 0, 2, 1, 40'500'000, 0.3, 0.999999, 0.1}},
+      {110, annealing("", 0, 1, 800'000, 0.6, 0.99999, 0.1)},
+      {112, annealing("", 0, 1, 3'100'000, 0.6, 0.99999, 0.1)},
+      {113, annealing("", 0, 1, 800'000, 0.6, 0.99999, 0.1)},
+      {114, annealing("", 0, 3, 4'600'000, 0.6, 0.99999, 0.1)},
+      {115, annealing("", 0, 5, 7'700'000, 0.25, 0.999999, 0.1)},
+      {116, localSearch("cyc:16", 1, 1'000'000)},
+      {117, annealing("cyc:8,8,1", 27, 5, 7'200'000, 0.3, 0.99999, 0.05)},
+      {118, annealing("cyc:8,8,1,1", 32, 1, 5'000'000, 0.6, 0.99999, 0.1)},
+      {119, annealing("cyc:8,8,1,1,1", 43, 9, 20'900'000, 0.6, 0.99999, 0.1)},
+      {120, annealing("cyc:20", 22, 5, 4'400'000, 0.3, 0.99999, 0.05)},
+      {121, localSearch("cyc:20,1", 1, 1'000'000)},
+      {122, halfOrbits(annealing("cyc:11,11/swap:11", 37, 3, 100'000'000, 0.6, 0.9999999, 0.05), 15, "swap:11")},
+      {123, localSearch("cyc:22,1", 1, 20'000'000)},
+      {124, twoStage(agl8z3, 784, z2cubedZ3, 1, 2'000'000, 808)},
+      {125, localSearch(z2cubedZ3, 1, 1'000'000)},
+      // the affine semilinear group of GF(16): x -> a x^(2^i) + b
+      {216, integerProgram("gfadd:16,1/gfadd:16,2/gfadd:16,4/gfadd:16,8/gfmul:16,2/gffrob:16")},
+      {217, annealing("cyc:17", 73, 6, 150'000, 0.6, 0.99999, 0.1)},
+      {218, annealing("", 0, 4, 13'200'000, 0.3, 0.999999, 0.1)},
+      // PSL(2,11) alike on two copies of the biplane {1,3,4,5,9} + i mod 11, and their swap
+      {222, integerProgram("aff:11,1,1*2/aff:11,3,0*2/perm:0,1,5,3,7,2,8,4,6,10,9*2/swap:11")},
+      {223, localSearch("aff:23,1,1/aff:23,5,0", 1, 1'000'000)},
+      {225, annealing("", 0, 2, 40'500'000, 0.3, 0.999999, 0.1)},
   };
   return r;
 }
@@ -142,6 +200,7 @@ std::vector<MegaWheelRecord> buildMegaTable(int threads, BuildReport& report, co
   auto wanted = [&](int code) { return only.empty() || std::find(only.begin(), only.end(), code) != only.end(); };
   std::map<int, std::vector<Mask>> wheels;
   std::map<int, std::string> hows;
+  std::map<int, int> reached;
   std::mutex m;
   std::vector<std::function<void()>> jobs;
   auto store = [&](int code, std::vector<Mask> blocks, std::string how) {
@@ -183,11 +242,16 @@ std::vector<MegaWheelRecord> buildMegaTable(int threads, BuildReport& report, co
           Recipe rc = it != megaRecipes().end() ? it->second : Recipe{};
           blocks = coverOrGrow(n, 6, t, t, target, rc, &how);
         }
+        {
+          std::lock_guard<std::mutex> lock(m);
+          reached[code] = static_cast<int>(blocks.size());
+        }
         if (static_cast<int>(blocks.size()) < target) {
           padBlocks(blocks, n, 6, target);
           how += ", padded";
         }
-        note("wheel " + std::to_string(code) + ": " + std::to_string(blocks.size()) + " cards, " + how);
+        note("wheel " + std::to_string(code) + ": " + std::to_string(blocks.size()) + " cards, bound " +
+             std::to_string(schonheimBound(n, 6, t)) + ", " + how);
         store(code, blocks, how);
       });
   runJobs(jobs, threads);
@@ -201,7 +265,8 @@ std::vector<MegaWheelRecord> buildMegaTable(int threads, BuildReport& report, co
       for (int p : pointsOf(b)) r.Positions[i++] = static_cast<std::uint8_t>(p + 1);
       rows.push_back(r);
     }
-    report.push_back({"bolmega " + std::to_string(code), picks, cards, hows[code]});
+    long bound = code > 100 ? schonheimBound(picks, 6, code > 200 ? 5 : 4) : 0;
+    report.push_back({"bolmega " + std::to_string(code), picks, cards, hows[code], reached[code], bound});
   };
   for (int code : {1, 2}) {
     auto blocks = wheels[code];

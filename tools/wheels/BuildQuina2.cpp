@@ -8,10 +8,13 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 
 #include "tools/wheels/BuildSupport.h"
 #include "tools/wheels/Builders.h"
 #include "tools/wheels/Designs.h"
+#include "tools/wheels/GroupText.h"
+#include "tools/wheels/OrbitSearch.h"
 #include "tools/wheels/lib/WheelCheck.h"
 #include "tools/wheels/lib/WheelCounts.h"
 
@@ -155,6 +158,32 @@ std::vector<Mask> annealMix(int v, int t, const std::vector<int>& mix, int seeds
   return {};
 }
 
+// The wheels made of whole card orbits under a group, by the exact program over the orbits of
+// cards of 5 to 8 numbers with the count and the price as equations.
+const std::map<int, std::string>& orbitRecipes() {
+  static const std::map<int, std::string> r = {
+      {212, "ico"},  // the rotations of the icosahedron (A5) on its 12 vertices
+  };
+  return r;
+}
+
+std::vector<Mask> orbitWheel(const std::string& groupText, int v, int t, int count, int price, std::string& how) {
+  Group group = parseGroup(v, groupText);
+  OrbitMatrix matrix(group, t, {5, 6, 7, 8});
+  OrbitEquation cards, quartersPaid;
+  for (const CandidateOrbit& c : matrix.candidates()) {
+    cards.weight.push_back(c.size);
+    quartersPaid.weight.push_back(static_cast<long>(c.size) * quarters(popcount(c.rep)));
+  }
+  cards.total = count;
+  quartersPaid.total = price;
+  IntegerResult r = orbitIntegerProgram(matrix, {cards, quartersPaid});
+  if (!r.solved) throw std::runtime_error("integer program under " + groupText + ": " + r.status);
+  how = "integer program under " + groupText + " (order " + std::to_string(group.elements.size()) + "), " +
+        std::to_string(matrix.candidates().size()) + " card orbits of 5 to 8 numbers, count and price as equations";
+  return matrix.blocksOf(r.chosen);
+}
+
 // Designs to cut the wheel from, each with the points to delete tried in turn.
 std::vector<std::pair<std::string, std::vector<Mask>>> sources(int g, int n) {
   std::vector<std::pair<std::string, std::vector<Mask>>> s;
@@ -207,13 +236,6 @@ std::vector<std::pair<std::string, std::vector<Mask>>> sources(int g, int n) {
   return s;
 }
 
-// The count and price each wheel is first searched at: the window's figures, but for the
-// wheels where the search fell short and the window announces what was found instead.
-Quina2Cell askedCell(int g, int n) {
-  if (g == 2 && n == 12) return {47, 4600};
-  return quina2Cell(g, n);
-}
-
 }  // namespace
 
 std::vector<Quina2WheelRecord> buildQuina2Table(int threads, BuildReport& report, const std::vector<int>& only) {
@@ -224,17 +246,20 @@ std::vector<Quina2WheelRecord> buildQuina2Table(int threads, BuildReport& report
   for (int g = 0; g < 3; ++g)
     for (int n = 9; n <= 40; ++n) {
       if (quina2Cell(g, n).cards == 0) continue;
-      Quina2Cell cell = askedCell(g, n);
+      Quina2Cell cell = quina2Cell(g, n);
       if (!only.empty() && std::find(only.begin(), only.end(), 100 * g + n) == only.end()) continue;
       jobs.push_back([&, g, n, cell] {
         int t = 3 + g, count = cell.cards, price = cell.priceCents / 25;
         std::vector<Mask> out;
         std::string how;
-        for (auto& [name, design] : sources(g, n))
-          if (fit(design, n, t, count, price, out)) {
-            how = name + ", fitted";
-            break;
-          }
+        if (auto it = orbitRecipes().find(100 * g + n); it != orbitRecipes().end())
+          out = orbitWheel(it->second, n, t, count, price, how);
+        if (out.empty())
+          for (auto& [name, design] : sources(g, n))
+            if (fit(design, n, t, count, price, out)) {
+              how = name + ", fitted";
+              break;
+            }
         if (out.empty()) {
           auto ms = mixes(count, price, t);
           for (std::size_t i = 0; i < ms.size() && i < 12 && out.empty(); ++i) {
@@ -285,9 +310,11 @@ std::vector<Quina2WheelRecord> buildQuina2Table(int threads, BuildReport& report
       for (int p : pointsOf(b)) r.Positions[i++] = static_cast<std::uint8_t>(p + 1);
       rows.push_back(r);
     }
+    const int cents = priceOf(cards) * 25;
+    const std::string price = std::to_string(cents / 100) + "," + std::to_string(cents % 100 / 10) + std::to_string(cents % 10);
+    // no card holds more than 8 numbers: Schönheim's bound for cards of 8
     report.push_back({"bolquin2 " + std::to_string(code), code % 100, static_cast<int>(cards.size()),
-                      hows[code] + ", R$ " + std::to_string(priceOf(cards) * 25 / 100) + "," +
-                          std::to_string(priceOf(cards) * 25 % 100 / 10) + std::to_string(priceOf(cards) * 25 % 10)});
+                      hows[code] + ", R$ " + price, 0, schonheimBound(code % 100, 8, 3 + code / 100)});
   }
   return rows;
 }

@@ -6,6 +6,7 @@
 
 #include "tools/wheels/BuildSupport.h"
 #include "tools/wheels/Builders.h"
+#include "tools/wheels/OrbitSearch.h"
 #include "tools/wheels/lib/WheelCounts.h"
 
 namespace zelvora::wheels {
@@ -61,7 +62,9 @@ std::vector<TrincaWheelRecord> buildTrincaTable(int threads, BuildReport& report
                         : kind == 1 ? "every triple"
                         : kind == 2 ? "the pair wheel and the cards p p p+1 of each pick"
                                     : "every triple with repeats";
-      report.push_back({"boltrin kind " + std::to_string(kind), n, static_cast<int>(rows.size() - before), how});
+      // kind 0 covers every pair by triples, kind 1 is every triple
+      long bound = kind == 0 ? schonheimBound(n, 3, 2) : kind == 1 ? schonheimBound(n, 3, 3) : 0;
+      report.push_back({"boltrin kind " + std::to_string(kind), n, static_cast<int>(rows.size() - before), how, 0, bound});
     }
   return rows;
 }

@@ -4,7 +4,6 @@
 
 #include <string>
 #include <vector>
-#include <vector>
 
 #include "tools/wheels/lib/WheelRecords.h"
 
@@ -15,6 +14,8 @@ struct BuildLine {
   int picks = 0;
   int cards = 0;
   std::string method;
+  int reached = 0;  // the cards the search reached, before padding (0: as many as shipped)
+  long bound = 0;   // Schönheim's lower bound on the cards, where it applies (0: none given)
 };
 using BuildReport = std::vector<BuildLine>;
 

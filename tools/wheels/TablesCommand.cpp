@@ -45,7 +45,12 @@ int runTables(int argc, char** argv) {
     writeMegaTable(dir + "/bolmega.dat", rows);
     add(checkMegaTable(readMegaTable(dir + "/bolmega.dat")));
   }
-  for (const auto& l : report) std::printf("%-16s %2d picks %6d cards  %s\n", l.wheel.c_str(), l.picks, l.cards, l.method.c_str());
+  // per wheel: the cards shipped, the cards the search reached before padding, Schönheim's
+  // bound where it applies, and the method
+  std::printf("%-16s %5s %6s %7s %6s  %s\n", "wheel", "picks", "cards", "reached", "bound", "method");
+  for (const auto& l : report)
+    std::printf("%-16s %5d %6d %7d %6s  %s\n", l.wheel.c_str(), l.picks, l.cards, l.reached ? l.reached : l.cards,
+                l.bound ? std::to_string(l.bound).c_str() : "-", l.method.c_str());
   for (const auto& p : problems) std::printf("PROBLEM %s\n", p.c_str());
   std::printf("%zu problems\n", problems.size());
   return problems.empty() ? 0 : 1;
