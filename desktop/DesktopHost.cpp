@@ -42,6 +42,27 @@ FormWindow* formWindowOf(QObject* object) {
     return dynamic_cast<FormWindow*>(w->window());
 }
 
+// What the user is told at the end of a document: nothing when the printer took it; the
+// file's name and its folder in full when it became a PDF; that it failed otherwise.
+std::string printNotice(const DesktopPrinter::Outcome& outcome) {
+    using Kind = DesktopPrinter::Outcome::Kind;
+    const QFileInfo file(QString::fromStdString(outcome.file));
+    const std::string name = toStdString(file.fileName());
+    const std::string folder = toStdString(QDir::toNativeSeparators(file.absolutePath()));
+    switch (outcome.kind) {
+        case Kind::Printed: return {};
+        case Kind::FileWritten:
+            return "Não há impressora instalada: o relatório foi gravado no arquivo " + name + " na pasta " +
+                   folder + ".";
+        case Kind::FileFailed:
+            return "Não há impressora instalada e o relatório não pôde ser gravado: o arquivo " + name +
+                   " não pôde ser criado na pasta " + folder + ".";
+        case Kind::PrintFailed:
+            return "O relatório não pôde ser impresso na impressora " + outcome.printer + ".";
+    }
+    return {};
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(DesktopPrinter::Target printTarget) : printer_(printTarget, ".") {
@@ -53,11 +74,11 @@ DesktopHost::DesktopHost(DesktopPrinter::Target printTarget) : printer_(printTar
                         QApplication::activeWindow());
         box.exec();
     };
-    printer_.onFileWritten = [this](const std::string& path) {
-        if (notice)
-            notice("Impressão", "Não há impressora instalada: o relatório foi gravado no arquivo " +
-                                    toStdString(QFileInfo(QString::fromStdString(path)).fileName()) +
-                                    " na pasta do programa.");
+    printer_.onDocumentEnded = [this](const DesktopPrinter::Outcome& outcome) {
+        if (notice) {
+            const std::string text = printNotice(outcome);
+            if (!text.empty()) notice("Impressão", text);
+        }
     };
 }
 
