@@ -89,7 +89,6 @@ DesktopHost::~DesktopHost() {
     windows_.clear();
     for (auto& [timer, qtimer] : timers_) delete qtimer;
     timers_.clear();
-    if (busyCursor_) QApplication::restoreOverrideCursor();
     ui::app().setHost(previous_ == this ? nullptr : previous_);
 }
 
@@ -125,7 +124,9 @@ void DesktopHost::showModal(ui::Form& form) {
             window->windowHandle()->setTransientParent(opener->windowHandle());
     }
     window->showAsForm(true);
+    updatePointer();
     if (form.isLoaded() && form.isVisible()) window->runModal();
+    updatePointer();
     scheduleQuitCheck();
 }
 
@@ -139,6 +140,7 @@ void DesktopHost::formHidden(ui::Form& form) {
         w->hide();
         w->endModal();
     }
+    updatePointer();
     scheduleQuitCheck();
 }
 
@@ -245,17 +247,10 @@ std::string DesktopHost::resolvePicture(const std::string& path) const {
 }
 
 void DesktopHost::updatePointer() {
-    bool busy = false;
-    for (ui::Form* f : ui::app().loadedForms())
-        if (f->mousePointer() == ui::MousePointer::Hourglass) busy = true;
-    if (busy == busyCursor_) return;
-    busyCursor_ = busy;
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-    // No events are processed here (QGuiApplication::sync would): the program sets the
-    // hourglass inside its handlers, which must not be re-entered.
+    // No events are processed here: the program sets the hourglass inside its handlers,
+    // which must not be re-entered.
+    for (auto& [form, window] : windows_)
+        if (window && window->form()) window->applyPointer();
 }
 
 void DesktopHost::scheduleQuitCheck() {
@@ -307,6 +302,18 @@ bool DesktopHost::eventFilter(QObject* watched, QEvent* event) {
             if (!formWindowOf(watched) || static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
                 return false;
             if (ControlView* view = viewOf(watched); view && view->widget() == watched) view->focusedByQt();
+            return false;
+        }
+        case QEvent::Show:
+        case QEvent::Hide: {
+            // A modal window of the window system (a notice) blocks the program's windows
+            // too. A window counts as modal once shown, after its Show event.
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (!w || !w->isWindow() || w->windowModality() == Qt::NonModal) return false;
+            if (event->type() == QEvent::Hide)
+                updatePointer();
+            else
+                QTimer::singleShot(0, this, [this] { updatePointer(); });
             return false;
         }
         default: return false;

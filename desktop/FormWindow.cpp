@@ -132,12 +132,32 @@ void FormWindow::applyGeometry() {
 
 void FormWindow::applyPointer() {
     if (!form_) return;
-    switch (form_->mousePointer()) {
-        case ui::MousePointer::Hourglass: setCursor(Qt::WaitCursor); break;
-        case ui::MousePointer::Arrow: setCursor(Qt::ArrowCursor); break;
-        default: unsetCursor(); break;
+    QWidget* modal = QApplication::activeModalWidget();
+    const bool blocked = modal && modal != this;
+    const ui::MousePointer pointer = form_->mousePointer();
+    showBusy(pointer == ui::MousePointer::Hourglass && !blocked);
+    if (busy_)
+        setCursor(Qt::WaitCursor);
+    else if (pointer == ui::MousePointer::Arrow)
+        setCursor(Qt::ArrowCursor);
+    else
+        unsetCursor();
+}
+
+void FormWindow::showBusy(bool busy) {
+    if (busy) {
+        // Also over controls built since the hourglass went on.
+        for (QWidget* w : findChildren<QWidget*>()) {
+            if (!w->testAttribute(Qt::WA_SetCursor) || w->cursor().shape() == Qt::WaitCursor) continue;
+            coveredCursors_.emplace_back(w, w->cursor());
+            w->setCursor(Qt::WaitCursor);
+        }
+    } else {
+        for (auto& [w, cursor] : coveredCursors_)
+            if (w) w->setCursor(cursor);
+        coveredCursors_.clear();
     }
-    host_.updatePointer();
+    busy_ = busy;
 }
 
 void FormWindow::syncForm() {
@@ -320,6 +340,7 @@ void FormWindow::controlAdded(ui::Form& form, ui::Control& control) {
         placeView(*v);
         if (v->widget() && !v->drawnBeneath()) v->widget()->raise();
     }
+    if (busy_) applyPointer();
 }
 
 void FormWindow::controlRemoved(ui::Form& form, ui::Control& control) {

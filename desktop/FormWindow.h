@@ -60,6 +60,11 @@ public:
     // The outer frame the program's sizes include, in pixels: left+right and top+bottom.
     QSize frameExtra() const;
 
+    // Shows the form's mouse pointer over the window. The hourglass covers the window and
+    // every control on it, text boxes too, and only while the window is not waiting on a
+    // modal window above it (a window blocked by another is not busy: it waits for the user).
+    void applyPointer();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -73,7 +78,7 @@ private:
     void placeView(ControlView& view);
     void applyFlags();
     void applyGeometry();
-    void applyPointer();
+    void showBusy(bool busy);
     void detach();
 
     DesktopHost& host_;
@@ -86,6 +91,9 @@ private:
     QSize requested_;
     int refusals_ = 0;
     bool wasMinimized_ = false;
+    bool busy_ = false;
+    // The controls' own pointers (a text box's I-beam) that the hourglass covers meanwhile.
+    std::vector<std::pair<QPointer<QWidget>, QCursor>> coveredCursors_;
 };
 
 }  // namespace desktop

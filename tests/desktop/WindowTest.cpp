@@ -1,7 +1,7 @@
 // Windows as the desktop shows them: a modal window runs its own loop and gives control
 // back to its opener when it unloads, timers tick meanwhile, fixed dialogs have no
 // minimize or maximize button, a window that puts its size back in Resize snaps back, the
-// close box unloads, and the hourglass is the busy pointer.
+// close box unloads, and each window shows its own pointer.
 #include <QWindow>
 
 #include "DesktopFixture.h"
@@ -19,10 +19,12 @@ public:
         move(0, 0, 3600, 2400);
         Command1.setCaption("&Fechar");
         Command1.move(1200, 900, 1215, 375);
+        Text1.move(120, 120, 1500, 315);
         onLoad = [this] { centre(); };
         Command1.onClick = [this] { unload(); };
     }
     ui::CommandButton Command1{this, "Command1"};
+    ui::TextBox Text1{this, "Text1"};
 };
 
 class OpenerForm : public ui::Form {
@@ -35,9 +37,13 @@ public:
         Command1.setCaption("&Abrir");
         Command1.move(240, 240, 1215, 375);
         Timer1.setInterval(5);
+        Text1.move(240, 840, 1500, 315);
         Command1.onClick = [this] {
             log.push_back("opening");
+            // As the tool list does: the hourglass is set while the window it opens runs.
+            if (busyWhileOpen) setMousePointer(ui::MousePointer::Hourglass);
             ui::app().form<ChildForm>().showModal();
+            if (busyWhileOpen) setMousePointer(ui::MousePointer::Default);
             log.push_back("back, child loaded: " +
                           std::string(ui::app().loaded<ChildForm>() ? "yes" : "no"));
         };
@@ -49,8 +55,10 @@ public:
     }
     ui::CommandButton Command1{this, "Command1"};
     ui::Timer Timer1{this, "Timer1"};
+    ui::TextBox Text1{this, "Text1"};
     std::vector<std::string> log;
     int ticks = 0;
+    bool busyWhileOpen = false;
 };
 
 class DesktopWindowTest : public DesktopTest {
@@ -121,12 +129,56 @@ TEST_F(DesktopWindowTest, TheMainWindowSnapsBackToItsSizeAndHasNoMaximizeButton)
     EXPECT_EQ(opener.height(), 4500);
 }
 
-TEST_F(DesktopWindowTest, TheHourglassShowsAsTheBusyPointerUntilTheDefaultComesBack) {
+// The pointers a user meets over each window and its text box: "wait" for the hourglass,
+// "text" for the I-beam, "arrow" for the plain pointer.
+std::string pointerName(QWidget* w) {
+    switch (w->cursor().shape()) {
+        case Qt::WaitCursor: return "wait";
+        case Qt::IBeamCursor: return "text";
+        case Qt::ArrowCursor: return "arrow";
+        default: return std::to_string(w->cursor().shape());
+    }
+}
+
+TEST_F(DesktopWindowTest, EachWindowShowsItsOwnPointerAndTheHourglassOnlyWhileItWorks) {
+    auto pointers = [this](ui::Form& form, ui::TextBox& box) {
+        return pointerName(host->windowFor(form)) + " " + pointerName(widget(box));
+    };
     opener.setMousePointer(ui::MousePointer::Hourglass);
-    ASSERT_NE(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    EXPECT_EQ(pointers(opener, opener.Text1), "wait wait") << "over the window and its controls";
     opener.setMousePointer(ui::MousePointer::Default);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(pointers(opener, opener.Text1), "arrow text");
+
+    opener.busyWhileOpen = true;
+    std::vector<std::string> seen;
+    whileModal([&] {
+        auto& child = *ui::app().loaded<ChildForm>();
+        // The opener waits on the window above it: no hourglass over either.
+        seen.push_back(pointers(opener, opener.Text1) + " | " + pointers(child, child.Text1));
+        child.setMousePointer(ui::MousePointer::Hourglass);
+        seen.push_back(pointers(opener, opener.Text1) + " | " + pointers(child, child.Text1));
+        child.setMousePointer(ui::MousePointer::Arrow);
+        seen.push_back(pointers(opener, opener.Text1) + " | " + pointers(child, child.Text1));
+        click(child.Command1);
+    });
+    click(opener.Command1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"arrow text | arrow text", "arrow text | wait wait",
+                                              "arrow text | arrow text"}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "no pointer for the whole program";
+
+    // Back in the opener with its hourglass still on, its own work shows it again.
+    opener.busyWhileOpen = false;
+    whileModal([&] {
+        auto& child = *ui::app().loaded<ChildForm>();
+        opener.setMousePointer(ui::MousePointer::Hourglass);
+        seen.push_back(pointers(opener, opener.Text1));
+        click(child.Command1);
+    });
+    click(opener.Command1);
+    EXPECT_EQ(seen.back(), "arrow text");
+    EXPECT_EQ(pointers(opener, opener.Text1), "wait wait");
+    opener.setMousePointer(ui::MousePointer::Default);
+    EXPECT_EQ(pointers(opener, opener.Text1), "arrow text");
 }
 
 }  // namespace
