@@ -297,9 +297,13 @@ bool DesktopHost::eventFilter(QObject* watched, QEvent* event) {
             return view && view->control() && view->control()->kind() == ui::ControlKind::ComboBox;
         }
         case QEvent::FocusIn: {
+            // The focus frame shows however the focus came (the window system clears the
+            // window's mark of keyboard navigation when it hides the window).
+            FormWindow* window = formWindowOf(watched);
+            if (window) window->setAttribute(Qt::WA_KeyboardFocusChange);
             // Only a click gives the focus behind the form's back; the focus the window
             // system puts back on activation is the form's own already.
-            if (!formWindowOf(watched) || static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+            if (!window || static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
                 return false;
             if (ControlView* view = viewOf(watched); view && view->widget() == watched) view->focusedByQt();
             return false;

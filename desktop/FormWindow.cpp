@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -190,7 +191,17 @@ void FormWindow::showAsForm(bool modal) {
     // focused gives it to the first one in tab order, as the window system does.
     if (form_->activeControl() == nullptr) moveFocus(false);
     if (form_ && form_->activeControl())
-        if (QWidget* w = widgetFor(*form_->activeControl())) w->setFocus(Qt::OtherFocusReason);
+        if (QWidget* w = widgetFor(*form_->activeControl())) giveFocus(w);
+}
+
+void FormWindow::giveFocus(QWidget* widget) {
+    // The styles draw the focus frame of buttons, boxes and combos only in a window marked
+    // as navigated by keyboard; the window system clears the mark when it hides the window.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    // A line edit selects its whole text when Tab brings the focus; the form keeps the box's
+    // selection itself.
+    const bool keepsSelection = qobject_cast<QLineEdit*>(widget) != nullptr;
+    widget->setFocus(keepsSelection ? Qt::OtherFocusReason : focusReason_);
 }
 
 void FormWindow::runModal() {
@@ -225,7 +236,11 @@ void FormWindow::moveFocus(bool backward) {
         next = at == order.begin() ? order.back() : *(at - 1);
     else
         next = (at + 1) == order.end() ? order.front() : *(at + 1);
+    const Qt::FocusReason before = focusReason_;
+    focusReason_ = backward ? Qt::BacktabFocusReason : Qt::TabFocusReason;
+    QPointer<FormWindow> self(this);
     next->userFocus();
+    if (self) focusReason_ = before;
 }
 
 namespace {

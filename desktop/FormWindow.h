@@ -51,6 +51,10 @@ public:
     bool inputMethodEvent(QInputMethodEvent& event);
     // Moves the focus to the next (or previous) control in tab order.
     void moveFocus(bool backward);
+    // Gives the window system's focus to the widget of the form's focused control, with its
+    // focus frame shown: the keyboard focus is always visible, however it came (Tab, a key
+    // handler, code, a click).
+    void giveFocus(QWidget* widget);
 
     void formChanged(ui::Form& form, ui::Property property) override;
     void controlAdded(ui::Form& form, ui::Control& control) override;
@@ -92,6 +96,8 @@ private:
     int refusals_ = 0;
     bool wasMinimized_ = false;
     bool busy_ = false;
+    // Why the form's focus moves now: Tab and Shift+Tab mark keyboard navigation.
+    Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
     // The controls' own pointers (a text box's I-beam) that the hourglass covers meanwhile.
     std::vector<std::pair<QPointer<QWidget>, QCursor>> coveredCursors_;
 };
