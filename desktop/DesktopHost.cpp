@@ -117,8 +117,18 @@ QWidget* DesktopHost::widgetFor(const ui::Control& control) {
 void DesktopHost::showModal(ui::Form& form) {
     if (!form.isLoaded() || !form.isVisible()) return;
     FormWindow* window = windowFor(form);
-    // The modal window stands over the window that was active, without a task-bar entry.
-    if (QWidget* opener = QApplication::activeWindow(); opener && opener != window) {
+    // The modal window stands over its opener, without a task-bar entry: the window that
+    // was active or, where the window system has none active (the program's windows are
+    // minimized, or another program is in front), the modal window below this one, else
+    // the last window shown.
+    QWidget* opener = QApplication::activeWindow();
+    if (!opener || opener == window) opener = QApplication::activeModalWidget();
+    if (!opener || opener == window) {
+        opener = nullptr;
+        for (ui::Form* f : ui::app().loadedForms())
+            if (FormWindow* w = windowFor(*f, false); w && w != window && w->isVisible()) opener = w;
+    }
+    if (opener) {
         window->winId();
         if (window->windowHandle() && opener->windowHandle())
             window->windowHandle()->setTransientParent(opener->windowHandle());
@@ -253,6 +263,14 @@ void DesktopHost::updatePointer() {
         if (window && window->form()) window->applyPointer();
 }
 
+void DesktopHost::bringBackModalAbove(QWidget& window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == &window || !modal->isMinimized()) return;
+    modal->showNormal();
+    modal->raise();
+    modal->activateWindow();
+}
+
 void DesktopHost::scheduleQuitCheck() {
     if (!running_ || quitCheckPending_) return;
     quitCheckPending_ = true;
@@ -306,6 +324,14 @@ bool DesktopHost::eventFilter(QObject* watched, QEvent* event) {
             if (!window || static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
                 return false;
             if (ControlView* view = viewOf(watched); view && view->widget() == watched) view->focusedByQt();
+            return false;
+        }
+        case QEvent::WindowActivate:
+        case QEvent::WindowStateChange: {
+            // A window activated or restored while a minimized modal window blocks it: the
+            // modal window comes back, or the program would look dead.
+            auto* w = dynamic_cast<FormWindow*>(watched);
+            if (w && !w->isMinimized()) bringBackModalAbove(*w);
             return false;
         }
         case QEvent::Show:

@@ -76,6 +76,8 @@ private:
     void scheduleQuitCheck();
     void quitWhenIdle();
     void dropWindow(ui::Form& form);
+    // Shows the modal window again when it is minimized and window is one it blocks.
+    void bringBackModalAbove(QWidget& window);
 
     ui::Host* previous_ = nullptr;
     DesktopPrinter printer_;

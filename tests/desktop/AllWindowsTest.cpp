@@ -1,6 +1,6 @@
 // Every window of the program, loaded on the shipped data and shown by the desktop host:
 // each control has its widget at its place and size in pixels, shown or hidden as the
-// control says, with the control's caption.
+// control says, with the control's caption; a fixed dialog has a dialog's hints.
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
@@ -49,6 +49,15 @@ TEST_F(DesktopAllWindowsTest, EveryControlHasItsWidgetWithItsGeometryAndCaption)
         window->showAsForm(false);
         QApplication::processEvents();
         EXPECT_EQ(window->windowTitle().toStdString(), form.caption());
+        if (form.border() == ui::FormBorder::FixedDialog) {
+            // The window manager is told it is a dialog of fixed size without minimize or
+            // maximize.
+            const Qt::WindowFlags flags = window->windowFlags();
+            EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+            EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+            EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+            EXPECT_EQ(window->minimumSize(), window->maximumSize());
+        }
         for (ui::Control* c : form.controls()) {
             SCOPED_TRACE(c->displayName());
             QWidget* w = host->widgetFor(*c);

@@ -96,10 +96,12 @@ TEST_F(DesktopWindowTest, AFixedDialogIsCentredWithoutMinimizeOrMaximizeButtons)
     Qt::WindowFlags flags;
     QSize size, minimum, maximum;
     QPoint place;
+    QWindow* transientParent = nullptr;
     whileModal([&] {
         auto* child = ui::app().loaded<ChildForm>();
         QWidget* window = host->windowFor(*child);
         flags = window->windowFlags();
+        transientParent = window->windowHandle()->transientParent();
         size = window->size();
         minimum = window->minimumSize();
         maximum = window->maximumSize();
@@ -107,14 +109,58 @@ TEST_F(DesktopWindowTest, AFixedDialogIsCentredWithoutMinimizeOrMaximizeButtons)
         click(child->Command1);
     });
     click(opener.Command1);
+    // A dialog's hints: the window manager gets the dialog type, the hints without minimize
+    // or maximize, and the window it stands over.
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << "only the hints given, none added";
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(transientParent, host->windowFor(opener)->windowHandle());
     EXPECT_EQ(minimum, maximum) << "a fixed dialog cannot be resized";
     // 3600 x 2400 twips is 240 x 160 pixels with the frame; the client is the rest.
     EXPECT_EQ(size, QSize(240 - 6, 160 - 25));
     const ui::Screen screen = host->screen();
     EXPECT_EQ(place, QPoint((screen.width - 3600) / 2 / 15, (screen.height - 2400) / 2 / 15));
+}
+
+// The window manager may minimize a dialog all the same; its opener, blocked, would then be
+// dead with nothing to bring the dialog back. Activating or restoring the opener brings it.
+TEST_F(DesktopWindowTest, AMinimizedModalWindowComesBackWhenItsBlockedOpenerIsActivated) {
+    struct Case {
+        const char* name;
+        std::function<void(QWidget& openerWindow)> userAction;
+    } cases[] = {
+        {"the opener clicked or chosen in the task bar", [](QWidget& w) { w.activateWindow(); }},
+        {"the opener restored from its own minimizing",
+         [](QWidget& w) {
+             w.showMinimized();
+             QApplication::processEvents();
+             w.showNormal();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool minimized = false, back = false;
+        ui::WindowState state = ui::WindowState::Minimized;
+        whileModal([&] {
+            auto* child = ui::app().loaded<ChildForm>();
+            QWidget* window = host->windowFor(*child);
+            window->showMinimized();  // as the window manager's minimize
+            QApplication::processEvents();
+            minimized = window->isMinimized();
+            c.userAction(*host->windowFor(opener));
+            QApplication::processEvents();
+            back = window->isVisible() && !window->isMinimized();
+            state = child->windowState();
+            click(child->Command1);
+        });
+        click(opener.Command1);
+        EXPECT_TRUE(minimized);
+        EXPECT_TRUE(back) << "the modal window is still minimized";
+        EXPECT_EQ(state, ui::WindowState::Normal);
+        EXPECT_EQ(opener.log.back(), "back, child loaded: no");
+    }
 }
 
 TEST_F(DesktopWindowTest, TheMainWindowSnapsBackToItsSizeAndHasNoMaximizeButton) {
