@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -127,8 +128,20 @@ void FormWindow::applyGeometry() {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(w, h);
     }
-    move(toPixels(form_->left(), t), toPixels(form_->top(), t));
+    move(keptOnScreen(QPoint(toPixels(form_->left(), t), toPixels(form_->top(), t)), QSize(w, h) + extra));
     applying_ = false;
+}
+
+QPoint FormWindow::keptOnScreen(QPoint at, QSize outer) const {
+    QScreen* screen = QGuiApplication::screenAt(at + QPoint(outer.width() / 2, outer.height() / 2));
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return at;
+    // Past the right or bottom edge the window moves back in; where it is larger than the
+    // screen, its top-left corner (the title bar and the window's start) stays on it.
+    const QRect area = screen->availableGeometry();
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+    return at;
 }
 
 void FormWindow::applyPointer() {

@@ -1,6 +1,7 @@
 // The top-level window of one form: its frame, caption, size and place in twips, the
 // widgets of its controls, the keys routed through the form, the close box, resizing,
-// minimizing, the mouse pointer, and the nested event loop of a modal display.
+// minimizing, the mouse pointer, and the nested event loop of a modal display. The window
+// stays on the screen wherever the form asks to stand.
 #pragma once
 
 #include <QEventLoop>
@@ -82,6 +83,9 @@ private:
     void placeView(ControlView& view);
     void applyFlags();
     void applyGeometry();
+    // Where a window of this outer size asked at at stands on the screen: whole where it
+    // fits, else with its title bar and as much of it as fits.
+    QPoint keptOnScreen(QPoint at, QSize outer) const;
     void showBusy(bool busy);
     void detach();
 

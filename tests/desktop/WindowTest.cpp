@@ -2,6 +2,7 @@
 // back to its opener when it unloads, timers tick meanwhile, fixed dialogs have no
 // minimize or maximize button, a window that puts its size back in Resize snaps back, the
 // close box unloads, and each window shows its own pointer.
+#include <QScreen>
 #include <QWindow>
 
 #include "DesktopFixture.h"
@@ -59,6 +60,15 @@ public:
     std::vector<std::string> log;
     int ticks = 0;
     bool busyWhileOpen = false;
+};
+
+// A fixed window placed and sized by the test.
+class PlacedForm : public ui::Form {
+public:
+    PlacedForm() : ui::Form("PlacedForm") {
+        setCaption("Posto");
+        setBorder(ui::FormBorder::FixedDialog);
+    }
 };
 
 class DesktopWindowTest : public DesktopTest {
@@ -160,6 +170,39 @@ TEST_F(DesktopWindowTest, AMinimizedModalWindowComesBackWhenItsBlockedOpenerIsAc
         EXPECT_TRUE(back) << "the modal window is still minimized";
         EXPECT_EQ(state, ui::WindowState::Normal);
         EXPECT_EQ(opener.log.back(), "back, child loaded: no");
+    }
+}
+
+// Wherever a window asks to stand (centred on a screen smaller than it, past an edge), it
+// stands on the screen: whole where it fits, else from its top-left corner, so that its
+// title bar can be reached.
+TEST_F(DesktopWindowTest, EveryWindowStandsOnTheScreenWithItsTitleBarVisible) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int t = host->screen().twipsPerPixelX;
+    const QSize frame(6, 25);  // a fixed dialog's frame, as the program's sizes count it
+    struct Case {
+        const char* name;
+        int left, top, width, height;  // pixels of the outer window, from the screen's corner
+        QPoint expected;
+    } cases[] = {
+        {"standing where it fits", 100, 50, 240, 160, {100, 50}},
+        {"past the right and bottom edges", area.width() - 100, area.height() - 40, 240, 160,
+         {area.width() - 240, area.height() - 160}},
+        {"above and left of the screen", -300, -200, 240, 160, {0, 0}},
+        {"centred and wider and higher than the screen", -50, -30, area.width() + 100, area.height() + 60, {0, 0}},
+        {"wider than the screen, low", -50, area.height() - 100, area.width() + 100, 160,
+         {0, area.height() - 160}},
+    };
+    auto& form = ui::app().form<PlacedForm>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.move((area.left() + c.left) * t, (area.top() + c.top) * t, c.width * t, c.height * t);
+        showWindow(form);
+        QWidget* window = host->windowFor(form);
+        EXPECT_EQ(window->pos(), area.topLeft() + c.expected);
+        EXPECT_EQ(window->size(), QSize(c.width, c.height) - frame) << "the window keeps its size";
+        EXPECT_EQ(form.left(), (area.left() + c.left) * t) << "the form keeps its own place";
+        form.hide();
     }
 }
 
