@@ -2,6 +2,7 @@
 // back to its opener when it unloads, timers tick meanwhile, fixed dialogs have no
 // minimize or maximize button, a window that puts its size back in Resize snaps back, the
 // close box unloads, and each window shows its own pointer.
+#include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 
@@ -265,6 +266,19 @@ TEST_F(DesktopWindowTest, EachWindowShowsItsOwnPointerAndTheHourglassOnlyWhileIt
     });
     click(opener.Command1);
     EXPECT_EQ(seen.back(), "arrow text");
+    EXPECT_EQ(pointers(opener, opener.Text1), "wait wait");
+
+    // A message box of the window system in the middle of the work (the notice of a
+    // printed file) blocks the window as well.
+    QMessageBox box(QMessageBox::Information, "Impressão", "gravado", QMessageBox::Ok);
+    std::string duringBox;
+    QTimer::singleShot(0, [&] {
+        QTest::qWait(20);
+        duringBox = pointers(opener, opener.Text1);
+        box.accept();
+    });
+    box.exec();
+    EXPECT_EQ(duringBox, "arrow text");
     EXPECT_EQ(pointers(opener, opener.Text1), "wait wait");
     opener.setMousePointer(ui::MousePointer::Default);
     EXPECT_EQ(pointers(opener, opener.Text1), "arrow text");
