@@ -89,7 +89,7 @@ void ControlView::propertyChanged(ui::Control& control, ui::Property property) {
             return;
         }
         case P::Focus:
-            if (control.hasFocus() && window_.isVisible()) widget_->setFocus(Qt::OtherFocusReason);
+            if (control.hasFocus() && window_.isVisible()) window_.giveFocus(widget_);
             return;
         default: sync(property); return;
     }

@@ -42,6 +42,27 @@ FormWindow* formWindowOf(QObject* object) {
     return dynamic_cast<FormWindow*>(w->window());
 }
 
+// What the user is told at the end of a document: nothing when the printer took it; the
+// file's name and its folder in full when it became a PDF; that it failed otherwise.
+std::string printNotice(const DesktopPrinter::Outcome& outcome) {
+    using Kind = DesktopPrinter::Outcome::Kind;
+    const QFileInfo file(QString::fromStdString(outcome.file));
+    const std::string name = toStdString(file.fileName());
+    const std::string folder = toStdString(QDir::toNativeSeparators(file.absolutePath()));
+    switch (outcome.kind) {
+        case Kind::Printed: return {};
+        case Kind::FileWritten:
+            return "Não há impressora instalada: o relatório foi gravado no arquivo " + name + " na pasta " +
+                   folder + ".";
+        case Kind::FileFailed:
+            return "Não há impressora instalada e o relatório não pôde ser gravado: o arquivo " + name +
+                   " não pôde ser criado na pasta " + folder + ".";
+        case Kind::PrintFailed:
+            return "O relatório não pôde ser impresso na impressora " + outcome.printer + ".";
+    }
+    return {};
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(DesktopPrinter::Target printTarget) : printer_(printTarget, ".") {
@@ -53,11 +74,11 @@ DesktopHost::DesktopHost(DesktopPrinter::Target printTarget) : printer_(printTar
                         QApplication::activeWindow());
         box.exec();
     };
-    printer_.onFileWritten = [this](const std::string& path) {
-        if (notice)
-            notice("Impressão", "Não há impressora instalada: o relatório foi gravado no arquivo " +
-                                    toStdString(QFileInfo(QString::fromStdString(path)).fileName()) +
-                                    " na pasta do programa.");
+    printer_.onDocumentEnded = [this](const DesktopPrinter::Outcome& outcome) {
+        if (notice) {
+            const std::string text = printNotice(outcome);
+            if (!text.empty()) notice("Impressão", text);
+        }
     };
 }
 
@@ -68,7 +89,6 @@ DesktopHost::~DesktopHost() {
     windows_.clear();
     for (auto& [timer, qtimer] : timers_) delete qtimer;
     timers_.clear();
-    if (busyCursor_) QApplication::restoreOverrideCursor();
     ui::app().setHost(previous_ == this ? nullptr : previous_);
 }
 
@@ -97,14 +117,26 @@ QWidget* DesktopHost::widgetFor(const ui::Control& control) {
 void DesktopHost::showModal(ui::Form& form) {
     if (!form.isLoaded() || !form.isVisible()) return;
     FormWindow* window = windowFor(form);
-    // The modal window stands over the window that was active, without a task-bar entry.
-    if (QWidget* opener = QApplication::activeWindow(); opener && opener != window) {
+    // The modal window stands over its opener, without a task-bar entry: the window that
+    // was active or, where the window system has none active (the program's windows are
+    // minimized, or another program is in front), the modal window below this one, else
+    // the last window shown.
+    QWidget* opener = QApplication::activeWindow();
+    if (!opener || opener == window) opener = QApplication::activeModalWidget();
+    if (!opener || opener == window) {
+        opener = nullptr;
+        for (ui::Form* f : ui::app().loadedForms())
+            if (FormWindow* w = windowFor(*f, false); w && w != window && w->isVisible()) opener = w;
+    }
+    if (opener) {
         window->winId();
         if (window->windowHandle() && opener->windowHandle())
             window->windowHandle()->setTransientParent(opener->windowHandle());
     }
     window->showAsForm(true);
+    updatePointer();
     if (form.isLoaded() && form.isVisible()) window->runModal();
+    updatePointer();
     scheduleQuitCheck();
 }
 
@@ -118,6 +150,7 @@ void DesktopHost::formHidden(ui::Form& form) {
         w->hide();
         w->endModal();
     }
+    updatePointer();
     scheduleQuitCheck();
 }
 
@@ -224,17 +257,18 @@ std::string DesktopHost::resolvePicture(const std::string& path) const {
 }
 
 void DesktopHost::updatePointer() {
-    bool busy = false;
-    for (ui::Form* f : ui::app().loadedForms())
-        if (f->mousePointer() == ui::MousePointer::Hourglass) busy = true;
-    if (busy == busyCursor_) return;
-    busyCursor_ = busy;
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-    // No events are processed here (QGuiApplication::sync would): the program sets the
-    // hourglass inside its handlers, which must not be re-entered.
+    // No events are processed here: the program sets the hourglass inside its handlers,
+    // which must not be re-entered.
+    for (auto& [form, window] : windows_)
+        if (window && window->form()) window->applyPointer();
+}
+
+void DesktopHost::bringBackModalAbove(QWidget& window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == &window || !modal->isMinimized()) return;
+    modal->showNormal();
+    modal->raise();
+    modal->activateWindow();
 }
 
 void DesktopHost::scheduleQuitCheck() {
@@ -281,11 +315,35 @@ bool DesktopHost::eventFilter(QObject* watched, QEvent* event) {
             return view && view->control() && view->control()->kind() == ui::ControlKind::ComboBox;
         }
         case QEvent::FocusIn: {
+            // The focus frame shows however the focus came (the window system clears the
+            // window's mark of keyboard navigation when it hides the window).
+            FormWindow* window = formWindowOf(watched);
+            if (window) window->setAttribute(Qt::WA_KeyboardFocusChange);
             // Only a click gives the focus behind the form's back; the focus the window
             // system puts back on activation is the form's own already.
-            if (!formWindowOf(watched) || static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+            if (!window || static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
                 return false;
             if (ControlView* view = viewOf(watched); view && view->widget() == watched) view->focusedByQt();
+            return false;
+        }
+        case QEvent::WindowActivate:
+        case QEvent::WindowStateChange: {
+            // A window activated or restored while a minimized modal window blocks it: the
+            // modal window comes back, or the program would look dead.
+            auto* w = dynamic_cast<FormWindow*>(watched);
+            if (w && !w->isMinimized()) bringBackModalAbove(*w);
+            return false;
+        }
+        case QEvent::Show:
+        case QEvent::Hide: {
+            // A modal window of the window system (a notice) blocks the program's windows
+            // too. A window counts as modal once shown, after its Show event.
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (!w || !w->isWindow() || w->windowModality() == Qt::NonModal) return false;
+            if (event->type() == QEvent::Hide)
+                updatePointer();
+            else
+                QTimer::singleShot(0, this, [this] { updatePointer(); });
             return false;
         }
         default: return false;

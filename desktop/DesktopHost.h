@@ -65,7 +65,8 @@ public:
 
     // The file of a picture as the program names it, found in the files' folder.
     std::string resolvePicture(const std::string& path) const;
-    // Keeps the busy pointer in step with the forms' mouse pointers.
+    // Shows each window's own pointer again (a modal window came or went: the windows it
+    // blocks show no hourglass meanwhile).
     void updatePointer();
 
 protected:
@@ -75,6 +76,8 @@ private:
     void scheduleQuitCheck();
     void quitWhenIdle();
     void dropWindow(ui::Form& form);
+    // Shows the modal window again when it is minimized and window is one it blocks.
+    void bringBackModalAbove(QWidget& window);
 
     ui::Host* previous_ = nullptr;
     DesktopPrinter printer_;
@@ -82,7 +85,6 @@ private:
     std::map<ui::Timer*, QTimer*> timers_;
     bool running_ = false;
     bool quitCheckPending_ = false;
-    bool busyCursor_ = false;
 };
 
 }  // namespace desktop

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -70,9 +71,11 @@ std::string DesktopPrinter::newFileName() const {
 
 void DesktopPrinter::startDocument() {
     file_.clear();
+    printerName_.clear();
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (target_ == Target::DefaultPrinter && !info.isNull()) {
         printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        printerName_ = toStdString(info.printerName());
     } else {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setOutputFormat(QPrinter::PdfFormat);
@@ -83,13 +86,15 @@ void DesktopPrinter::startDocument() {
         printer_->setOutputFileName(QString::fromStdString(file_));
     }
     printer_->setDocName(QStringLiteral("Zelvora"));
-    painter_.begin(printer_.get());
+    // A file that cannot be created (or a printer that refuses the job) leaves the painter
+    // inactive: the document draws nothing and ends as failed.
+    opened_ = painter_.begin(printer_.get());
     const QRectF area = printer_->pageLayout().paintRect(QPageLayout::Inch);
     setPageSize(area.width() * 1440.0, area.height() * 1440.0);
 }
 
 void DesktopPrinter::startPage(int page) {
-    if (page > 1 && printer_) printer_->newPage();
+    if (page > 1 && printer_ && painter_.isActive() && !printer_->newPage()) opened_ = false;
 }
 
 void DesktopPrinter::drawText(double x, double y, std::string_view text) {
@@ -116,12 +121,23 @@ void DesktopPrinter::drawBox(double x1, double y1, double x2, double y2, bool fi
 }
 
 void DesktopPrinter::finishDocument() {
-    if (painter_.isActive()) painter_.end();
+    bool ok = opened_;
+    if (painter_.isActive()) ok = painter_.end() && ok;
+    if (printer_ && printer_->printerState() == QPrinter::Error) ok = false;
     printer_.reset();
+    opened_ = false;
+    Outcome outcome{Outcome::Kind::Printed, file_, printerName_};
     if (!file_.empty()) {
-        lastFile_ = file_;
-        if (onFileWritten) onFileWritten(file_);
+        const QFileInfo written(QString::fromStdString(file_));
+        ok = ok && written.exists() && written.size() > 0;
+        // A file left half-written is no report: it goes.
+        if (!ok && written.exists()) QFile::remove(written.filePath());
+        lastFile_ = ok ? file_ : std::string();
+        outcome.kind = ok ? Outcome::Kind::FileWritten : Outcome::Kind::FileFailed;
+    } else {
+        outcome.kind = ok ? Outcome::Kind::Printed : Outcome::Kind::PrintFailed;
     }
+    if (onDocumentEnded) onDocumentEnded(outcome);
 }
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 // The printer of the desktop: every document is one print job on the system's default
 // printer or, where the machine has none, a PDF file in the current folder named after the
-// date and time, whose name is then told to the user.
+// date and time. How each document ended (sent, written to which file, or failed) is told
+// to whoever listens.
 #pragma once
 
 #include <QFont>
@@ -28,9 +29,19 @@ public:
     ~DesktopPrinter() override;
 
     void setFolder(std::string folder) { folder_ = std::move(folder); }
-    // Runs after a document was written as a PDF file, with the file's path.
-    std::function<void(const std::string& path)> onFileWritten;
-    // The file of the last document written as a PDF ("" when none).
+
+    // How a document ended. A document counts as printed only when the printer took it,
+    // and as written only when its PDF file exists, whole, once it is closed.
+    struct Outcome {
+        enum class Kind { Printed, FileWritten, PrintFailed, FileFailed };
+        Kind kind;
+        std::string file;     // the PDF's path (file kinds)
+        std::string printer;  // the printer's name (print kinds)
+    };
+    // Runs once at the end of every document.
+    std::function<void(const Outcome&)> onDocumentEnded;
+    // The file of the last document written as a PDF ("" when none, or when the last
+    // document's file could not be written).
     const std::string& lastFile() const { return lastFile_; }
 
     double textWidth(std::string_view text) const override;
@@ -56,6 +67,8 @@ private:
     QPainter painter_;
     mutable QImage measure_;
     std::string file_;
+    std::string printerName_;
+    bool opened_ = false;  // the painter took the document at its start
     std::string lastFile_;
 };
 

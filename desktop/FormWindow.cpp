@@ -5,7 +5,9 @@
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -126,18 +128,50 @@ void FormWindow::applyGeometry() {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(w, h);
     }
-    move(toPixels(form_->left(), t), toPixels(form_->top(), t));
+    move(keptOnScreen(QPoint(toPixels(form_->left(), t), toPixels(form_->top(), t)), QSize(w, h) + extra));
     applying_ = false;
+}
+
+QPoint FormWindow::keptOnScreen(QPoint at, QSize outer) const {
+    QScreen* screen = QGuiApplication::screenAt(at + QPoint(outer.width() / 2, outer.height() / 2));
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return at;
+    // Past the right or bottom edge the window moves back in; where it is larger than the
+    // screen, its top-left corner (the title bar and the window's start) stays on it.
+    const QRect area = screen->availableGeometry();
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+    return at;
 }
 
 void FormWindow::applyPointer() {
     if (!form_) return;
-    switch (form_->mousePointer()) {
-        case ui::MousePointer::Hourglass: setCursor(Qt::WaitCursor); break;
-        case ui::MousePointer::Arrow: setCursor(Qt::ArrowCursor); break;
-        default: unsetCursor(); break;
+    QWidget* modal = QApplication::activeModalWidget();
+    const bool blocked = modal && modal != this;
+    const ui::MousePointer pointer = form_->mousePointer();
+    showBusy(pointer == ui::MousePointer::Hourglass && !blocked);
+    if (busy_)
+        setCursor(Qt::WaitCursor);
+    else if (pointer == ui::MousePointer::Arrow)
+        setCursor(Qt::ArrowCursor);
+    else
+        unsetCursor();
+}
+
+void FormWindow::showBusy(bool busy) {
+    if (busy) {
+        // Also over controls built since the hourglass went on.
+        for (QWidget* w : findChildren<QWidget*>()) {
+            if (!w->testAttribute(Qt::WA_SetCursor) || w->cursor().shape() == Qt::WaitCursor) continue;
+            coveredCursors_.emplace_back(w, w->cursor());
+            w->setCursor(Qt::WaitCursor);
+        }
+    } else {
+        for (auto& [w, cursor] : coveredCursors_)
+            if (w) w->setCursor(cursor);
+        coveredCursors_.clear();
     }
-    host_.updatePointer();
+    busy_ = busy;
 }
 
 void FormWindow::syncForm() {
@@ -170,7 +204,17 @@ void FormWindow::showAsForm(bool modal) {
     // focused gives it to the first one in tab order, as the window system does.
     if (form_->activeControl() == nullptr) moveFocus(false);
     if (form_ && form_->activeControl())
-        if (QWidget* w = widgetFor(*form_->activeControl())) w->setFocus(Qt::OtherFocusReason);
+        if (QWidget* w = widgetFor(*form_->activeControl())) giveFocus(w);
+}
+
+void FormWindow::giveFocus(QWidget* widget) {
+    // The styles draw the focus frame of buttons, boxes and combos only in a window marked
+    // as navigated by keyboard; the window system clears the mark when it hides the window.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    // A line edit selects its whole text when Tab brings the focus; the form keeps the box's
+    // selection itself.
+    const bool keepsSelection = qobject_cast<QLineEdit*>(widget) != nullptr;
+    widget->setFocus(keepsSelection ? Qt::OtherFocusReason : focusReason_);
 }
 
 void FormWindow::runModal() {
@@ -205,7 +249,11 @@ void FormWindow::moveFocus(bool backward) {
         next = at == order.begin() ? order.back() : *(at - 1);
     else
         next = (at + 1) == order.end() ? order.front() : *(at + 1);
+    const Qt::FocusReason before = focusReason_;
+    focusReason_ = backward ? Qt::BacktabFocusReason : Qt::TabFocusReason;
+    QPointer<FormWindow> self(this);
     next->userFocus();
+    if (self) focusReason_ = before;
 }
 
 namespace {
@@ -320,6 +368,7 @@ void FormWindow::controlAdded(ui::Form& form, ui::Control& control) {
         placeView(*v);
         if (v->widget() && !v->drawnBeneath()) v->widget()->raise();
     }
+    if (busy_) applyPointer();
 }
 
 void FormWindow::controlRemoved(ui::Form& form, ui::Control& control) {

@@ -1,6 +1,7 @@
 // The top-level window of one form: its frame, caption, size and place in twips, the
 // widgets of its controls, the keys routed through the form, the close box, resizing,
-// minimizing, the mouse pointer, and the nested event loop of a modal display.
+// minimizing, the mouse pointer, and the nested event loop of a modal display. The window
+// stays on the screen wherever the form asks to stand.
 #pragma once
 
 #include <QEventLoop>
@@ -51,6 +52,10 @@ public:
     bool inputMethodEvent(QInputMethodEvent& event);
     // Moves the focus to the next (or previous) control in tab order.
     void moveFocus(bool backward);
+    // Gives the window system's focus to the widget of the form's focused control, with its
+    // focus frame shown: the keyboard focus is always visible, however it came (Tab, a key
+    // handler, code, a click).
+    void giveFocus(QWidget* widget);
 
     void formChanged(ui::Form& form, ui::Property property) override;
     void controlAdded(ui::Form& form, ui::Control& control) override;
@@ -59,6 +64,11 @@ public:
 
     // The outer frame the program's sizes include, in pixels: left+right and top+bottom.
     QSize frameExtra() const;
+
+    // Shows the form's mouse pointer over the window. The hourglass covers the window and
+    // every control on it, text boxes too, and only while the window is not waiting on a
+    // modal window above it (a window blocked by another is not busy: it waits for the user).
+    void applyPointer();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,7 +83,10 @@ private:
     void placeView(ControlView& view);
     void applyFlags();
     void applyGeometry();
-    void applyPointer();
+    // Where a window of this outer size asked at at stands on the screen: whole where it
+    // fits, else with its title bar and as much of it as fits.
+    QPoint keptOnScreen(QPoint at, QSize outer) const;
+    void showBusy(bool busy);
     void detach();
 
     DesktopHost& host_;
@@ -86,6 +99,11 @@ private:
     QSize requested_;
     int refusals_ = 0;
     bool wasMinimized_ = false;
+    bool busy_ = false;
+    // Why the form's focus moves now: Tab and Shift+Tab mark keyboard navigation.
+    Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
+    // The controls' own pointers (a text box's I-beam) that the hourglass covers meanwhile.
+    std::vector<std::pair<QPointer<QWidget>, QCursor>> coveredCursors_;
 };
 
 }  // namespace desktop

@@ -9,6 +9,7 @@
 #include "core/Text.h"
 #include "printing/SlipPages.h"
 #include "ui/App.h"
+#include "ui/Printer.h"
 
 namespace printing {
 namespace {
@@ -286,6 +287,8 @@ void Form17::Command1_Click(int k) {
         for (int s = 0; s < slotsCleared[k]; ++s) page[s].clear();
     };
     if (list.listCount() > 0) {
+        // Each page printer ends its page; the pages of one command are one document.
+        ui::Printer::Job job(ui::app().host().printer());
         const int perPage = slotsPerPage[k];
         int16_t n = 0;
         clearSlots();

@@ -20,7 +20,14 @@ void Printer::setPageSize(double width, double height) {
 }
 
 void Printer::ensurePage() {
-    if (page_ > 0) return;
+    if (page_ > 0) {
+        if (pageEnded_) {
+            pageEnded_ = false;
+            ++page_;
+            startPage(page_);
+        }
+        return;
+    }
     startDocument();
     page_ = 1;
     startPage(page_);
@@ -73,10 +80,22 @@ void Printer::newPage() {
 
 void Printer::endDoc() {
     if (page_ == 0) return;
-    finishDocument();
-    page_ = 0;
     currentX_ = 0;
     currentY_ = 0;
+    if (jobDepth_ > 0) {
+        pageEnded_ = true;
+        return;
+    }
+    finishDocument();
+    page_ = 0;
+}
+
+void Printer::beginJob() { ++jobDepth_; }
+
+void Printer::endJob() {
+    if (jobDepth_ == 0 || --jobDepth_ > 0) return;
+    pageEnded_ = false;
+    endDoc();
 }
 
 std::vector<std::string> PrintedPage::texts() const {

@@ -48,8 +48,26 @@ class Printer {
     // Ends the page; the next output goes to the top of a new one (X = Y = 0).
     void newPage();
     // Ends the document and sends it to the printer; nothing happens when nothing was
-    // printed since the last one.
+    // printed since the last one. Inside a job it only ends the page.
     void endDoc();
+
+    // One print command is one document, also when its parts end their own documents (a
+    // slip-page printer ends each page with endDoc): between beginJob() and the matching
+    // endJob(), endDoc() ends the page only (the next output starts a new page of the same
+    // document), and the outermost endJob() ends the document. Jobs nest.
+    void beginJob();
+    void endJob();
+    // A job for the lifetime of the object.
+    class Job {
+      public:
+        explicit Job(Printer& printer) : printer_(printer) { printer_.beginJob(); }
+        ~Job() { printer_.endJob(); }
+        Job(const Job&) = delete;
+        Job& operator=(const Job&) = delete;
+
+      private:
+        Printer& printer_;
+    };
 
     // Width of a text and height of a line in the current font, in twips.
     virtual double textWidth(std::string_view text) const = 0;
@@ -73,6 +91,9 @@ class Printer {
     double currentX_ = 0, currentY_ = 0;
     double pageWidth_, pageHeight_;
     int page_ = 0;
+    int jobDepth_ = 0;
+    // Inside a job, a page ended by endDoc(): the next output starts a new page.
+    bool pageEnded_ = false;
 };
 
 }  // namespace ui

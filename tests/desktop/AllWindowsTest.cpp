@@ -1,10 +1,13 @@
 // Every window of the program, loaded on the shipped data and shown by the desktop host:
 // each control has its widget at its place and size in pixels, shown or hidden as the
-// control says, with the control's caption.
+// control says, with the control's caption; a fixed dialog has a dialog's hints; the
+// window stands on the screen (also at twice the scale, where many windows are larger
+// than the screen).
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 
 #include "DesktopFixture.h"
 #include "app/Windows.h"
@@ -49,6 +52,23 @@ TEST_F(DesktopAllWindowsTest, EveryControlHasItsWidgetWithItsGeometryAndCaption)
         window->showAsForm(false);
         QApplication::processEvents();
         EXPECT_EQ(window->windowTitle().toStdString(), form.caption());
+        // On the screen: the title bar always, the whole window where it fits (the program
+        // centres its windows, which puts a window larger than the screen past its edges).
+        const QRect area = window->screen()->availableGeometry();
+        const QRect outer(window->pos(), window->size() + window->frameExtra());
+        EXPECT_TRUE(area.contains(outer.topLeft())) << "the title bar is off the screen";
+        if (outer.width() <= area.width() && outer.height() <= area.height()) {
+            EXPECT_TRUE(area.contains(outer)) << "the window is partly off the screen";
+        }
+        if (form.border() == ui::FormBorder::FixedDialog) {
+            // The window manager is told it is a dialog of fixed size without minimize or
+            // maximize.
+            const Qt::WindowFlags flags = window->windowFlags();
+            EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+            EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+            EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+            EXPECT_EQ(window->minimumSize(), window->maximumSize());
+        }
         for (ui::Control* c : form.controls()) {
             SCOPED_TRACE(c->displayName());
             QWidget* w = host->widgetFor(*c);

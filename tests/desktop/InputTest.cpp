@@ -1,12 +1,16 @@
 // Real mouse clicks and key presses on the widgets of a small window reach the window's
 // handlers as a user's would: the click of a button, a key filter in front of a text box,
-// Enter and Esc for the Default and Cancel buttons, Tab through the controls.
+// Enter and Esc for the Default and Cancel buttons, Tab through the controls with the focus
+// frame shown.
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
+
+#include <map>
 
 #include "DesktopFixture.h"
 #include "ui/Ui.h"
@@ -40,6 +44,9 @@ public:
         Option1[1].setCaption("&Quina");
         Option1[1].move(240, 1860, 1500, 255);
         Graph1.move(2400, 1200, 2250, 1500);
+        Combo1.move(240, 2220, 1500, 315);
+        Combo1.addItem("Mega Sena");
+        Combo1.addItem("Quina");
         Graph1.onMouseMove = [this](int button, int shift, double x, double y) {
             moves.push_back({button, shift, x, y});
         };
@@ -63,6 +70,7 @@ public:
     ui::CheckBox Check1{this, "Check1"};
     ui::ControlArray<ui::OptionButton> Option1{this, "Option1", 2};
     ui::Chart Graph1{this, "Graph1"};
+    ui::ComboBox Combo1{this, "Combo1"};
     struct Move {
         int button, shift;
         double x, y;
@@ -140,6 +148,41 @@ TEST_F(DesktopInputTest, TabMovesTheFocusInTabOrderAndTypingGoesWhereTheFocusIs)
     EXPECT_EQ(form.Text2.text(), "Freqüência");
     QTest::keyClick(widget(form.Text2), Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(form.activeControl(), &form.Text1);
+}
+
+TEST_F(DesktopInputTest, TabShowsTheFocusFrameAndReachesOnlyVisibleEnabledControls) {
+    form.Text2.setVisible(false);
+    form.Command1.setEnabled(false);
+    // The looks without the focus, to see that a frame is drawn once Tab brings it.
+    std::map<const ui::Control*, QImage> unfocused;
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&form.Check1, &form.Option1[0], &form.Option1[1]})
+        unfocused[c] = widget(*c)->grab().toImage();
+    std::vector<std::string> reached;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ui::Control* c = form.activeControl();
+        ASSERT_NE(c, nullptr);
+        SCOPED_TRACE(c->displayName());
+        reached.push_back(c->displayName());
+        QWidget* w = widget(*c);
+        EXPECT_EQ(QApplication::focusWidget(), w);
+        EXPECT_TRUE(w->isVisible() && w->isEnabled());
+        QStyleOption state;
+        state.initFrom(w);
+        EXPECT_TRUE(state.state & QStyle::State_HasFocus);
+        EXPECT_TRUE(state.state & QStyle::State_KeyboardFocusChange) << "the style draws no focus frame";
+        if (auto it = unfocused.find(c); it != unfocused.end())
+            EXPECT_NE(w->grab().toImage(), it->second) << "no focus frame drawn";
+    }
+    EXPECT_EQ(reached, (std::vector<std::string>{"Command2", "Check1", "Option1(0)", "Option1(1)", "Combo1",
+                                                 "Text1", "Command2"}));
+    // Hidden and shown again, the window still marks where the focus is.
+    form.hide();
+    form.show();
+    QApplication::processEvents();
+    QWidget* window = host->windowFor(form);
+    EXPECT_EQ(window->focusWidget(), widget(form.Command2));
+    EXPECT_TRUE(window->testAttribute(Qt::WA_KeyboardFocusChange));
 }
 
 TEST_F(DesktopInputTest, ClicksOnBoxesAndOptionsSetTheirValuesThroughTheForm) {

@@ -1,12 +1,13 @@
 // The program's main window on the desktop, on the shipped data: a real click on a game
 // lists its draws into the list views, and the printed listing, asked and answered through
 // the message box with real clicks, is a PDF whose text is what the recording printer
-// keeps for the same listing.
+// keeps for the same listing. The draw entry shows where each Tab lands.
 #if ZELVORA_WITH_MAIN
 
 #include <QDir>
 #include <QFile>
 #include <QListView>
+#include <QStyleOption>
 
 #include <cstdio>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "DesktopFixture.h"
 #include "dialogs/Form27.h"
 #include "main/Form1.h"
+#include "main/Form2.h"
 #include "ui/HeadlessHost.h"
 
 namespace {
@@ -89,6 +91,49 @@ TEST_F(DesktopMainWindowTest, AListingClickedAndPrintedOnTheDesktopIsTheRecorded
     }
     ASSERT_FALSE(recorded.empty());
     EXPECT_EQ(printed, recorded);
+}
+
+// In a fresh draw entry, opened from the main window, every Tab lands on a control the user
+// sees, with its focus frame; a game of five numbers leaves the sixth box out.
+TEST_F(DesktopMainWindowTest, EachTabInTheDrawEntryLandsOnAVisibleControlWithItsFocusShown) {
+    auto& form = ui::app().form<mainwin::Form1>();
+    showWindow(form);
+    struct Case {
+        const char* name;
+        int game;  // the option clicked first
+        int boxes;
+    } cases[] = {{"Mega Sena", 0, 6}, {"Quina", 2, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> reached;
+        whileModal([&] {
+            auto& entry = *ui::app().loaded<mainwin::Form2>();
+            // The window manager gives the modal window the keyboard.
+            host->windowFor(entry)->activateWindow();
+            QApplication::processEvents();
+            click(entry.Option1[c.game]);
+            for (int i = 0; i < 16; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* w = QApplication::focusWidget();
+                ASSERT_NE(w, nullptr);
+                ASSERT_NE(entry.activeControl(), nullptr);
+                EXPECT_EQ(w, widget(*entry.activeControl()))
+                    << w->objectName().toStdString() << " vs " << entry.activeControl()->displayName()
+                    << " in " << w->window()->objectName().toStdString();
+                EXPECT_TRUE(w->isVisible() && w->isEnabled()) << w->objectName().toStdString();
+                QStyleOption state;
+                state.initFrom(w);
+                EXPECT_TRUE((state.state & QStyle::State_HasFocus) && (state.state & QStyle::State_KeyboardFocusChange))
+                    << w->objectName().toStdString() << " shows no focus";
+                reached.push_back(entry.activeControl()->displayName());
+            }
+            click(entry.Command2);  // "&Cancelar"
+        });
+        click(form.Command5);
+        const bool sixthBox = std::find(reached.begin(), reached.end(), "Text1(6)") != reached.end();
+        EXPECT_EQ(sixthBox, c.boxes == 6);
+        EXPECT_NE(std::find(reached.begin(), reached.end(), "Command2"), reached.end()) << "the Tab order goes round";
+    }
 }
 
 TEST_F(DesktopMainWindowTest, EveryWindowItsButtonsOpenShowsModallyAndGivesControlBack) {

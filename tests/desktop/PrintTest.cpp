@@ -1,6 +1,8 @@
 // A printed report on a machine without a printer becomes a PDF file in the current
-// folder (each test runs in a fresh one) whose text is the text the recording printer keeps for the same report; the
-// user is told the file's name.
+// folder (each test runs in a fresh one) whose text is the text the recording printer keeps
+// for the same report; the user is told the file's name and its folder in full. One print
+// command is one file however many pages it has, and a file that cannot be written is
+// reported as such.
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,6 +13,7 @@
 #include "core/Format.h"
 #include "dialogs/Form27.h"
 #include "dialogs/ReportFrame.h"
+#include "printing/Form17.h"
 #include "ui/HeadlessHost.h"
 #include "ui/Ui.h"
 
@@ -75,29 +78,84 @@ std::vector<std::string> pdfLines(const std::string& file, int& pages) {
     return lines;
 }
 
-class DesktopPrintTest : public DesktopTest {};
+// The text of each page of a PDF, its lines joined by blanks.
+std::vector<std::string> pdfPageTexts(const std::string& file) {
+    std::vector<std::string> pages;
+    FILE* pipe = popen(("pdftotext -layout '" + file + "' - 2>/dev/null").c_str(), "r");
+    if (!pipe) return pages;
+    std::string current;
+    for (int c; (c = std::fgetc(pipe)) != EOF;) {
+        if (c == '\f') {
+            pages.push_back(current);
+            current.clear();
+        } else {
+            current += c == '\n' ? ' ' : static_cast<char>(c);
+        }
+    }
+    pclose(pipe);
+    return pages;
+}
+
+// The number of pages pdfinfo reads in a file; -1 when it cannot read one.
+int pdfPages(const std::string& file) {
+    FILE* pipe = popen(("pdfinfo '" + file + "' 2>/dev/null").c_str(), "r");
+    if (!pipe) return -1;
+    int pages = -1;
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe))
+        if (std::sscanf(line, "Pages: %d", &pages) == 1) break;
+    pclose(pipe);
+    return pages;
+}
+
+bool hasPdfTools() { return std::system("pdfinfo -v >/dev/null 2>&1") == 0 && std::system("pdftotext -v >/dev/null 2>&1") == 0; }
+
+class DesktopPrintTest : public DesktopTest {
+protected:
+    QStringList pdfFiles() { return QDir(".").entryList({"*.pdf"}, QDir::Files); }
+    // The notice of a written PDF names the file and its folder in full.
+    std::string writtenNotice(const std::string& file) {
+        const QFileInfo info(QString::fromStdString(file));
+        return "Impressão: Não há impressora instalada: o relatório foi gravado no arquivo " +
+               info.fileName().toStdString() + " na pasta " + QDir::currentPath().toStdString() + ".";
+    }
+    // The report of ReportForm, answered "&Sim" in the question and printed by a click.
+    bool printReport() {
+        auto& form = ui::app().form<ReportForm>();
+        if (!form.isVisible()) showWindow(form);
+        whileModal([&] {
+            auto* question = ui::app().loaded<dialogs::Form27>();
+            ASSERT_NE(question, nullptr);
+            click(question->Command1);  // "&Sim"
+        });
+        click(form.Command1);
+        return form.printed;
+    }
+    // Nine Quina bets queued in the slip printer and printed by a click on its Quina button:
+    // four bets a page, three pages.
+    void printNineQuinaSlips() {
+        auto& slips = ui::app().form<printing::Form17>();
+        showWindow(slips);
+        for (int i = 1; i <= 9; ++i)
+            slips.queue(2).addItem(core::ZeroPad(std::to_string(i), 5) + " - 01 02 03 04 " +
+                                   core::ZeroPad(std::to_string(10 + i), 2));
+        click(slips.Command1[2]);
+    }
+};
 
 TEST_F(DesktopPrintTest, AReportWithoutAPrinterIsAPdfHoldingTheRecordedLines) {
-    if (std::system("pdftotext -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
-    auto& form = ui::app().form<ReportForm>();
-    showWindow(form);
-    whileModal([&] {
-        auto* question = ui::app().loaded<dialogs::Form27>();
-        ASSERT_NE(question, nullptr);
-        click(question->Command1);  // "&Sim"
-    });
-    click(form.Command1);
-    ASSERT_TRUE(form.printed);
+    if (!hasPdfTools()) GTEST_SKIP() << "pdfinfo and pdftotext are not installed";
+    ASSERT_TRUE(printReport());
     const std::string file = host->desktopPrinter().lastFile();
     ASSERT_FALSE(file.empty());
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(file)));
     EXPECT_EQ(QDir(".").entryList({"Zelvora-*.pdf"}).size(), 1u);
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_NE(notices[0].find(QFileInfo(QString::fromStdString(file)).fileName().toStdString()), std::string::npos);
+    EXPECT_EQ(notices, std::vector<std::string>{writtenNotice(file)});
 
     int pages = 0;
     const std::vector<std::string> fromPdf = normalized(pdfLines(file, pages));
     EXPECT_EQ(pages, 2) << "ninety bets and the head run on to a second page";
+    EXPECT_EQ(pdfPages(file), 2);
 
     // The same report on the recording printer of the tests.
     host.reset();
@@ -130,6 +188,68 @@ TEST_F(DesktopPrintTest, PrintedLinesAdvanceByTheFontsLineHeightAndBreakAtTheBot
     EXPECT_EQ(lines - 1, static_cast<int>(printer.pageHeight() / height));
     printer.endDoc();
     EXPECT_FALSE(printer.lastFile().empty());
+}
+
+TEST_F(DesktopPrintTest, OneSlipPrintCommandIsOnePdfWithAPagePerSlipPageAndOneNotice) {
+    if (!hasPdfTools()) GTEST_SKIP() << "pdfinfo and pdftotext are not installed";
+    printNineQuinaSlips();
+    ASSERT_EQ(pdfFiles().size(), 1) << pdfFiles().join(" ").toStdString();
+    const std::string file = host->desktopPrinter().lastFile();
+    EXPECT_EQ(QFileInfo(QString::fromStdString(file)).fileName(), pdfFiles().front());
+    EXPECT_EQ(pdfPages(file), 3);
+    EXPECT_EQ(notices, std::vector<std::string>{writtenNotice(file)});
+    // The slot texts above the slips: four bets a page, in their order.
+    const std::vector<std::string> onPage = pdfPageTexts(file);
+    ASSERT_EQ(onPage.size(), 3u);
+    for (int i = 1; i <= 9; ++i) {
+        SCOPED_TRACE(i);
+        const std::string& page = onPage[static_cast<std::size_t>((i - 1) / 4)];
+        EXPECT_NE(page.find("Q:01 02 03 04 " + std::to_string(10 + i)), std::string::npos) << page;
+    }
+
+    // The next command is a document of its own.
+    notices.clear();
+    click(ui::app().loaded<printing::Form17>()->Command1[2]);
+    EXPECT_EQ(pdfFiles().size(), 2);
+    EXPECT_EQ(notices.size(), 1u);
+}
+
+// Where the PDF cannot be created (its folder is a file here, which holds even for root),
+// nothing is left behind and the user reads that the report was not written, for a report
+// and for the slips alike.
+TEST_F(DesktopPrintTest, APdfThatCannotBeWrittenIsReportedAsNotWritten) {
+    struct Case {
+        const char* name;
+        std::function<void()> print;
+    } cases[] = {
+        {"a report", [this] { printReport(); }},
+        {"the slips", [this] { printNineQuinaSlips(); }},
+    };
+    {
+        QFile blocker("blocker");
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    const std::string folder = QDir::current().absoluteFilePath("blocker").toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.clear();
+        host->desktopPrinter().setFolder("blocker");
+        c.print();
+        EXPECT_EQ(host->desktopPrinter().lastFile(), "");
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].rfind("Impressão: Não há impressora instalada e o relatório não pôde ser gravado: o arquivo Zelvora-", 0), 0u)
+            << notices[0];
+        EXPECT_NE(notices[0].find(" não pôde ser criado na pasta " + folder + "."), std::string::npos) << notices[0];
+        EXPECT_TRUE(pdfFiles().isEmpty());
+        EXPECT_TRUE(QFileInfo("blocker").isFile());
+        ui::app().reset();
+    }
+    // The folder put right, the next command is written and told as written.
+    notices.clear();
+    host->desktopPrinter().setFolder(".");
+    ASSERT_TRUE(printReport());
+    ASSERT_EQ(pdfFiles().size(), 1);
+    EXPECT_EQ(notices, std::vector<std::string>{writtenNotice(host->desktopPrinter().lastFile())});
 }
 
 }  // namespace

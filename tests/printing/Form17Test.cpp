@@ -85,7 +85,7 @@ class SlipPrinter : public SlipsFixture {
     // The slot texts of every printed page, each without its game's prefix.
     std::vector<Lines> pages() {
         std::vector<Lines> out;
-        for (std::size_t d = 0; d < documents().size(); ++d) {
+        for (std::size_t d = 0; d < pageCount(); ++d) {
             Lines texts = slotTexts(d);
             for (std::string& t : texts) t = t.substr(2);
             out.push_back(texts);
@@ -270,6 +270,7 @@ TEST_F(SlipPrinter, PagesBreakWhenFullAndWhenTheCountOfNumbersChanges) {
             expected.push_back(texts);
         }
         EXPECT_EQ(pages(), expected);
+        EXPECT_EQ(documents().size(), 1u) << "the pages of one command are one document";
         EXPECT_EQ(lines(f.queue(c.list)), queued);
         EXPECT_EQ(f.mousePointer(), ui::MousePointer::Arrow);
     }
@@ -283,7 +284,8 @@ TEST_F(SlipPrinter, PrintingTwiceGivesTheSamePagesAndAnEmptyListPrintsNothing) {
     EXPECT_TRUE(documents().empty());
     f.Command1[2].userClick();
     f.Command1[2].userClick();
-    ASSERT_EQ(documents().size(), 4u);
+    ASSERT_EQ(documents().size(), 2u) << "one document a command";
+    ASSERT_EQ(pageCount(), 4u);
     for (std::size_t d = 0; d < 2; ++d) {
         EXPECT_EQ(runs(page(d)), runs(page(d + 2)));
         EXPECT_EQ(marks(page(d)), marks(page(d + 2)));

@@ -40,14 +40,24 @@ class SlipsFixture : public testsupport::ProgramFixture {
     const std::vector<ui::PrintedDocument>& documents() {
         return host.recordingPrinter().documents();
     }
-    // The one page of document d (each page printer call is a print job of one page).
-    const ui::PrintedPage& page(std::size_t d) {
-        const auto& docs = documents();
-        EXPECT_LT(d, docs.size());
-        EXPECT_EQ(docs.at(d).pages.size(), 1u);
-        return docs.at(d).pages.at(0);
+    // The printed pages of every document in print order (a page printer prints one page; a
+    // print command puts its pages into one document).
+    std::size_t pageCount() {
+        std::size_t n = 0;
+        for (const ui::PrintedDocument& d : documents()) n += d.pages.size();
+        return n;
     }
-    // The slot texts of document d, without the head line of two blanks.
+    // Page d of pageCount().
+    const ui::PrintedPage& page(std::size_t d) {
+        for (const ui::PrintedDocument& doc : documents()) {
+            if (d < doc.pages.size()) return doc.pages[d];
+            d -= doc.pages.size();
+        }
+        ADD_FAILURE() << "no such page";
+        static const ui::PrintedPage none;
+        return none;
+    }
+    // The slot texts of page d, without the head line of two blanks.
     std::vector<std::string> slotTexts(std::size_t d) {
         std::vector<std::string> texts = page(d).texts();
         EXPECT_FALSE(texts.empty());

@@ -69,4 +69,40 @@ TEST(RecordingPrinter, NewPageBoxesLinesAndSeparateDocuments) {
     EXPECT_EQ(p.openDocument(), nullptr);
 }
 
+// A print command whose parts each end their document (a slip-page printer per page) is
+// one document of one page per part; the job's end, not a part's, sends it.
+TEST(RecordingPrinter, TheDocumentsEndedInsideAJobAreThePagesOfOneDocument) {
+    ui::RecordingPrinter p;
+    {
+        ui::Printer::Job job(p);
+        for (const char* part : {"slip 1", "slip 2", "slip 3"}) {
+            p.setCurrentY(500);
+            p.print(part);
+            p.box(0, 0, 100, 100, true);
+            p.endDoc();
+            EXPECT_TRUE(p.documents().empty()) << "nothing is sent before the job ends";
+        }
+        {
+            ui::Printer::Job inner(p);  // a nested job changes nothing
+            p.print("slip 4");
+        }
+        p.endDoc();
+        p.endDoc();  // nothing printed since the last part: no empty page
+        EXPECT_TRUE(p.documents().empty());
+    }
+    ASSERT_EQ(p.documents().size(), 1u);
+    const auto& pages = p.documents()[0].pages;
+    ASSERT_EQ(pages.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(p.pageTexts(0, i), std::vector<std::string>{"slip " + std::to_string(i + 1)});
+    }
+    EXPECT_EQ(pages[1].runs.at(0).y, 500) << "each part starts from the top of its own page";
+    EXPECT_EQ(pages[3].runs.at(0).y, 0);
+    EXPECT_EQ(p.openDocument(), nullptr);
+
+    { ui::Printer::Job empty(p); }
+    EXPECT_EQ(p.documents().size(), 1u) << "a job that printed nothing sends nothing";
+}
+
 }  // namespace
