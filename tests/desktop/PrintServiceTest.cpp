@@ -23,9 +23,9 @@
 #include <thread>
 
 #include "DesktopFixture.h"
+#include "PdfText.h"
 #include "dialogs/Form27.h"
 #include "main/Form1.h"
-#include "ui/HeadlessHost.h"
 
 extern char** environ;
 
@@ -33,11 +33,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using desktoptest::DesktopTest;
+using desktoptest::pdfText;
+using desktoptest::words;
 
 constexpr const char* Ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
 constexpr const char* Backend = "/usr/lib/cups/backend/cups-pdf";
-
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
 bool run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 
@@ -159,34 +159,6 @@ private:
     pid_t scheduler_ = 0;
 };
 
-std::vector<std::string> words(const std::vector<std::string>& lines) {
-    std::vector<std::string> out;
-    for (const std::string& line : lines) {
-        std::istringstream in(line);
-        std::string w, joined;
-        while (in >> w) joined += (joined.empty() ? "" : " ") + w;
-        if (!joined.empty()) out.push_back(joined);
-    }
-    return out;
-}
-
-std::vector<std::string> pdfText(const std::string& file) {
-    std::vector<std::string> lines;
-    FILE* pipe = popen(("pdftotext -layout " + quoted(file) + " - 2>/dev/null").c_str(), "r");
-    if (!pipe) return lines;
-    std::string current;
-    for (int c; (c = std::fgetc(pipe)) != EOF;) {
-        if (c == '\n' || c == '\f') {
-            lines.push_back(current);
-            current.clear();
-        } else {
-            current += static_cast<char>(c);
-        }
-    }
-    pclose(pipe);
-    return lines;
-}
-
 class DesktopPrintServiceTest : public DesktopTest {
 protected:
     void SetUp() override {
@@ -229,16 +201,7 @@ TEST_F(DesktopPrintServiceTest, TheMainWindowsListingPrintedOnTheDefaultPrinterI
     const std::vector<std::string> printed = words(pdfText(pdf));
 
     host.reset();
-    std::vector<std::string> recorded;
-    {
-        ui::HeadlessHost headless;
-        auto& again = ui::app().form<mainwin::Form1>();
-        again.show();
-        again.Command1[2].userClick();
-        headless.whenShown<dialogs::Form27>([](dialogs::Form27& f) { f.Command1.userClick(); });
-        again.Command3[1].userClick();
-        recorded = words(headless.recordingPrinter().lastDocumentLines());
-    }
+    const std::vector<std::string> recorded = desktoptest::recordedQuinaListing();
     ASSERT_GT(recorded.size(), 10u);
     EXPECT_EQ(printed, recorded);
 }
