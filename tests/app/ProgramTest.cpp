@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
     Folders, ProgramWithoutDataFolder,
     ::testing::Values(UnusableCase{"UnderAPlainFile", {{"ZELVORA_DATA_DIR", "<file>/zelvora"}},
                                    "Não foi possível criar a pasta de dados"},
+                      UnusableCase{"APlainFile", {{"ZELVORA_DATA_DIR", "<file>"}},
+                                   "Não foi possível criar a pasta de dados"},
                       UnusableCase{"NoHomeAndNoFolderNamed", {}, "Não há pasta de dados"}),
     [](const auto& info) { return std::string(info.param.name); });
 

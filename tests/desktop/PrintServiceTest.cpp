@@ -57,6 +57,13 @@ public:
         for (const char* tool : {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", Backend, Ppd})
             if (access(tool, F_OK) != 0)
                 return std::string(tool) + " is missing (packages cups and printer-driver-cups-pdf, scripts/deps.sh --tests)";
+        // Where AppArmor confines the scheduler and the PDF back end, they may write only in
+        // their own folders, not in the test's.
+        std::ifstream profiles("/sys/kernel/security/apparmor/profiles");
+        for (std::string line; std::getline(profiles, line);)
+            if ((line.find("cupsd") != std::string::npos || line.find("cups-pdf") != std::string::npos) &&
+                line.find("(enforce)") != std::string::npos)
+                return "AppArmor confines " + line;
         char pattern[] = "/tmp/zelvora-cups-XXXXXX";
         if (!mkdtemp(pattern)) return "no scratch folder for the scheduler";
         folder_ = pattern;
