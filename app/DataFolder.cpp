@@ -24,7 +24,8 @@ std::string environment(const char* name) {
 }
 
 bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // The program's own read-only files, which follow an update of the program.
@@ -50,16 +51,20 @@ bool holdsData(const fs::path& folder) {
 std::string dataFolderPath() {
     if (const std::string own = environment("ZELVORA_DATA_DIR"); !own.empty()) return own;
     if (const std::string xdg = environment("XDG_DATA_HOME"); !xdg.empty()) return xdg + "/zelvora";
-    if (const std::string home = environment("HOME"); !home.empty()) return home + "/.local/share/zelvora";
+    if (const std::string home = environment("HOME"); !home.empty())
+        return home + "/.local/share/zelvora";
     return "";
 }
 
-std::string shippedDataFolder(const std::string& programFolder, const std::string& installedRelative,
-                              const std::string& buildFolder, const std::string& sourceData) {
+std::string shippedDataFolder(const std::string& programFolder,
+                              const std::string& installedRelative, const std::string& buildFolder,
+                              const std::string& sourceData) {
     std::error_code ec;
     const fs::path installed = fs::path(programFolder) / installedRelative;
-    if (!installedRelative.empty() && holdsData(installed)) return fs::weakly_canonical(installed, ec).string();
-    if (!buildFolder.empty() && fs::equivalent(programFolder, buildFolder, ec) && holdsData(sourceData))
+    if (!installedRelative.empty() && holdsData(installed))
+        return fs::weakly_canonical(installed, ec).string();
+    if (!buildFolder.empty() && fs::equivalent(programFolder, buildFolder, ec) &&
+        holdsData(sourceData))
         return sourceData;
     return "";
 }
@@ -73,14 +78,16 @@ DataFolderResult prepareDataFolder(const std::string& folder, const std::string&
     const fs::path target(folder);
     std::error_code ec;
     if (shipped.empty() && !holdsData(target)) {
-        result.problem = "Os dados instalados do programa não foram encontrados, e a pasta de dados " + folder +
-                         " não os tem.";
+        result.problem =
+            "Os dados instalados do programa não foram encontrados, e a pasta de dados " + folder +
+            " não os tem.";
         return result;
     }
     if (!fs::is_directory(target, ec)) {
         fs::create_directories(target, ec);
         if (ec || !fs::is_directory(target)) {
-            result.problem = "Não foi possível criar a pasta de dados " + folder + (ec ? ": " + ec.message() : "") + ".";
+            result.problem = "Não foi possível criar a pasta de dados " + folder +
+                             (ec ? ": " + ec.message() : "") + ".";
             return result;
         }
     }
@@ -94,9 +101,11 @@ DataFolderResult prepareDataFolder(const std::string& folder, const std::string&
     }
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(shipped, ec))
-        if (entry.is_regular_file(ec) && entry.path().extension() != ".md") files.push_back(entry.path());
+        if (entry.is_regular_file(ec) && entry.path().extension() != ".md")
+            files.push_back(entry.path());
     if (ec) {
-        result.problem = "Não foi possível ler os dados instalados em " + shipped + ": " + ec.message() + ".";
+        result.problem =
+            "Não foi possível ler os dados instalados em " + shipped + ": " + ec.message() + ".";
         return result;
     }
     std::sort(files.begin(), files.end());
@@ -108,13 +117,15 @@ DataFolderResult prepareDataFolder(const std::string& folder, const std::string&
         const fs::path part = target / ("." + name + ".part");
         fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec);
         // The installed copy may be read-only; the user's copy of a draw file must take new draws.
-        if (!ec) fs::permissions(part, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+        if (!ec)
+            fs::permissions(part, fs::perms::owner_read | fs::perms::owner_write,
+                            fs::perm_options::add, ec);
         if (!ec) fs::rename(part, to, ec);
         if (ec) {
             std::error_code ignored;
             fs::remove(part, ignored);
-            result.problem = "Não foi possível copiar " + name + " para a pasta de dados " + folder + ": " +
-                             ec.message() + ".";
+            result.problem = "Não foi possível copiar " + name + " para a pasta de dados " +
+                             folder + ": " + ec.message() + ".";
             return result;
         }
         (present ? result.updated : result.added).push_back(name);

@@ -18,14 +18,15 @@ std::string dataFolderPath();
 // Where the installed data of a program in `programFolder` lies: `installedRelative` from the
 // program's folder (an installed program), else `sourceData` when the program runs from its
 // build folder `buildFolder`. "" when neither holds the data.
-std::string shippedDataFolder(const std::string& programFolder, const std::string& installedRelative,
-                              const std::string& buildFolder, const std::string& sourceData);
+std::string shippedDataFolder(const std::string& programFolder,
+                              const std::string& installedRelative, const std::string& buildFolder,
+                              const std::string& sourceData);
 
 struct DataFolderResult {
     bool usable = false;
-    std::string problem;              // why it is not usable, in the user's words
-    std::vector<std::string> added;   // shipped files copied in
-    std::vector<std::string> updated; // program files replaced by this version's
+    std::string problem;               // why it is not usable, in the user's words
+    std::vector<std::string> added;    // shipped files copied in
+    std::vector<std::string> updated;  // program files replaced by this version's
 };
 
 // Prepares `folder` from `shipped` (see above). Creates nothing when the folder cannot be

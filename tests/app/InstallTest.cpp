@@ -12,8 +12,9 @@ namespace {
 fs::path install() {
     const fs::path prefix = scratchFolder() / "prefix";
     const fs::path log = prefix.parent_path() / "install.log";
-    const std::string command = quoted(ZELVORA_CMAKE) + " --install " + quoted(ZELVORA_BUILD_DIR) + " --prefix " +
-                                quoted(prefix.string()) + " >" + quoted(log.string()) + " 2>&1";
+    const std::string command = quoted(ZELVORA_CMAKE) + " --install " + quoted(ZELVORA_BUILD_DIR) +
+                                " --prefix " + quoted(prefix.string()) + " >" +
+                                quoted(log.string()) + " 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << readBytes(log);
     return prefix;
 }
@@ -41,22 +42,26 @@ TEST(Install, PutsTheProgramItsDataAndAMenuEntryWithItsIconInThePrefix) {
     ASSERT_FALSE(entry.empty());
     std::string exec = entryValue(entry, "Exec");
     if (exec.size() > 1 && exec.front() == '"') exec = exec.substr(1, exec.find('"', 1) - 1);
-    EXPECT_EQ(exec, program.string()) << "the menu starts the installed program, wherever it was installed";
+    EXPECT_EQ(exec, program.string())
+        << "the menu starts the installed program, wherever it was installed";
     const std::string icon = entryValue(entry, "Icon");
     ASSERT_FALSE(icon.empty());
-    const fs::path iconFile = prefix / "share" / "icons" / "hicolor" / "64x64" / "apps" / (icon + ".png");
+    const fs::path iconFile =
+        prefix / "share" / "icons" / "hicolor" / "64x64" / "apps" / (icon + ".png");
     EXPECT_EQ(readBytes(iconFile).substr(1, 3), "PNG") << iconFile;
 }
 
 TEST(Install, TheMenuEntryIsAcceptedByTheDesktopsChecker) {
     if (std::system("command -v desktop-file-validate >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "desktop-file-validate is not installed (package desktop-file-utils, scripts/deps.sh --tests)";
+        GTEST_SKIP() << "desktop-file-validate is not installed (package desktop-file-utils, "
+                        "scripts/deps.sh --tests)";
     const fs::path prefix = install();
     const fs::path entry = prefix / "share" / "applications" / "zelvora.desktop";
     ASSERT_TRUE(fs::exists(entry));
     const fs::path out = prefix.parent_path() / "validate.out";
-    const int status = std::system(("desktop-file-validate " + quoted(entry.string()) + " >" + quoted(out.string()) +
-                                    " 2>&1").c_str());
+    const int status = std::system(
+        ("desktop-file-validate " + quoted(entry.string()) + " >" + quoted(out.string()) + " 2>&1")
+            .c_str());
     EXPECT_EQ(status, 0) << readBytes(out);
     EXPECT_EQ(readBytes(out), "") << "no warning either";
 }
@@ -71,15 +76,17 @@ TEST(Install, TheInstalledProgramMakesTheUsersDataFolderFromTheInstalledData) {
 
     const fs::path start = prefix.parent_path() / "start", data = prefix.parent_path() / "data";
     fs::create_directories(start);
-    const ProgramRun run = runProgram(prefix / "bin" / "zelvora", start,
-                               {{"HOME", prefix.parent_path().string()}, {"ZELVORA_DATA_DIR", data.string()}});
+    const ProgramRun run =
+        runProgram(prefix / "bin" / "zelvora", start,
+                   {{"HOME", prefix.parent_path().string()}, {"ZELVORA_DATA_DIR", data.string()}});
 
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(entries(start), std::vector<std::string>{});
     EXPECT_EQ(readBytes(data / "t1c.txt"), "texto instalado\r\n");
     EXPECT_EQ(readBytes(data / "msena.dat"), readBytes(shippedDir() / "msena.dat"));
     // The user's copy of the draws takes the draws the user adds.
-    EXPECT_NE(fs::status(data / "msena.dat").permissions() & fs::perms::owner_write, fs::perms::none);
+    EXPECT_NE(fs::status(data / "msena.dat").permissions() & fs::perms::owner_write,
+              fs::perms::none);
 }
 
 }  // namespace

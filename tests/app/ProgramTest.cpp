@@ -19,14 +19,17 @@ struct FolderCase {
 void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 
 std::string expand(std::string text, const fs::path& scratch) {
-    for (size_t at; (at = text.find("<scratch>")) != std::string::npos;) text.replace(at, 9, scratch.string());
-    for (size_t at; (at = text.find("<home>")) != std::string::npos;) text.replace(at, 6, (scratch / "home").string());
+    for (size_t at; (at = text.find("<scratch>")) != std::string::npos;)
+        text.replace(at, 9, scratch.string());
+    for (size_t at; (at = text.find("<home>")) != std::string::npos;)
+        text.replace(at, 6, (scratch / "home").string());
     return text;
 }
 
 class ProgramDataFolder : public ::testing::TestWithParam<FolderCase> {};
 
-TEST_P(ProgramDataFolder, StartedFromAnEmptyFolderItWorksInTheDataFolderAndCreatesNothingWhereStarted) {
+TEST_P(ProgramDataFolder,
+       StartedFromAnEmptyFolderItWorksInTheDataFolderAndCreatesNothingWhereStarted) {
     const fs::path scratch = scratchFolder();
     const fs::path start = scratch / "start";
     fs::create_directories(start);
@@ -37,35 +40,43 @@ TEST_P(ProgramDataFolder, StartedFromAnEmptyFolderItWorksInTheDataFolderAndCreat
     const ProgramRun run = runProgram(ZELVORA_PROGRAM, start, env);
 
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(entries(start), std::vector<std::string>{}) << "the folder it was started from stays empty";
+    EXPECT_EQ(entries(start), std::vector<std::string>{})
+        << "the folder it was started from stays empty";
     const fs::path data = scratch / GetParam().dataFolder;
     for (const fs::path& shipped : shippedFiles())
         EXPECT_EQ(readBytes(data / shipped.filename()), readBytes(shipped)) << shipped.filename();
     // The files the program makes on its first start (the saved games, the studies) are made there.
     EXPECT_TRUE(fs::is_regular_file(data / "jogos.dat"));
     EXPECT_TRUE(fs::is_regular_file(data / "estudos.dat"));
-    for (const std::string& name : entries(data)) EXPECT_EQ(name.find(".part"), std::string::npos) << name;
+    for (const std::string& name : entries(data))
+        EXPECT_EQ(name.find(".part"), std::string::npos) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, ProgramDataFolder,
-    ::testing::Values(
-        FolderCase{"NamedByZelvoraDataDir",
-                   {{"HOME", "<home>"}, {"XDG_DATA_HOME", "<scratch>/xdg"}, {"ZELVORA_DATA_DIR", "<scratch>/my data"}},
-                   "my data"},
-        FolderCase{"InTheUsersDataHome", {{"HOME", "<home>"}, {"XDG_DATA_HOME", "<scratch>/xdg"}}, "xdg/zelvora"},
-        FolderCase{"InTheHomeFolder", {{"HOME", "<home>"}}, "home/.local/share/zelvora"}),
+    ::testing::Values(FolderCase{"NamedByZelvoraDataDir",
+                                 {{"HOME", "<home>"},
+                                  {"XDG_DATA_HOME", "<scratch>/xdg"},
+                                  {"ZELVORA_DATA_DIR", "<scratch>/my data"}},
+                                 "my data"},
+                      FolderCase{"InTheUsersDataHome",
+                                 {{"HOME", "<home>"}, {"XDG_DATA_HOME", "<scratch>/xdg"}},
+                                 "xdg/zelvora"},
+                      FolderCase{
+                          "InTheHomeFolder", {{"HOME", "<home>"}}, "home/.local/share/zelvora"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProgramDataFolderLater, AStartKeepsTheUsersFilesAndRefreshesOnlyTheProgramsOwn) {
     const fs::path scratch = scratchFolder();
     const fs::path start = scratch / "start", data = scratch / "data";
     fs::create_directories(start);
-    const std::map<std::string, std::string> env{{"HOME", scratch.string()}, {"ZELVORA_DATA_DIR", data.string()}};
+    const std::map<std::string, std::string> env{{"HOME", scratch.string()},
+                                                 {"ZELVORA_DATA_DIR", data.string()}};
     ASSERT_EQ(runProgram(ZELVORA_PROGRAM, start, env).status, 0);
 
     // The user's own files as the user left them, and the program's files of an older version.
-    const std::string draws = readBytes(data / "msena.dat").substr(0, 2 * 9);  // its first two draws
+    const std::string draws =
+        readBytes(data / "msena.dat").substr(0, 2 * 9);  // its first two draws
     writeBytes(data / "msena.dat", draws);
     writeBytes(data / "federal.dat", "Conc. 0001 do usuario\r\n");
     writeBytes(data / "bolmega.dat", "old");
@@ -117,9 +128,11 @@ TEST_P(ProgramWithoutDataFolder, SaysSoAndCreatesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, ProgramWithoutDataFolder,
-    ::testing::Values(UnusableCase{"UnderAPlainFile", {{"ZELVORA_DATA_DIR", "<file>/zelvora"}},
+    ::testing::Values(UnusableCase{"UnderAPlainFile",
+                                   {{"ZELVORA_DATA_DIR", "<file>/zelvora"}},
                                    "Não foi possível criar a pasta de dados"},
-                      UnusableCase{"APlainFile", {{"ZELVORA_DATA_DIR", "<file>"}},
+                      UnusableCase{"APlainFile",
+                                   {{"ZELVORA_DATA_DIR", "<file>"}},
                                    "Não foi possível criar a pasta de dados"},
                       UnusableCase{"NoHomeAndNoFolderNamed", {}, "Não há pasta de dados"}),
     [](const auto& info) { return std::string(info.param.name); });

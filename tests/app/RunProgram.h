@@ -35,14 +35,16 @@ inline std::string quoted(const std::string& text) {
 
 // Runs `program` in `folder`. The environment holds only PATH, the offscreen platform, PDF
 // files for printed reports and `env` (a variable given as "" is left out).
-inline ProgramRun runProgram(const fs::path& program, const fs::path& folder, const std::map<std::string, std::string>& env) {
+inline ProgramRun runProgram(const fs::path& program, const fs::path& folder,
+                             const std::map<std::string, std::string>& env) {
     const fs::path errors = folder.parent_path() / (folder.filename().string() + ".stderr");
-    std::string command = "cd " + quoted(folder.string()) + " && env -i PATH=\"$PATH\" QT_QPA_PLATFORM=offscreen " +
+    std::string command = "cd " + quoted(folder.string()) +
+                          " && env -i PATH=\"$PATH\" QT_QPA_PLATFORM=offscreen " +
                           "ZELVORA_PRINT_TO_PDF=1";
     for (const auto& [name, value] : env)
         if (!value.empty()) command += " " + name + "=" + quoted(value);
-    command += " timeout 60 " + quoted(program.string()) + " --close-after 500 2>" + quoted(errors.string()) +
-               " >/dev/null";
+    command += " timeout 60 " + quoted(program.string()) + " --close-after 500 2>" +
+               quoted(errors.string()) + " >/dev/null";
     const int raw = std::system(command.c_str());
     ProgramRun run;
     run.status = WIFEXITED(raw) && WEXITSTATUS(raw) != 124 ? WEXITSTATUS(raw) : -1;
@@ -54,7 +56,8 @@ inline ProgramRun runProgram(const fs::path& program, const fs::path& folder, co
 inline std::vector<std::string> entries(const fs::path& folder) {
     std::vector<std::string> names;
     std::error_code ec;
-    for (const auto& e : fs::directory_iterator(folder, ec)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        names.push_back(e.path().filename().string());
     return names;
 }
 
