@@ -43,6 +43,8 @@ std::string enterDataFolder() {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Zelvora");
+    // The desktop's menu entry (zelvora.desktop, StartupWMClass=Zelvora) gives the windows its icon.
+    QGuiApplication::setDesktopFileName("zelvora");
     int closeAfter = -1;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--close-after") == 0) closeAfter = std::atoi(argv[i + 1]);
