@@ -1,6 +1,5 @@
 #include "app/Windows.h"
 
-#include "app/DemoWindow.h"
 #include "ui/App.h"
 
 // Each window is in the program when its folder's library is built and its header is there.
@@ -326,7 +325,6 @@ const std::vector<WindowEntry>& windows() {
 #if ZELVORA_HAS_PRINTING_FORM39
         list.push_back(entry<printing::Form39>("Form39"));
 #endif
-        list.push_back(entry<DemoWindow>("DemoWindow"));
         return list;
     }();
     return all;
@@ -338,6 +336,6 @@ const WindowEntry* findWindow(const std::string& name) {
     return nullptr;
 }
 
-ui::Form& loadFirstWindow() { return windows().front().load(); }
+ui::Form* loadFirstWindow() { return windows().empty() ? nullptr : &windows().front().load(); }
 
 }  // namespace app

@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test with CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh --tests
 scripts/build.sh
 build=${BUILD_DIR:-build}
 echo "== running every test"

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "DesktopFixture.h"
+#include "PdfText.h"
 #include "dialogs/Form27.h"
 #include "main/Form1.h"
 #include "main/Form2.h"
@@ -21,34 +22,8 @@
 namespace {
 
 using desktoptest::DesktopTest;
-
-std::vector<std::string> words(const std::vector<std::string>& lines) {
-    std::vector<std::string> out;
-    for (const std::string& line : lines) {
-        std::istringstream in(line);
-        std::string w, joined;
-        while (in >> w) joined += (joined.empty() ? "" : " ") + w;
-        if (!joined.empty()) out.push_back(joined);
-    }
-    return out;
-}
-
-std::vector<std::string> pdfText(const std::string& file) {
-    std::vector<std::string> lines;
-    FILE* pipe = popen(("pdftotext -layout '" + file + "' - 2>/dev/null").c_str(), "r");
-    if (!pipe) return lines;
-    std::string current;
-    for (int c; (c = std::fgetc(pipe)) != EOF;) {
-        if (c == '\n' || c == '\f') {
-            lines.push_back(current);
-            current.clear();
-        } else {
-            current += static_cast<char>(c);
-        }
-    }
-    pclose(pipe);
-    return lines;
-}
+using desktoptest::pdfText;
+using desktoptest::words;
 
 class DesktopMainWindowTest : public DesktopTest {
 protected:
@@ -79,16 +54,7 @@ TEST_F(DesktopMainWindowTest, AListingClickedAndPrintedOnTheDesktopIsTheRecorded
     const std::vector<std::string> printed = words(pdfText(file));
 
     host.reset();
-    std::vector<std::string> recorded;
-    {
-        ui::HeadlessHost headless;
-        auto& again = ui::app().form<mainwin::Form1>();
-        again.show();
-        again.Command1[2].userClick();
-        headless.whenShown<dialogs::Form27>([](dialogs::Form27& f) { f.Command1.userClick(); });
-        again.Command3[1].userClick();
-        recorded = words(headless.recordingPrinter().lastDocumentLines());
-    }
+    const std::vector<std::string> recorded = desktoptest::recordedQuinaListing();
     ASSERT_FALSE(recorded.empty());
     EXPECT_EQ(printed, recorded);
 }

@@ -8,3 +8,4 @@ cmake -S . -B "$build" >/dev/null
 cmake --build "$build" --target zelvora_demodata
 "$build/tools/demodata/zelvora_demodata" data
 python3 tools/images/make_images.py data
+python3 tools/images/make_images.py --icon app/zelvora.png

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's logos and icons and writes them as PNG files.
 
-usage: make_images.py <folder>
+usage: make_images.py <folder>          the images of data/
+       make_images.py --icon <file.png>  the program's icon for the desktop's menu
 
 Every image is drawn here from simple shapes and a built-in 5x7 letter grid, at four times the
 final size and then averaged down, so edges come out smooth. Only the standard library is used
@@ -218,6 +219,18 @@ def product_logo(width, height, variant):
     return c
 
 
+# --- the program's icon in the desktop's menu: the logo's three balls on its navy square ----
+def product_icon(size=64):
+    c = Canvas(size, size)
+    navy, deep = hex_colour('#1B3F8B'), hex_colour('#10285C')
+    c.rounded_rect(1, 1, size - 1, size - 1, size * 0.16, (0, 0, 0, 60))
+    c.rounded_rect(0, 0, size - 2, size - 2, size * 0.16, vertical(navy, deep, 0, size))
+    r = size * 0.17
+    for i, colour in enumerate(['#2FA84F', '#F2C230', '#D8393B']):
+        ball(c, size * (0.28 + 0.22 * i), size * (0.30 + 0.20 * i), r, hex_colour(colour))
+    return c
+
+
 # --- the game logos: a coloured band with a ball holding the count of numbers per draw ------
 def game_logo(name, count, colour, width=120, height=36):
     c = Canvas(width, height)
@@ -308,6 +321,11 @@ IMAGES = {
 
 
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == '--icon':
+        with open(sys.argv[2], 'wb') as out:
+            out.write(product_icon().png())
+        print('wrote', sys.argv[2])
+        return
     if len(sys.argv) != 2 or not os.path.isdir(sys.argv[1]):
         sys.exit('usage: make_images.py <existing folder>')
     for name, draw in IMAGES.items():
