@@ -163,7 +163,7 @@ TEST_F(Startup, ARecordFileThatCannotBeOpenedIsToldAndTheRestStillOpen) {
     Form1& f = start();
     EXPECT_EQ(notice, "Não foi possível abrir os arquivos: ssena.dat.");
     EXPECT_TRUE(core::files().isOpen(1));
-    EXPECT_TRUE(core::files().isOpen(502));
+    EXPECT_TRUE(core::files().isOpen(322));
     f.Command1[1].userClick();  // Super Sena lists nothing rather than failing
     EXPECT_EQ(f.List1.listCount(), 0);
     EXPECT_EQ(f.List2.listCount(), 48);
