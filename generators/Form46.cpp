@@ -70,8 +70,8 @@ void Form46::Option1_Click(int) { SSPanel1.setCaption(statusLine(core::common().
 
 std::string Form46::statusLine(int n) const {
     const int g = guarantee();
-    const int cards = counts_.cards(g, n);
-    // A wheel without cards in the table is no wheel: nothing to pay for.
+    // Only a wheel the table holds whole is announced; any other is none, with nothing to pay.
+    const int cards = counts_.sound(g, n) ? counts_.cards(g, n) : 0;
     const std::string price = quina2PriceText(cards > 0 ? quina2PriceCents(g, n) : 0);
     if (price == "0,00") return CountLists[g];
     return core::ZeroPad(core::str(n), 2) + Marked[g] + core::ZeroPad(core::str(cards), 5) +
@@ -83,9 +83,15 @@ void Form46::Command4_Click() {
     List1.clear();
     const std::vector<int> picks = pickedNumbers();
     const int g = guarantee();
+    window_.made = ListMaking{2, picks, g, {}};
     if (!quina2Offers(g, static_cast<int>(picks.size()))) {
         dialogs::ShowNotice("Erro", Refusals[g]);
-    } else if (core::files().isOpen(core::FileNo::Quina2Wheels)) {
+    } else if (counts_ = Quina2WheelCounts::ofOpenTable();
+               !core::files().isOpen(core::FileNo::Quina2Wheels) ||
+               !counts_.sound(g, static_cast<int>(picks.size()))) {
+        // The table is checked again as it is now before any card of it is listed.
+        ShowTableFault("bolquin2.dat");
+    } else {
         for (const auto& card :
              quina2TableCards(core::files().record(core::FileNo::Quina2Wheels), g, picks))
             addGameLine(NumbersText(card));
@@ -109,9 +115,10 @@ void Form46::Command6_Click() { SaveBets(window_); }
 void Form46::List1_DblClick() { CheckBet(window_, 1, true); }
 
 BetReport Form46::report() const {
+    // The list is printed as it was made: its guarantee and picks.
     BetReport r;
-    const std::vector<int> picks = pickedNumbers();
-    r.heading = std::string("  Combinações Para a Quina / ") + GuaranteeCaptions[guarantee()] +
+    const std::vector<int>& picks = window_.made.picks;
+    r.heading = std::string("  Combinações Para a Quina / ") + GuaranteeCaptions[window_.made.option] +
                 " (" + core::ZeroPad(core::str(static_cast<long long>(picks.size())), 2) +
                 " dezenas)";
     r.pickedLines = true;
