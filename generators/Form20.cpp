@@ -232,11 +232,8 @@ void Form20::List2_Click() {
     syncing_ = false;
 }
 
-int Form20::listTier() const {
-    return List1.listCount() > 0 && bets.made.game >= 0 ? bets.made.option + 1 : tier();
-}
-
-void Form20::List_DblClick() { CheckBet(bets, listTier() - 1, true); }
+// The check asks for the tier checked now: it only chooses which past draws Form23 lists.
+void Form20::List_DblClick() { CheckBet(bets, tier() - 1, true); }
 
 void Form20::Command6_Click() {
     setMousePointer(ui::MousePointer::Hourglass);
@@ -246,7 +243,7 @@ void Form20::Command6_Click() {
 
 void Form20::Command4_Click() { ui::app().form<Form24>().showModal(); }
 
-void Form20::Command5_Click() { CheckBet(bets, listTier() - 1); }
+void Form20::Command5_Click() { CheckBet(bets, tier() - 1); }
 
 void Form20::Command7_Click() { FilterBets(bets); }
 

@@ -60,8 +60,6 @@ public:
     // The game g (0 Mega Sena, 1 Super Sena, 2 Quina) and the tier T (1 to 6) checked now.
     int game() const;
     int tier() const;
-    // The tier the list was made with while it holds bets; the one checked now otherwise.
-    int listTier() const;
 
     // Replaces both lists with q bets of k numbers, read T and M from the window. k above 19
     // beeps and keeps the lists. A search that cannot reach q bets within its candidate limit

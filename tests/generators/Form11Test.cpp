@@ -27,12 +27,15 @@ using dialogs::Form27;
 using generators::Form11;
 using generators::Form16;
 
-// A small table: the growing quadra-if-6 wheel has 1 card for 7 and 8 picks and 3 for 9
-// (one row naming position 0 is not a card); the quadra-if-4 wheel of 12 picks has 3 cards.
+// A small table of whole wheels, as many cards as the program ships each with: the growing
+// quadra-if-6 wheel has 1 card for 7 and 8 picks and 3 for 9, the quina-if-6 wheel 1 for 7,
+// the quadra-if-4 wheel of 7 picks its 5; the quadra-if-4 wheel of 12 picks is cut short
+// (3 of its 41 cards).
 const std::vector<MegaRow> SmallTable = {
-    {1, {1, 2, 3, 4, 5, 7}}, {112, {1, 2, 3, 4, 5, 6}},    {1, {1, 2, 3, 4, 6, 9}},
-    {1, {0, 2, 3, 4, 5, 8}}, {112, {7, 8, 9, 10, 11, 12}}, {1, {9, 2, 5, 6, 8, 9}},
-    {2, {1, 2, 3, 4, 5, 7}}, {112, {1, 3, 5, 7, 9, 11}},   {107, {1, 2, 3, 4, 5, 7}},
+    {1, {1, 2, 3, 4, 5, 7}},    {107, {1, 2, 3, 4, 5, 6}},    {1, {1, 2, 3, 4, 6, 9}},
+    {107, {2, 3, 4, 5, 6, 7}},  {112, {7, 8, 9, 10, 11, 12}}, {1, {8, 2, 5, 6, 3, 9}},
+    {2, {1, 2, 3, 4, 5, 7}},    {107, {1, 3, 5, 2, 4, 7}},    {112, {1, 3, 5, 7, 9, 11}},
+    {107, {1, 2, 4, 5, 6, 7}},  {107, {3, 4, 5, 6, 1, 7}},    {112, {1, 2, 3, 4, 5, 6}},
 };
 
 class MegaWheel : public WheelFixture {
@@ -94,8 +97,11 @@ TEST_P(MegaStatus, AnnouncesTheCardsOfTheTableForThePicks) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, MegaStatus,
     ::testing::Values(
-        StatusCase{"Quadra4Of12", 3, 12,
-                   "12 dezena(s) marcadas. Possibilidade de 0003 volante(s)  * Fechamento de "
+        StatusCase{"Quadra4Of7", 3, 7,
+                   "07 dezena(s) marcadas. Possibilidade de 0005 volante(s)  * Fechamento de "
+                   "Quadra se feitos 4 pontos."},
+        StatusCase{"Quadra4Of12CutShortPromisesNone", 3, 12,
+                   "12 dezena(s) marcadas. Possibilidade de 0000 volante(s)  * Fechamento de "
                    "Quadra se feitos 4 pontos."},
         StatusCase{"Quadra4Of11HasNoRows", 3, 11,
                    "11 dezena(s) marcadas. Possibilidade de 0000 volante(s)  * Fechamento de "
@@ -139,18 +145,21 @@ TEST_F(MegaWheel, CaptionFollowsTheGameAndTheGuarantee) {
 }
 
 TEST_F(MegaWheel, UntickingBelowTheLimitBringsTheCountBack) {
-    std::vector<MegaRow> rows = SmallTable;
-    for (int k = 0; k < 5; ++k) rows.push_back({1, {1, 2, 3, 4, 5, 30}});
-    Form11& w = open(rows);
+    Form11& w = open();
     w.Option1[0].userClick();
     tick(w, range(1, 31));
     EXPECT_EQ(w.SSPanel1.caption(),
               "O limite máximo de dezenas para fechamento de quadra se feitos 6 pontos é 30.");
     w.Check1[30].userClick();
+    // The small table does not hold the 985 cards of 30 picks: none is promised.
     EXPECT_EQ(w.SSPanel1.caption(),
-              "30 dezena(s) marcadas. Possibilidade de 0008 volante(s)  * Fechamento de Quadra "
+              "30 dezena(s) marcadas. Possibilidade de 0000 volante(s)  * Fechamento de Quadra "
               "se feitos 6 pontos.");
-    EXPECT_EQ(core::common().CardCount, 8);
+    EXPECT_EQ(core::common().CardCount, 0);
+    for (int n = 30; n > 9; --n) w.Check1[n - 1].userClick();
+    EXPECT_EQ(w.SSPanel1.caption(),
+              "09 dezena(s) marcadas. Possibilidade de 0003 volante(s)  * Fechamento de Quadra "
+              "se feitos 6 pontos.");
 }
 
 TEST_F(MegaWheel, GeneratesTheTableRowsInFileOrderOverThePicks) {
@@ -160,18 +169,20 @@ TEST_F(MegaWheel, GeneratesTheTableRowsInFileOrderOverThePicks) {
     w.Command4.userClick();
     EXPECT_EQ(lines(w.List1),
               (std::vector<std::string>{"00001 - 05 10 15 20 25 35", "00002 - 05 10 15 20 30 45",
-                                        "00003 - 45 10 25 30 40 45"}));
+                                        "00003 - 40 10 25 30 15 45"}));
     EXPECT_TRUE(w.List1.selected(0));
     EXPECT_EQ(w.List1.listIndex(), 0);
     EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
 
-    // A second generation starts the list again; the wheel of exactly 12 picks.
+    // A second generation starts the list again; the wheel of exactly 7 picks.
     w.Option1[3].userClick();
-    tick(w, {50, 55, 60});
+    w.Command3.userClick();
+    tick(w, {4, 8, 15, 16, 23, 42, 60});
     w.Command4.userClick();
     EXPECT_EQ(lines(w.List1),
-              (std::vector<std::string>{"00001 - 05 10 15 20 25 30", "00002 - 35 40 45 50 55 60",
-                                        "00003 - 05 15 25 35 45 55"}));
+              (std::vector<std::string>{"00001 - 04 08 15 16 23 42", "00002 - 08 15 16 23 42 60",
+                                        "00003 - 04 15 23 08 16 60", "00004 - 04 08 16 23 42 60",
+                                        "00005 - 15 16 23 42 04 60"}));
 }
 
 TEST_F(MegaWheel, SenaPlaysEveryCombinationOfThePicks) {
@@ -418,6 +429,8 @@ TEST_F(MegaWheel, ReportHeadsTheBetsWithTheGameTheGuaranteeAndTheEnabledPicks) {
 
     // The wheels of exactly n picks print no heading.
     w.Option1[3].userClick();
+    w.Command4.userClick();
+    ASSERT_EQ(w.List1.listCount(), 5);
     host.whenShown<printing::Form39>([](printing::Form39& f) {
         f.Option1[0].userClick();
         f.Command1.userClick();

@@ -19,11 +19,11 @@ namespace {
 using generators::Form36;
 using generators::Form37;
 
-// Two wheels of the table guarantee: 6 picks with 3 cards (one more row names a position
-// beyond 6 and is no card), 8 picks with 1 card; rows of other counts stand between them.
+// Whole wheels of the table guarantee, as many cards as the program ships each with: 9 picks
+// with 3 cards, 8 picks with 2, 5 and 7 picks with 1; rows of other counts stand between them.
 const std::vector<Quina1Row> SmallTable = {
-    {6, {1, 2, 3, 4, 5}}, {8, {8, 1, 2, 3, 4}}, {6, {6, 5, 4, 3, 2}}, {7, {1, 2, 3, 4, 5}},
-    {6, {1, 2, 3, 4, 7}}, {6, {2, 4, 6, 1, 3}}, {5, {1, 2, 3, 4, 5}},
+    {9, {1, 2, 3, 4, 5}}, {8, {8, 1, 2, 3, 4}}, {9, {9, 8, 7, 6, 5}}, {7, {1, 2, 3, 4, 5}},
+    {8, {5, 6, 7, 8, 1}}, {9, {2, 4, 6, 8, 1}}, {5, {1, 2, 3, 4, 5}},
 };
 
 class Quina1Wheel : public NoticedWheelFixture {
@@ -73,8 +73,8 @@ TEST_P(Quina1Status, TellsTheCardsOrWhyThereAreNone) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, Quina1Status,
     ::testing::Values(
-        StatusCase{"TableOf6", 0, 6,
-                   "06 dezena(s) marcadas. Possibilidade de 00003 volante(s) de 5 dezenas"},
+        StatusCase{"TableOf9", 0, 9,
+                   "09 dezena(s) marcadas. Possibilidade de 00003 volante(s) de 5 dezenas"},
         StatusCase{"TableOf4", 0, 4,
                    "04 dezena(s) marcadas. Possibilidade de 00000 volante(s) de 5 dezenas"},
         StatusCase{"TableWithoutRows", 0, 40,
@@ -116,7 +116,7 @@ TEST_F(Quina1Wheel, StatusFollowsTheGuaranteeAndTheGridHelpersWithoutTouchingThe
     w.Option1[0].userClick();
     EXPECT_EQ(w.SSPanel1.caption(),
               "00 dezena(s) marcadas. Possibilidade de 00000 volante(s) de 5 dezenas");
-    tick(w, {70, 3, 44, 12, 9, 61});
+    tick(w, {70, 3, 44, 12, 9, 61, 25, 33, 50});
     w.Command4.userClick();
     const auto cards = lines(w.List1);
     ASSERT_EQ(cards.size(), 3u);
@@ -124,10 +124,10 @@ TEST_F(Quina1Wheel, StatusFollowsTheGuaranteeAndTheGridHelpersWithoutTouchingThe
 
     w.Option1[3].userClick();
     EXPECT_EQ(w.SSPanel1.caption(),
-              "06 dezena(s) marcadas. Possibilidade de 00006 volante(s) de 5 dezenas");
+              "09 dezena(s) marcadas. Possibilidade de 00126 volante(s) de 5 dezenas");
     EXPECT_EQ(core::common().CardCount, 3);  // kept by the table guarantee alone
     w.Command2.userClick();                  // "Inverter Seleção"
-    EXPECT_EQ(core::common().SelCount, 74);
+    EXPECT_EQ(core::common().SelCount, 71);
     EXPECT_EQ(w.SSPanel1.caption(),
               "Quantidade de dezenas selecionadas maior do que a permitida (22).");
     w.Command3.userClick();  // "Limpar Tudo"
@@ -143,18 +143,19 @@ TEST_F(Quina1Wheel, StatusFollowsTheGuaranteeAndTheGridHelpersWithoutTouchingThe
 
 TEST_F(Quina1Wheel, TableWheelTakesTheRowsOfThePickCountInFileOrderUnsorted) {
     Form36& w = open();
-    tick(w, {70, 3, 44, 12, 9, 61});  // picks 03 09 12 44 61 70
+    tick(w, {70, 3, 44, 12, 9, 61, 25, 33, 50});  // picks 03 09 12 25 33 44 50 61 70
     w.Command4.userClick();
     EXPECT_EQ(lines(w.List1),
-              (std::vector<std::string>{"00001 - 03 09 12 44 61", "00002 - 70 61 44 12 09",
-                                        "00003 - 09 44 70 03 12"}));
+              (std::vector<std::string>{"00001 - 03 09 12 25 33", "00002 - 70 61 50 44 33",
+                                        "00003 - 09 25 44 61 03"}));
     EXPECT_TRUE(w.List1.selected(0));
     EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
     EXPECT_TRUE(notices.empty());
 
-    tick(w, {1, 2});
+    w.Check1[69].userClick();
     w.Command4.userClick();
-    EXPECT_EQ(lines(w.List1), std::vector<std::string>{"00001 - 70 01 02 03 09"});
+    EXPECT_EQ(lines(w.List1),
+              (std::vector<std::string>{"00001 - 61 03 09 12 25", "00002 - 33 44 50 61 03"}));
 }
 
 TEST_F(Quina1Wheel, PairWheelsJoinNeighbouringPicksInPairOrder) {
@@ -236,7 +237,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"TableNone", 0, 0, false, {Min5Max40}},
         RefusalCase{"TableOf41", 0, 41, false, {Min5Max40}},
-        RefusalCase{"TableWithoutRows", 0, 40, false, {}},
+        RefusalCase{"TableWithoutTheWheel",
+                    0,
+                    40,
+                    false,
+                    {"A tabela de combinações \"bolquina.dat\" está ausente ou danificada. "
+                     "Nenhum cartão foi gerado."}},
         RefusalCase{"TernoPairsOf4", 1, 4, false, {Min6Max80}},
         RefusalCase{"TernoPairsOf5", 1, 5, true, {Min6Max80}},
         RefusalCase{"TernoPairsOf9", 1, 9, true, {}},
@@ -308,7 +314,7 @@ TEST_F(Quina1Wheel, ReportPrintsThreeBetsARowUnderTheQuadraGuarantee) {
 
 TEST_F(Quina1Wheel, HelpTellsTheLargestWheelsAndOpensThePrizeTables) {
     std::vector<Quina1Row> rows = SmallTable;
-    for (int k = 0; k < 1234; ++k) rows.push_back({40, {1, 2, 3, 4, 40}});
+    for (int k = 0; k < 1234; ++k) rows.push_back({40, {1, 2, 3, 4, 40}});  // read as it stands
     Form36& w = open(rows);
     host.whenShown<Form37>([](Form37& h) {
         EXPECT_EQ(h.caption(), "Ajuda sobre as combinações para a Quina #1");

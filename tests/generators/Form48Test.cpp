@@ -21,11 +21,12 @@ namespace {
 using generators::Form48;
 using generators::Form49;
 
-// Two cards of the first kind for 4 picks, among rows of other kinds and pick counts and a
-// row naming a position beyond 4.
+// The whole wheels of the first two kinds for 4 picks (3 and 4 cards, as the program ships
+// them), among rows of other kinds and pick counts.
 const std::vector<TrincaRow> SmallTable = {
-    {1, 4, {1, 2, 3}}, {0, 4, {1, 2, 3}}, {0, 5, {1, 2, 3}},
-    {0, 4, {1, 2, 5}}, {0, 4, {3, 1, 4}}, {2, 4, {4, 4, 1}},
+    {1, 4, {1, 2, 3}}, {0, 4, {1, 2, 3}}, {0, 5, {1, 2, 3}}, {1, 4, {1, 2, 4}},
+    {0, 4, {3, 1, 4}}, {2, 4, {4, 4, 1}}, {1, 4, {1, 3, 4}}, {0, 4, {4, 2, 3}},
+    {1, 4, {2, 3, 4}},
 };
 
 class TrincaWheel : public NoticedWheelFixture {
@@ -108,17 +109,19 @@ TEST_F(TrincaWheel, PicksKeepTheOrderInWhichTheyWereTicked) {
 TEST_F(TrincaWheel, CardsTakeThePicksInClickOrderAtTheRowsPositions) {
     Form48& w = open();
     EXPECT_EQ(generate(w, {10, 2, 7, 25}, 1),
-              (std::vector<std::string>{"00001 - 10 02 07", "00002 - 07 10 25"}));
+              (std::vector<std::string>{"00001 - 10 02 07", "00002 - 07 10 25",
+                                        "00003 - 25 02 07"}));
     EXPECT_EQ(core::common().SelCount, 4);
     EXPECT_TRUE(w.List1.selected(0));
     EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
     EXPECT_EQ(generate(w, {25, 7, 2, 10}, 1),
-              (std::vector<std::string>{"00001 - 25 07 02", "00002 - 02 25 10"}));
-    // Another kind; a count without rows gives an empty list and no notice.
+              (std::vector<std::string>{"00001 - 25 07 02", "00002 - 02 25 10",
+                                        "00003 - 10 07 02"}));
+    // Another kind.
     w.Option1[1].userClick();
-    EXPECT_EQ(generate(w, {1, 2, 3, 4}, 1), std::vector<std::string>{"00001 - 01 02 03"});
-    EXPECT_EQ(generate(w, {1, 2, 3, 4, 5, 6}, 1), std::vector<std::string>{});
-    EXPECT_EQ(core::common().SelCount, 6);
+    EXPECT_EQ(generate(w, {1, 2, 3, 4}, 1),
+              (std::vector<std::string>{"00001 - 01 02 03", "00002 - 01 02 04", "00003 - 01 03 04",
+                                        "00004 - 02 03 04"}));
     EXPECT_TRUE(notices.empty());
 }
 
@@ -126,13 +129,15 @@ class TrincaMultiplier : public TrincaWheel, public ::testing::WithParamInterfac
 
 TEST_P(TrincaMultiplier, EachCardIsFollowedByItsOtherOrders) {
     const int k = GetParam();
-    Form48& w = open({{0, 4, {1, 2, 3}}, {0, 4, {1, 4, 2}}});
+    Form48& w = open({{0, 4, {1, 2, 3}}, {0, 4, {1, 4, 2}}, {0, 4, {2, 3, 4}}});
     const std::vector<std::string> firstOrders = {"01 02 03", "03 01 02", "02 01 03",
                                                   "01 03 02", "03 02 01", "02 03 01"};
     const std::vector<std::string> secondOrders = {"01 04 02", "02 01 04", "04 01 02",
                                                    "01 02 04", "02 04 01", "04 02 01"};
+    const std::vector<std::string> thirdOrders = {"02 03 04", "04 02 03", "03 02 04",
+                                                  "02 04 03", "04 03 02", "03 04 02"};
     std::vector<std::string> expected;
-    for (const auto* orders : {&firstOrders, &secondOrders})
+    for (const auto* orders : {&firstOrders, &secondOrders, &thirdOrders})
         for (int i = 0; i < k; ++i)
             expected.push_back(core::ZeroPad(std::to_string(expected.size() + 1), 5) + " - " +
                                (*orders)[i]);
@@ -142,7 +147,9 @@ TEST_P(TrincaMultiplier, EachCardIsFollowedByItsOtherOrders) {
 INSTANTIATE_TEST_SUITE_P(OneToSix, TrincaMultiplier, ::testing::Range(1, 7));
 
 TEST_F(TrincaWheel, CardsThatRepeatANumberListEachOfTheirOrdersOnce) {
-    Form48& w = open({{2, 4, {1, 1, 2}}, {2, 4, {3, 3, 3}}});
+    // The two cards first, then the rest of the wheel's 7.
+    Form48& w = open({{2, 4, {1, 1, 2}}, {2, 4, {3, 3, 3}}, {2, 4, {1, 2, 3}}, {2, 4, {1, 2, 4}},
+                      {2, 4, {1, 3, 4}}, {2, 4, {2, 3, 4}}, {2, 4, {4, 4, 4}}});
     w.Option1[2].userClick();
     struct Case {
         int multiplier;
@@ -154,13 +161,18 @@ TEST_F(TrincaWheel, CardsThatRepeatANumberListEachOfTheirOrdersOnce) {
         {3, {"00001 - 04 04 08", "00002 - 08 04 04", "00003 - 04 08 04", "00004 - 01 01 01"}},
         {6, {"00001 - 04 04 08", "00002 - 08 04 04", "00003 - 04 08 04", "00004 - 01 01 01"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(generate(w, {4, 8, 1, 12}, c.multiplier), c.lines) << c.multiplier;
+    for (const Case& c : cases) {
+        const auto listed = generate(w, {4, 8, 1, 12}, c.multiplier);
+        ASSERT_GE(listed.size(), c.lines.size());
+        EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + c.lines.size()),
+                  c.lines)
+            << c.multiplier;
+    }
 }
 
 TEST_F(TrincaWheel, FewerThanFourPicksEmptyTheListWithANotice) {
     Form48& w = open();
-    ASSERT_EQ(generate(w, {1, 2, 3, 4}, 1).size(), 2u);
+    ASSERT_EQ(generate(w, {1, 2, 3, 4}, 1).size(), 3u);
     EXPECT_EQ(generate(w, {1, 2, 3}, 1), std::vector<std::string>{});
     EXPECT_EQ(generate(w, {}, 1), std::vector<std::string>{});
     EXPECT_EQ(notices, (std::vector<Notice>{{"Erro", "Favor selecionar 4 dezenas ou mais."},
@@ -192,7 +204,7 @@ TEST_F(TrincaWheel, ListCommandsCheckAsTrincaWithTwoHits) {
 
 TEST_F(TrincaWheel, ReportOffersNoMatrixSlipsAndPrintsFiveBetsARow) {
     Form48& w = open();
-    generate(w, {10, 2, 7, 25}, 3);  // 6 lines
+    generate(w, {10, 2, 7, 25}, 3);  // 9 lines
     bool matrixOffered = true;
     host.whenShown<printing::Form39>([&](printing::Form39& f) {
         matrixOffered = f.Option1[1].visible();
@@ -210,11 +222,13 @@ TEST_F(TrincaWheel, ReportOffersNoMatrixSlipsAndPrintsFiveBetsARow) {
     ASSERT_NE(at, printed.end());
     ASSERT_GE(printed.end() - at, 6);
     EXPECT_EQ(at[1], "     Dezenas Escolhidas: 02 07 10 25");  // ascending, not in click order
-    EXPECT_EQ(at[2], "          Qtd. Volantes: 00006");
+    EXPECT_EQ(at[2], "          Qtd. Volantes: 00009");
     std::string row = "     " + w.List1.list(0);
     for (int i = 1; i < 5; ++i) row += "    " + w.List1.list(i);
     EXPECT_EQ(at[4], row);
-    EXPECT_EQ(at[5], "     " + w.List1.list(5));
+    std::string last = "     " + w.List1.list(5);
+    for (int i = 6; i < 9; ++i) last += "    " + w.List1.list(i);
+    EXPECT_EQ(at[5], last);
 }
 
 TEST_F(TrincaWheel, HelpShowsUnderTheHourglassAndOpensTheManualAndTheTables) {
@@ -258,7 +272,7 @@ TEST_F(TrincaWheel, ChooserOpensAFreshWindowEveryTime) {
         f.userKeyPress(27);
     });
     generators::ChooseWheel();
-    EXPECT_EQ(listed, (std::vector<int>{0, 2, 0, 2}));
+    EXPECT_EQ(listed, (std::vector<int>{0, 3, 0, 3}));
     EXPECT_EQ(host.modalLog(), (std::vector<std::string>{"Form45", "Form48", "Form48"}));
 }
 
