@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -440,6 +441,82 @@ TEST_F(MegaWheel, ReportHeadsTheBetsWithTheGameTheGuaranteeAndTheEnabledPicks) {
     const std::vector<std::string> again = host.recordingPrinter().lastDocumentLines();
     for (const std::string& line : again)
         EXPECT_EQ(line.find("Combinações Para"), std::string::npos);
+}
+
+// The quadra-if-4 wheel of 12 picks as the program ships it: 41 cards, each of six different
+// positions within 1 to 12, written ascending.
+std::vector<MegaRow> wholeQuadra4Of12() {
+    std::vector<MegaRow> rows;
+    for (int j = 0; j < 41; ++j) {
+        std::vector<int> positions;
+        for (int t = 0; t < 6; ++t) positions.push_back((j + 2 * t) % 12 + 1);
+        std::sort(positions.begin(), positions.end());
+        rows.push_back({112, positions});
+    }
+    return rows;
+}
+
+// A damaged row, a table cut short or no table at all: the status line promises no card and
+// "&Gerar  Cartões" lists none, with one notice naming the table.
+TEST_F(MegaWheel, ADamagedShortOrMissingTableListsNoCardAndSaysSo) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<MegaRow>&)> damage;  // null: no table
+    } cases[] = {
+        {"a position 0", [](std::vector<MegaRow>& r) { r[7].positions[0] = 0; }},
+        {"a position beyond the picks", [](std::vector<MegaRow>& r) { r[7].positions[5] = 13; }},
+        {"a position twice", [](std::vector<MegaRow>& r) { r[7].positions[1] = r[7].positions[0]; }},
+        {"cut short", [](std::vector<MegaRow>& r) { r.pop_back(); }},
+        {"a row too many", [](std::vector<MegaRow>& r) { r.push_back(r[0]); }},
+        {"missing", nullptr},
+    };
+    std::vector<std::string> texts;
+    host.alwaysWhenShown<Form27>([&](Form27& f) {
+        texts.push_back(f.caption() + ": " + f.Label1.caption());
+        f.Command3.userClick();
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        texts.clear();
+        std::vector<MegaRow> rows = wholeQuadra4Of12();
+        if (c.damage) {
+            c.damage(rows);
+            put("bolmega.dat", megaTableBytes(rows));
+        } else {
+            std::filesystem::remove(std::filesystem::path(folder()) / "bolmega.dat");
+        }
+        openFiles();
+        Form11& w = openWindow<Form11>();
+        w.Option1[2].userClick();
+        tick(w, range(1, 12));
+        w.Command4.userClick();  // every combination: an earlier list
+        ASSERT_GT(w.List1.listCount(), 0);
+        w.Option1[3].userClick();
+        EXPECT_EQ(w.SSPanel1.caption(),
+                  "12 dezena(s) marcadas. Possibilidade de 0000 volante(s)  * Fechamento de "
+                  "Quadra se feitos 4 pontos.");
+        w.Command4.userClick();
+        EXPECT_EQ(texts, std::vector<std::string>{"Erro: A tabela de combinações \"bolmega.dat\" "
+                                                  "está ausente ou danificada. Nenhum cartão foi "
+                                                  "gerado."});
+        EXPECT_EQ(w.List1.listCount(), 0);
+        EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
+        EXPECT_EQ(has("bolmega.dat"), c.damage != nullptr);  // a missing table is not created
+        ui::app().reset();
+        core::files().closeAll();
+    }
+    // The whole wheel is listed and announced.
+    texts.clear();
+    put("bolmega.dat", megaTableBytes(wholeQuadra4Of12()));
+    openFiles();
+    Form11& w = openWindow<Form11>();
+    tick(w, range(1, 12));
+    EXPECT_EQ(w.SSPanel1.caption(),
+              "12 dezena(s) marcadas. Possibilidade de 0041 volante(s)  * Fechamento de Quadra "
+              "se feitos 4 pontos.");
+    w.Command4.userClick();
+    EXPECT_EQ(w.List1.listCount(), 41);
+    EXPECT_TRUE(texts.empty());
 }
 
 TEST(Binomial, CountsCombinations) {

@@ -2,6 +2,8 @@
 // pair wheels and every 5-number combination, the refusals of Gerar, the list commands, the
 // report, the help window and the shipped table.
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -348,6 +350,50 @@ TEST_F(Quina1Wheel, HelpTellsTheLargestWheelsAndOpensThePrizeTables) {
     EXPECT_TRUE(w.isLoaded());
     w.userKeyPress(27);
     EXPECT_FALSE(w.isLoaded());
+}
+
+// A damaged row, a wheel cut short or no table at all: the status line promises no card and
+// Gerar lists none, with one notice naming the table.
+TEST_F(Quina1Wheel, ADamagedShortOrMissingTableListsNoCardAndSaysSo) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<Quina1Row>&)> damage;  // null: no table
+    } cases[] = {
+        {"a position 0", [](std::vector<Quina1Row>& r) { r[2].positions[4] = 0; }},
+        {"a position beyond the picks", [](std::vector<Quina1Row>& r) { r[2].positions[0] = 10; }},
+        {"a position twice", [](std::vector<Quina1Row>& r) { r[2].positions[1] = 9; }},
+        {"cut short", [](std::vector<Quina1Row>& r) { r.erase(r.begin()); }},
+        {"missing", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.clear();
+        std::vector<Quina1Row> rows = SmallTable;
+        if (c.damage) {
+            c.damage(rows);
+            put("bolquina.dat", quina1TableBytes(rows));
+        } else {
+            std::filesystem::remove(std::filesystem::path(folder()) / "bolquina.dat");
+        }
+        openFiles();
+        Form36& w = openWindow<Form36>();
+        w.Option1[3].userClick();
+        tick(w, range(1, 9));
+        w.Command4.userClick();  // every five of the picks: an earlier list
+        ASSERT_EQ(w.List1.listCount(), 126);
+        w.Option1[0].userClick();
+        EXPECT_EQ(w.SSPanel1.caption(),
+                  "09 dezena(s) marcadas. Possibilidade de 00000 volante(s) de 5 dezenas");
+        w.Command4.userClick();
+        EXPECT_EQ(notices, (std::vector<Notice>{{"Erro",
+                                                 "A tabela de combinações \"bolquina.dat\" está "
+                                                 "ausente ou danificada. Nenhum cartão foi "
+                                                 "gerado."}}));
+        EXPECT_EQ(w.List1.listCount(), 0);
+        EXPECT_EQ(has("bolquina.dat"), c.damage != nullptr);
+        ui::app().reset();
+        core::files().closeAll();
+    }
 }
 
 // The shipped table: for every pick count the status line announces as many cards as Gerar

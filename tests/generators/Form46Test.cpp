@@ -2,6 +2,8 @@
 // bet, the cards of up to nine numbers read from the table, the refused pick counts, the list
 // commands, the report, the help window and the shipped table.
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -311,6 +313,51 @@ TEST_F(Quina2Wheel, ChooserOpensAFreshWindowEveryTime) {
     generators::ChooseWheel();
     EXPECT_EQ(listed, (std::vector<int>{0, 12, 0, 12}));
     EXPECT_EQ(host.modalLog(), (std::vector<std::string>{"Form45", "Form46", "Form46"}));
+}
+
+// A damaged row, a wheel cut short or dearer than its price, or no table at all: the status line
+// names no price and Gerar lists no card, with one notice naming the table.
+TEST_F(Quina2Wheel, ADamagedShortOrMissingTableListsNoCardAndSaysSo) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<Quina2Row>&)> damage;  // null: no table
+    } cases[] = {
+        {"a position beyond the picks", [](std::vector<Quina2Row>& r) { r[2].positions[0] = 10; }},
+        {"a position twice", [](std::vector<Quina2Row>& r) { r[2].positions[1] = 9; }},
+        {"a card of four numbers", [](std::vector<Quina2Row>& r) { r[2].positions[0] = 0; }},
+        {"cut short", [](std::vector<Quina2Row>& r) { r.erase(r.begin()); }},
+        {"a dearer card", [](std::vector<Quina2Row>& r) { r[0].positions.push_back(6); }},
+        {"missing", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.clear();
+        std::vector<Quina2Row> rows = SmallTable;
+        if (c.damage) {
+            c.damage(rows);
+            put("bolquin2.dat", quina2TableBytes(rows));
+        } else {
+            std::filesystem::remove(std::filesystem::path(folder()) / "bolquin2.dat");
+        }
+        openFiles();
+        Form46& w = openWindow<Form46>();
+        w.Option1[1].userClick();
+        tick(w, range(1, 9));
+        w.Command4.userClick();  // the quadra wheel: an earlier list
+        ASSERT_EQ(w.List1.listCount(), c.damage ? 5 : 0);
+        w.Option1[0].userClick();
+        EXPECT_EQ(w.SSPanel1.caption(), TernoCounts);
+        notices.clear();
+        w.Command4.userClick();
+        EXPECT_EQ(notices, (std::vector<Notice>{{"Erro",
+                                                 "A tabela de combinações \"bolquin2.dat\" está "
+                                                 "ausente ou danificada. Nenhum cartão foi "
+                                                 "gerado."}}));
+        EXPECT_EQ(w.List1.listCount(), 0);
+        EXPECT_EQ(has("bolquin2.dat"), c.damage != nullptr);
+        ui::app().reset();
+        core::files().closeAll();
+    }
 }
 
 // The shipped table: for every guarantee and pick count with a wheel the status line

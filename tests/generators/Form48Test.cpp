@@ -2,6 +2,8 @@
 // the multiplier's further orders, the refusals, the list commands, the report, the help
 // window and the shipped table.
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -274,6 +276,43 @@ TEST_F(TrincaWheel, ChooserOpensAFreshWindowEveryTime) {
     generators::ChooseWheel();
     EXPECT_EQ(listed, (std::vector<int>{0, 3, 0, 3}));
     EXPECT_EQ(host.modalLog(), (std::vector<std::string>{"Form45", "Form48", "Form48"}));
+}
+
+// A damaged row, a wheel cut short or no table at all: no card is listed, with one notice
+// naming the table. A kind with repetition may name a position twice; the others may not.
+TEST_F(TrincaWheel, ADamagedShortOrMissingTableListsNoCardAndSaysSo) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<TrincaRow>&)> damage;  // null: no table
+    } cases[] = {
+        {"a position 0", [](std::vector<TrincaRow>& r) { r[4].positions[1] = 0; }},
+        {"a position beyond the picks", [](std::vector<TrincaRow>& r) { r[4].positions[0] = 5; }},
+        {"a position twice", [](std::vector<TrincaRow>& r) { r[4].positions[1] = 3; }},
+        {"cut short", [](std::vector<TrincaRow>& r) { r.erase(r.begin() + 1); }},
+        {"missing", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.clear();
+        std::vector<TrincaRow> rows = SmallTable;
+        if (c.damage) {
+            c.damage(rows);
+            put("boltrin.dat", trincaTableBytes(rows));
+        } else {
+            std::filesystem::remove(std::filesystem::path(folder()) / "boltrin.dat");
+        }
+        openFiles();
+        Form48& w = openWindow<Form48>();
+        EXPECT_EQ(generate(w, {10, 2, 7, 25}, 2), std::vector<std::string>{});
+        EXPECT_EQ(notices, (std::vector<Notice>{{"Erro",
+                                                 "A tabela de combinações \"boltrin.dat\" está "
+                                                 "ausente ou danificada. Nenhum cartão foi "
+                                                 "gerado."}}));
+        EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
+        EXPECT_EQ(has("boltrin.dat"), c.damage != nullptr);
+        ui::app().reset();
+        core::files().closeAll();
+    }
 }
 
 // The shipped table: every kind and pick count gives as many cards as the table has rows for
