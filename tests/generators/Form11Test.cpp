@@ -532,7 +532,8 @@ TEST(Binomial, CountsCombinations) {
 }
 
 // The shipped table: for every guarantee and pick count the window's status line announces
-// exactly as many cards as "&Gerar  Cartões" lists.
+// exactly as many cards as "&Gerar  Cartões" lists, and the cards listed keep the guarantee the
+// status line names for every draw among the picks.
 TEST_F(MegaWheel, ShippedTableGivesTheCardsTheStatusLineAnnounces) {
     const char* source = std::getenv("ZELVORA_SOURCE_DIR");
     if (!source) GTEST_SKIP() << "no source folder";
@@ -542,18 +543,28 @@ TEST_F(MegaWheel, ShippedTableGivesTheCardsTheStatusLineAnnounces) {
     openFiles();
     Form11& w = ui::app().form<Form11>();
     w.show();
-    for (int g : {0, 1, 3, 4}) {
+    // The picks are the even numbers, so that a card's positions must be turned into numbers.
+    // Every draw of `drawn` numbers among the picks meets a card in `hits` of them.
+    const struct {
+        int guarantee, drawn, hits;
+    } guarantees[] = {{0, 6, 4}, {1, 6, 5}, {3, 4, 4}, {4, 5, 5}};
+    for (const auto& c : guarantees) {
+        const int g = c.guarantee;
         w.Option1[g].userClick();
         w.Command3.userClick();
-        tick(w, range(1, 6));
-        for (int n = 7; n <= generators::megaMaxPicks(g); ++n) {
-            w.Check1[n - 1].userClick();
+        std::vector<int> picks;
+        for (int n = 1; n <= generators::megaMaxPicks(g); ++n) {
+            picks.push_back(2 * n);
+            w.Check1[2 * n - 1].userClick();
+            if (n < 7) continue;
             const int announced = core::common().CardCount;
             w.Command4.userClick();
             EXPECT_EQ(w.List1.listCount(), announced) << "guarantee " << g << ", " << n;
             EXPECT_GT(announced, 0) << "guarantee " << g << ", " << n;
             EXPECT_NE(w.SSPanel1.caption().find(core::ZeroPad(std::to_string(announced), 4)),
                       std::string::npos);
+            EXPECT_EQ(drawsMissingTheGuarantee(w.List1, picks, c.drawn, c.hits), 0)
+                << "guarantee " << g << ", " << n;
         }
     }
 }

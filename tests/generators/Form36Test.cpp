@@ -397,7 +397,7 @@ TEST_F(Quina1Wheel, ADamagedShortOrMissingTableListsNoCardAndSaysSo) {
 }
 
 // The shipped table: for every pick count the status line announces as many cards as Gerar
-// lists.
+// lists, and they keep the terno for every five numbers drawn among the picks.
 TEST_F(Quina1Wheel, ShippedTableGivesTheCardsTheStatusLineAnnounces) {
     const auto shipped = shippedTable("bolquina.dat");
     if (!shipped) GTEST_SKIP() << "no shipped wheel table";
@@ -405,15 +405,19 @@ TEST_F(Quina1Wheel, ShippedTableGivesTheCardsTheStatusLineAnnounces) {
     openFiles();
     Form36& w = ui::app().form<Form36>();
     w.show();
-    tick(w, range(1, 4));
-    for (int n = 5; n <= 40; ++n) {
-        w.Check1[n - 1].userClick();
+    // The picks are the even numbers; any five drawn among them meet a card in three.
+    std::vector<int> picks;
+    for (int n = 1; n <= 40; ++n) {
+        picks.push_back(2 * n);
+        w.Check1[2 * n - 1].userClick();
+        if (n < 5) continue;
         const int announced = core::common().CardCount;
         w.Command4.userClick();
         EXPECT_GT(announced, 0) << n;
         EXPECT_EQ(w.List1.listCount(), announced) << n;
         EXPECT_NE(w.SSPanel1.caption().find(core::ZeroPad(std::to_string(announced), 5)),
                   std::string::npos);
+        EXPECT_EQ(drawsMissingTheGuarantee(w.List1, picks, 5, 3), 0) << n;
     }
     EXPECT_TRUE(notices.empty());
 }

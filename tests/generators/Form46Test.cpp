@@ -373,8 +373,10 @@ TEST_F(Quina2Wheel, ShippedTableGivesTheCardsTheStatusLineAnnounces) {
     for (int g = 0; g < 3; ++g) {
         w.Option1[g].userClick();
         w.Command3.userClick();
+        std::vector<int> picks;  // the even numbers
         for (int n = 1; n <= 40; ++n) {
-            w.Check1[n - 1].userClick();
+            picks.push_back(2 * n);
+            w.Check1[2 * n - 1].userClick();
             if (!generators::quina2Offers(g, n)) continue;
             const std::string status = w.SSPanel1.caption();
             const size_t at = status.find(marker);
@@ -383,6 +385,8 @@ TEST_F(Quina2Wheel, ShippedTableGivesTheCardsTheStatusLineAnnounces) {
             w.Command4.userClick();
             EXPECT_GT(announced, 0) << g << " " << n;
             EXPECT_EQ(w.List1.listCount(), announced) << g << " " << n;
+            // Every 3, 4 or 5 numbers drawn among the picks lie together on a card.
+            EXPECT_EQ(drawsMissingTheGuarantee(w.List1, picks, g + 3, g + 3), 0) << g << " " << n;
         }
     }
     EXPECT_TRUE(notices.empty());
