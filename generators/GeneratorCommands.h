@@ -60,7 +60,7 @@ struct GeneratorWindow {
     // (the coding of FilterGame).
     std::function<int()> game;
     // What the list holding lines now was made with; the window sets it at every generation.
-    ListMaking made;
+    ListMaking made{};
 
     // The game of the list: the one it was made for while it holds lines; for an empty list (or
     // one whose making was not recorded) the option shown now.

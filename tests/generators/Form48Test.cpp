@@ -342,10 +342,11 @@ TEST_F(TrincaWheel, ShippedTableGivesACardPerRowOfEveryWheel) {
                 for (int k = 0; k < 3; ++k)
                     ASSERT_GE(std::stoi(card.substr(8 + 3 * k, 2)), 26 - n) << card;
             // Without repetition: every two (or three) different picks drawn lie on a card.
-            if (kind < 2)
+            if (kind < 2) {
                 EXPECT_EQ(drawsMissingTheGuarantee(w.List1, range(26 - n, 25), kind + 2, kind + 2),
                           0)
                     << kind << " " << n;
+            }
         }
     }
     EXPECT_TRUE(notices.empty());

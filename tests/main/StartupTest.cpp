@@ -17,6 +17,8 @@ class Startup : public MainFixture {};
 
 TEST_F(Startup, OpensTheFilesInOrderCreatesMissingDrawFilesAndListsMegaSena) {
     putDraws("msena.dat", {{3, {1, 2, 3, 4, 5, 6}}, {4, {5, 12, 23, 34, 45, 56}}});
+    for (const char* table : {"bolmega.dat", "bolquina.dat", "bolquin2.dat", "boltrin.dat"})
+        put(table, "");
     ASSERT_FALSE(has("quina.dat"));
     Form1& f = start();
 
