@@ -27,10 +27,12 @@ bool isWheel(Generator who) {
 }
 
 
-// Whether "jogos.dat" holds a group header: every stored record is read once, in order.
+// Whether "jogos.dat" holds a group header: every stored record is read once, in order. A file
+// that could not be opened reads as empty.
 bool scanForGroup() {
     auto& c = core::common();
-    auto& file = core::files().record(100);
+    if (!core::files().isOpen(core::FileNo::SavedGames)) return false;
+    auto& file = core::files().record(core::FileNo::SavedGames);
     bool found = false;
     const long count = file.count();
     for (long n = 1; n <= count; ++n) {
