@@ -82,19 +82,24 @@ void Form46::Command4_Click() {
     setMousePointer(ui::MousePointer::Hourglass);
     List1.clear();
     const std::vector<int> picks = pickedNumbers();
+    const int n = static_cast<int>(picks.size());
     const int g = guarantee();
     window_.made = ListMaking{2, picks, g, {}};
-    if (!quina2Offers(g, static_cast<int>(picks.size()))) {
+    if (!quina2Offers(g, n)) {
         dialogs::ShowNotice("Erro", Refusals[g]);
-    } else if (counts_ = Quina2WheelCounts::ofOpenTable();
-               !core::files().isOpen(core::FileNo::Quina2Wheels) ||
-               !counts_.sound(g, static_cast<int>(picks.size()))) {
-        // The table is checked again as it is now before any card of it is listed.
-        ShowTableFault("bolquin2.dat");
     } else {
-        for (const auto& card :
-             quina2TableCards(core::files().record(core::FileNo::Quina2Wheels), g, picks))
-            addGameLine(NumbersText(card));
+        // The table is checked again as it is now before any card of it is listed.
+        counts_ = Quina2WheelCounts::ofOpenTable();
+        SSPanel1.setCaption(statusLine(core::common().SelCount));
+        core::Files& files = core::files();
+        if (!files.isOpen(core::FileNo::Quina2Wheels) || !counts_.sound(g, n)) {
+            setMousePointer(ui::MousePointer::Arrow);
+            ShowTableFault("bolquin2.dat");
+        } else {
+            for (const auto& card :
+                 quina2TableCards(files.record(core::FileNo::Quina2Wheels), g, picks))
+                addGameLine(NumbersText(card));
+        }
     }
     if (List1.listCount() > 0) {
         List1.setListIndex(0);
