@@ -312,6 +312,17 @@ TEST_F(Quina1Wheel, ReportPrintsThreeBetsARowUnderTheQuadraGuarantee) {
     EXPECT_EQ(at[4],
               "     " + w.List1.list(0) + "      " + w.List1.list(1) + "      " + w.List1.list(2));
     EXPECT_EQ(at[5], "     " + w.List1.list(3) + "      " + w.List1.list(4));
+
+    // Another guarantee and more picks since: the list is printed as it was made.
+    w.Option1[0].userClick();
+    tick(w, {40, 50});
+    host.whenShown<printing::Form39>([](printing::Form39& f) {
+        f.Option1[0].userClick();
+        f.Command1.userClick();
+    });
+    host.whenShown<dialogs::Form27>([](dialogs::Form27& f) { f.Command1.userClick(); });
+    w.Command7.userClick();
+    EXPECT_EQ(host.recordingPrinter().lastDocumentLines(), printed);
 }
 
 TEST_F(Quina1Wheel, HelpTellsTheLargestWheelsAndOpensThePrizeTables) {

@@ -263,6 +263,17 @@ TEST_F(Quina2Wheel, ReportPrintsThreeBetsARow) {
     EXPECT_EQ(at[2], "          Qtd. Volantes: 00012");
     EXPECT_EQ(at[4],
               "     " + w.List1.list(0) + "      " + w.List1.list(1) + "      " + w.List1.list(2));
+
+    // Another guarantee and more picks since: the list is printed as it was made.
+    w.Option1[1].userClick();
+    tick(w, {10});
+    host.whenShown<printing::Form39>([](printing::Form39& f) {
+        f.Option1[0].userClick();
+        f.Command1.userClick();
+    });
+    host.whenShown<dialogs::Form27>([](dialogs::Form27& f) { f.Command1.userClick(); });
+    w.Command7.userClick();
+    EXPECT_EQ(host.recordingPrinter().lastDocumentLines(), printed);
 }
 
 TEST_F(Quina2Wheel, HelpTellsThePriceOfTheLargestWheelsAndOpensThePriceTable) {
