@@ -9,6 +9,10 @@
 
 namespace core {
 
+std::unique_ptr<File> FileSystem::openReadOnly(const std::string& path) {
+    return exists(path) ? openReadWrite(path) : nullptr;
+}
+
 namespace {
 
 class PosixFile : public File {
@@ -58,6 +62,12 @@ class PosixFileSystem : public FileSystem {
   public:
     std::unique_ptr<File> openReadWrite(const std::string& path) override {
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return nullptr;
+        return std::make_unique<PosixFile>(fd);
+    }
+
+    std::unique_ptr<File> openReadOnly(const std::string& path) override {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) return nullptr;
         return std::make_unique<PosixFile>(fd);
     }
@@ -169,6 +179,11 @@ std::unique_ptr<File> FaultyFileSystem::wrap(std::unique_ptr<File> file, const s
 std::unique_ptr<File> FaultyFileSystem::openReadWrite(const std::string& path) {
     if (failOpen && matches(path, openFailName)) return nullptr;
     return wrap(base_.openReadWrite(path), path);
+}
+
+std::unique_ptr<File> FaultyFileSystem::openReadOnly(const std::string& path) {
+    if (failOpen && matches(path, openFailName)) return nullptr;
+    return wrap(base_.openReadOnly(path), path);
 }
 
 std::unique_ptr<File> FaultyFileSystem::createEmpty(const std::string& path) {

@@ -27,6 +27,10 @@ class FileSystem {
     virtual ~FileSystem() = default;
     // Opens for reading and writing, creating an empty file when none exists; null on failure.
     virtual std::unique_ptr<File> openReadWrite(const std::string& path) = 0;
+    // Opens an existing file for reading only, never creating one; null when it is missing or
+    // cannot be opened. Writes through the handle fail. The base version opens an existing file
+    // through openReadWrite.
+    virtual std::unique_ptr<File> openReadOnly(const std::string& path);
     // Creates an empty file (an existing one is emptied) open for writing; null on failure.
     virtual std::unique_ptr<File> createEmpty(const std::string& path) = 0;
     // The whole content of an existing file; false when it is missing or cannot be read.
@@ -61,11 +65,12 @@ class FaultyFileSystem : public FileSystem {
     bool failRename = false;
     // remove() fails while set.
     bool failRemove = false;
-    // openReadWrite/createEmpty of files of this name fail while set.
+    // openReadWrite/openReadOnly/createEmpty of files of this name fail while set.
     bool failOpen = false;
     std::string openFailName;
 
     std::unique_ptr<File> openReadWrite(const std::string& path) override;
+    std::unique_ptr<File> openReadOnly(const std::string& path) override;
     std::unique_ptr<File> createEmpty(const std::string& path) override;
     bool readAll(const std::string& path, std::string& bytes) override;
     bool exists(const std::string& path) override;

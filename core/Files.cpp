@@ -28,6 +28,11 @@ const std::array<DataFileSpec, 17>& dataFiles() {
     return table;
 }
 
+bool isShippedTable(int number) {
+    return number == FileNo::MegaWheels || number == FileNo::Quina1Wheels ||
+           number == FileNo::Quina2Wheels || number == FileNo::TrincaWheels;
+}
+
 Files::Files(FileSystem& fs) : fs_(&fs) {}
 
 Files::~Files() = default;
@@ -43,7 +48,9 @@ bool Files::openDataFiles(const std::string& folder) {
     missing_.clear();
     bool ok = true;
     for (const DataFileSpec& spec : dataFiles()) {
-        if (spec.recordLength > 0) {
+        if (isShippedTable(spec.number)) {
+            openReadOnlyRecord(spec.number, spec.name, spec.recordLength);
+        } else if (spec.recordLength > 0) {
             ok = openRecord(spec.number, spec.name, spec.recordLength) && ok;
         } else if (!openText(spec.number, spec.name)) {
             missing_.push_back(spec.name);
@@ -56,6 +63,16 @@ bool Files::openRecord(int number, const std::string& name, int recordLength) {
     close(number);
     auto file = std::make_unique<RecordFile>(*fs_, pathOf(name), recordLength);
     if (!file->open()) return false;
+    Entry& e = open_[number];
+    e.record = std::move(file);
+    e.order = nextOrder_++;
+    return true;
+}
+
+bool Files::openReadOnlyRecord(int number, const std::string& name, int recordLength) {
+    close(number);
+    auto file = std::make_unique<RecordFile>(*fs_, pathOf(name), recordLength);
+    if (!file->openReadOnly()) return false;
     Entry& e = open_[number];
     e.record = std::move(file);
     e.order = nextOrder_++;

@@ -50,6 +50,10 @@ struct DataFileSpec {
 // The seventeen data files in their opening order.
 const std::array<DataFileSpec, 17>& dataFiles();
 
+// Whether the file under that number is one of the wheel tables the program ships, which it
+// only reads.
+bool isShippedTable(int number);
+
 class Files {
   public:
     explicit Files(FileSystem& fs = realFileSystem());
@@ -63,7 +67,9 @@ class Files {
 
     // Closes everything, then opens the seventeen data files of `folder` (empty = the current
     // folder) in their order under their numbers: random-access files are created empty when
-    // missing; a missing text file reads as empty and the files after it are still opened.
+    // missing; a missing text file reads as empty and the files after it are still opened. The
+    // four wheel tables the program ships are opened read-only and never created: a missing one
+    // stays closed (the wheel windows say so when a wheel is asked of it).
     // False when a random-access file could not be opened (the others are still opened).
     bool openDataFiles(const std::string& folder);
 
@@ -74,6 +80,8 @@ class Files {
     // Opens a record file under a number (closing what held the number); false when it fails
     // (the number is then free).
     bool openRecord(int number, const std::string& name, int recordLength);
+    // The same for an existing file opened read-only, never created.
+    bool openReadOnlyRecord(int number, const std::string& name, int recordLength);
     bool openText(int number, const std::string& name);
 
     // The open file under a number; std::out_of_range when no file of that kind has it.

@@ -16,6 +16,12 @@ bool RecordFile::open() {
     return file_ != nullptr;
 }
 
+bool RecordFile::openReadOnly() {
+    size_ = -1;
+    file_ = fs_.openReadOnly(path_);
+    return file_ != nullptr;
+}
+
 void RecordFile::close() {
     file_.reset();
     size_ = -1;

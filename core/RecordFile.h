@@ -25,6 +25,9 @@ class RecordFile {
 
     // Opens for reading and writing, creating the file empty when it is missing.
     bool open();
+    // Opens an existing file for reading only (the program's shipped tables); false, and the file
+    // stays closed, when it is missing or cannot be opened. Writes then fail.
+    bool openReadOnly();
     void close();
     bool isOpen() const { return file_ != nullptr; }
 

@@ -5,7 +5,6 @@
 #include "core/Text.h"
 #include "ui/App.h"
 #include "ui/ListBox.h"
-#include "ui/OptionButton.h"
 
 namespace filters {
 namespace {
@@ -52,16 +51,12 @@ ui::ListBox* callerPrizes(int filterCaller) {
 }
 
 int callerGame(int filterCaller) {
+    // The generator stores the game its list was made for before it opens the filters.
     switch (filterCaller) {
         case 1:
         case 2: {
-            const ui::Form* window = callerWindow(filterCaller);
-            for (int i = 0; window && i < 3; ++i) {
-                const auto* option = dynamic_cast<const ui::OptionButton*>(
-                    window->findControl("Option1(" + std::to_string(i) + ")"));
-                if (option && option->value()) return i;
-            }
-            return 0;
+            const int game = core::common().PickGame;
+            return game >= 0 && game <= 2 ? game : 0;
         }
         case 3:
             return core::common().ComboGame == 2 ? 1 : 0;

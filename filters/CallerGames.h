@@ -20,9 +20,10 @@ ui::ListBox* callerList(int filterCaller);
 // Form20's List2 of prize lines, kept row for row with its List1, for caller 1; else nullptr.
 ui::ListBox* callerPrizes(int filterCaller);
 
-// The game of the caller's list, 0 Mega Sena to 3 Trinca: for Form20 and Form30 the index of the
-// first of Option1(0) to Option1(2) that is on (0 when none is), for Form11 ComboGame - 1 (Mega
-// Sena unless ComboGame is 2), Quina for Form36 and Form46, Trinca for Form48.
+// The game of the caller's list, 0 Mega Sena to 3 Trinca, as the generator stored it before it
+// opened the filters: for Form20 and Form30 PickGame (Mega Sena unless it is 1 or 2), for Form11
+// ComboGame - 1 (Mega Sena unless ComboGame is 2), Quina for Form36 and Form46, Trinca for
+// Form48. A game option changed since the list was made does not count.
 int callerGame(int filterCaller);
 
 // The width of the caller's line counters: 4 in the pick windows, 5 in the wheel windows.

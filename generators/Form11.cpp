@@ -116,8 +116,9 @@ std::string Form11::statusLine(int picks) {
             c.CardCount = static_cast<int16_t>(cards == 1 ? 0 : cards);
         }
     } else {
-        // A 16-bit count: a table holding more rows for one wheel is announced as 32767.
-        c.CardCount = static_cast<int16_t>(std::min(counts_.cards(g, picks), 32767));
+        // Only a wheel the table holds whole is announced.
+        c.CardCount =
+            static_cast<int16_t>(counts_.sound(g, picks) ? counts_.cards(g, picks) : 0);
     }
     if (picks > megaMaxPicks(g)) return LimitLines[g];
     return core::ZeroPad(core::str(picks), 2) + " dezena(s) marcadas. Possibilidade de " +
@@ -131,12 +132,19 @@ void Form11::Command4_Click() {
     const int g = guarantee();
     const int code = megaWheelCode(g, n);
     List1.clear();
+    window_.made = ListMaking{game() - 1, picks, g, {}};
     if (n < 7) {
         dialogs::ShowNotice("Erro",
                             n == 0 ? "Não há nenhum número selecionado." : SSPanel1.caption());
     } else if (g != mega::Sena6 && n <= megaMaxPicks(g)) {
+        // The table is checked again as it is now before any card of it is listed.
+        counts_ = MegaWheelCounts::ofOpenTable();
+        SSPanel1.setCaption(statusLine(core::common().SelCount));
         core::Files& files = core::files();
-        if (files.isOpen(core::FileNo::MegaWheels)) {
+        if (!files.isOpen(core::FileNo::MegaWheels) || !counts_.sound(g, n)) {
+            setMousePointer(ui::MousePointer::Arrow);
+            ShowTableFault("bolmega.dat");
+        } else {
             for (const auto& card :
                  megaTableCards(files.record(core::FileNo::MegaWheels), code, picks))
                 addGameLine(NumbersText(card));
@@ -166,10 +174,12 @@ void Form11::Command6_Click() { SaveBets(window_); }
 void Form11::List1_DblClick() { CheckBet(window_, -1, true); }
 
 BetReport Form11::report() const {
+    // The list is printed as it was made: its game, guarantee and picks.
     BetReport r;
-    const std::vector<int> picks = pickedNumbers();
-    if (const char* kind = ReportKinds[guarantee()])
-        r.heading = std::string("  Combinações Para a ") + gameName(game()) + kind +
+    const ListMaking& made = window_.made;
+    const std::vector<int>& picks = made.picks;
+    if (const char* kind = ReportKinds[made.option])
+        r.heading = std::string("  Combinações Para a ") + gameName(made.game + 1) + kind +
                     core::ZeroPad(core::str(static_cast<long long>(picks.size())), 2) + " dezenas)";
     r.pickedLines = true;
     r.picked = picks;

@@ -135,6 +135,8 @@ void Form20::GenerateHotPicks(int k, int q) {
         List1.clear();
         List2.clear();
         const int g = game();
+        bets.made =
+            ListMaking{g, {}, tier() - 1, {Text1[0].text(), Text1[1].text(), Text1[2].text()}};
         const core::GameInfo& info = core::game(g + 1);
         HotPickSettings s;
         s.highest = info.highest;
@@ -143,15 +145,25 @@ void Form20::GenerateHotPicks(int k, int q) {
         s.bets = q;
         s.tier = tier();
         s.minimum = core::valInt16(Text1[2].text());
-        // The draw table grows with the file: every valid record, in file order.
+        // The draw table grows with the file: every valid record, in file order. A draw file
+        // that could not be opened reads as empty.
         std::vector<DrawRow> draws;
-        core::forEachValidDraw(core::files().record(info.drawFile), g + 1,
-                               [&](long, const core::DrawRecord& d) {
-                                   DrawRow row{};
-                                   for (int j = 0; j < 7; ++j) row[j] = d.Numbers[j];
-                                   draws.push_back(row);
-                               });
-        const HotPickResult found = searchHotPicks(draws, s);
+        if (core::files().isOpen(info.drawFile))
+            core::forEachValidDraw(core::files().record(info.drawFile), g + 1,
+                                   [&](long, const core::DrawRecord& d) {
+                                       DrawRow row{};
+                                       for (int j = 0; j < 7; ++j) row[j] = d.Numbers[j];
+                                       draws.push_back(row);
+                                   });
+        // Without past draws no bet has a record to be chosen by: nothing is searched.
+        const HotPickResult found = draws.empty() ? HotPickResult{} : searchHotPicks(draws, s);
+        if (draws.empty()) {
+            setMousePointer(ui::MousePointer::Default);
+            dialogs::ShowNotice("Nenhum Concurso Encontrado",
+                                std::string("Não há nenhum concurso da ") + GameNames[g] +
+                                    " gravado: os palpites quentes são escolhidos pelos "
+                                    "resultados dos concursos passados.");
+        }
         for (size_t i = 0; i < found.gameLines.size(); ++i) {
             List1.addItem(found.gameLines[i]);
             List2.addItem(found.prizeLines[i]);
@@ -220,6 +232,7 @@ void Form20::List2_Click() {
     syncing_ = false;
 }
 
+// The check asks for the tier checked now: it only chooses which past draws Form23 lists.
 void Form20::List_DblClick() { CheckBet(bets, tier() - 1, true); }
 
 void Form20::Command6_Click() {
@@ -240,13 +253,15 @@ void Form20::Command10_Click() { ShowSavedGames(*this); }
 
 void Form20::Command3_Click() {
     PrintBets(bets, [this] {
+        // The list is printed as it was made: its game, boxes and starting tier.
         BetReport r;
-        r.heading = std::string("  Impressão de Palpites Quentes para a ") + GameNames[game()];
+        const ListMaking& made = bets.made;
+        r.heading = std::string("  Impressão de Palpites Quentes para a ") + GameNames[made.game];
         r.extraLines = {
-            "         Quantidade de Dezenas por Volante:   " + core::ZeroPad(Text1[0].text(), 2),
-            "                    Quantidade de Palpites: " + core::ZeroPad(Text1[1].text(), 4),
-            "              Premiação Mínima por Volante:   " + core::ZeroPad(Text1[2].text(), 2),
-            "                Faixa de Premiação Inicial:    " + std::to_string(tier()),
+            "         Quantidade de Dezenas por Volante:   " + core::ZeroPad(made.boxes[0], 2),
+            "                    Quantidade de Palpites: " + core::ZeroPad(made.boxes[1], 4),
+            "              Premiação Mínima por Volante:   " + core::ZeroPad(made.boxes[2], 2),
+            "                Faixa de Premiação Inicial:    " + std::to_string(made.option + 1),
         };
         r.withPrizes = true;
         return r;

@@ -26,6 +26,18 @@ namespace {
 constexpr const char* GameNames[3] = {"Mega Sena", "Super Sena", "Quina"};
 constexpr ui::Color PureRed = 0x000000FF;
 
+// How many numbers a bet text holds.
+int numbersIn(const std::string& numbers) {
+    int count = 0;
+    bool inNumber = false;
+    for (char ch : numbers) {
+        const bool digit = ch != ' ';
+        if (digit && !inNumber) ++count;
+        inNumber = digit;
+    }
+    return count;
+}
+
 // A count of bets as a whole number, every digit kept.
 std::string wholeNumber(double value) {
     char text[400];
@@ -238,41 +250,32 @@ void Form30::Command4_Click() {
     c.PickGame = int16_t(g);
     const int n = markTicked();
     const int N = highest();
-    const int f = std::max<int>(core::valInt16(Text3.text()), 0);
+    const int f = core::valInt16(Text3.text());
     const int k = core::valInt16(Text1.text());
     const int b = core::valInt16(Text2.text());
-    const double p = possibleBets(n, N, k, f);
+    const double p = possibleBets(n, N, k, std::max(f, 0));
 
-    if (k >= f && p >= b) {
+    if (f >= 0 && k >= f && p >= b) {
         setMousePointer(ui::MousePointer::Hourglass);
         List1.clear();
+        std::vector<int> ticked(c.MarkedNumbers.begin(), c.MarkedNumbers.begin() + n);
+        bets.made = ListMaking{g, ticked, 0, {Text1.text(), Text2.text(), Text3.text()}};
+        const double exist = distinctBets(n, N, k, f);
         std::unordered_set<std::string> listed;
-        std::vector<int> pool(n), bet(std::max(k, 0));
+        std::vector<int> bet(std::max(k, 0));
         bool stopped = false;
         for (int made = 0; made < b && !stopped; ++made) {
-            long tries = 0;
-            for (;;) {
-                if (++tries > RedrawLimit) {
+            // Once every distinct bet is listed no redraw can give another.
+            if (double(List1.listCount()) >= exist) {
+                stopped = true;
+                break;
+            }
+            for (long tries = 0;; ++tries) {
+                if (tries >= RedrawLimit) {
                     stopped = true;
                     break;
                 }
-                // The fixed numbers: f different ticked numbers, each equally likely, which is
-                // what independent draws give once the draws with a repeat are thrown away.
-                for (int i = 0; i < n; ++i) pool[i] = c.MarkedNumbers[i];
-                int left = n;
-                for (int i = 0; i < f; ++i) {
-                    const int at = std::min(int(core::rnd() * float(left)), left - 1);
-                    bet[i] = pool[at];
-                    pool[at] = pool[--left];
-                }
-                for (int i = f; i < k; ++i) bet[i] = drawGameNumber(N);
-                bool repeat = false;
-                for (int i = 0; i < k; ++i)
-                    for (int j = i + 1; j < k; ++j) {
-                        if (bet[i] == bet[j]) repeat = true;
-                        if (bet[j] < bet[i]) std::swap(bet[i], bet[j]);
-                    }
-                if (repeat) continue;
+                drawBet(ticked, N, f, bet);
                 std::string numbers;
                 for (int i = 0; i < k; ++i) {
                     if (i > 0) numbers += ' ';
@@ -292,6 +295,11 @@ void Form30::Command4_Click() {
                                     "escolhidas.");
         }
     }
+    if (f < 0) {
+        dialogs::ShowNotice("Quantidade de Dezenas Fixas Inválida",
+                            "A quantidade de dezenas fixas não pode ser negativa.");
+        Text2.setFocus();
+    }
     if (k < f) {
         dialogs::ShowNotice("Quantidade de Dezenas Fixas Inválida",
                             "A quantidade de dezenas fixas não pode ser superior a quantidade de "
@@ -304,6 +312,39 @@ void Form30::Command4_Click() {
         Text2.setFocus();
     }
     if (List1.listCount() > 0) List1.setSelected(0, true);
+}
+
+double Form30::distinctBets(int ticked, int highest, int numbers, int fixed) {
+    double count = 0;
+    for (int j = std::max(fixed, 0); j <= std::min(ticked, numbers); ++j)
+        count += Binomial(ticked, int16_t(j)) * Binomial(highest - ticked, int16_t(numbers - j));
+    return count;
+}
+
+void Form30::drawBet(const std::vector<int>& ticked, int highest, int fixed,
+                     std::vector<int>& bet) {
+    // Each number is drawn from those not yet in the bet: the fixed ones from the ticked
+    // numbers, the others from the whole game, so a draw never repeats a number.
+    auto drawFrom = [](std::vector<int>& pool) {
+        const int left = static_cast<int>(pool.size());
+        const int at = std::min(int(core::rnd() * float(left)), left - 1);
+        const int number = pool[at];
+        pool[at] = pool.back();
+        pool.pop_back();
+        return number;
+    };
+    const int k = static_cast<int>(bet.size());
+    std::vector<int> pool = ticked;
+    std::vector<bool> taken(highest + 1, false);
+    for (int i = 0; i < fixed && i < k; ++i) {
+        bet[i] = drawFrom(pool);
+        if (bet[i] >= 0 && bet[i] <= highest) taken[bet[i]] = true;
+    }
+    pool.clear();
+    for (int number = 1; number <= highest; ++number)
+        if (!taken[number]) pool.push_back(number);
+    for (int i = fixed; i < k; ++i) bet[i] = drawFrom(pool);
+    std::sort(bet.begin(), bet.end());
 }
 
 void Form30::Command5_Click() { links::showPastDrawStudy(-1); }
@@ -320,21 +361,20 @@ void Form30::Command10_Click() { ShowSavedGames(*this); }
 
 void Form30::Command6_Click() {
     const PrintOutcome done = PrintBets(bets, [this] {
+        // The list is printed as it was made: its game, ticked numbers and boxes.
         BetReport r;
-        const int g = game();
-        r.heading = std::string("  Impressão de Palpites para a ") + GameNames[g];
+        const ListMaking& made = bets.made;
+        r.heading = std::string("  Impressão de Palpites para a ") + GameNames[made.game];
         r.pickedLines = true;
-        const int N = highest();
-        for (int i = 0; i < N; ++i)
-            if (Check1[i].isChecked()) r.picked.push_back(i + 1);
+        r.picked = made.picks;
         r.extraLines = {
-            "     Quantidade de Dezenas por Volante:   " + core::ZeroPad(Text1.text(), 2),
-            "                Quantidade de Palpites: " + core::ZeroPad(Text2.text(), 4),
-            "           Quantidade de Dezenas Fixas:   " + core::ZeroPad(Text3.text(), 2),
+            "     Quantidade de Dezenas por Volante:   " + core::ZeroPad(made.boxes[0], 2),
+            "                Quantidade de Palpites: " + core::ZeroPad(made.boxes[1], 4),
+            "           Quantidade de Dezenas Fixas:   " + core::ZeroPad(made.boxes[2], 2),
         };
-        // Rows as wide as the page takes: below 5 numbers a bet the rows of 5, above 28 (or an
-        // empty box) one bet a row.
-        const int d = std::max<int>(core::valInt16(Text1.text()), 5);
+        // Rows as wide as the page takes, by the size of the bets listed: below 5 numbers a bet
+        // the rows of 5, above 28 one bet a row.
+        const int d = std::max(numbersIn(betText(List1.list(0))), 5);
         r.perRow = std::max(28 / d, 1);
         r.gap = std::max((130 - r.perRow * (3 * d + 7)) / r.perRow, 0);
         return r;

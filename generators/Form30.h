@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "generators/GeneratorCommands.h"
 #include "ui/CheckBox.h"
@@ -61,7 +62,15 @@ public:
     int game() const;
     // The possible bets P = Binomial(n, f) x Binomial(N - f, k - f).
     static double possibleBets(int ticked, int highest, int numbers, int fixed);
-    // The most redraws of one bet before the generation gives up.
+    // How many different bets of k numbers hold at least f of the n ticked ones:
+    // the sum over j = f to min(n, k) of C(n, j) x C(N - n, k - j).
+    static double distinctBets(int ticked, int highest, int numbers, int fixed);
+    // Draws one bet into `bet` (its size is k): f different ticked numbers, then numbers of the
+    // whole game not yet in the bet, each equally likely; ascending.
+    static void drawBet(const std::vector<int>& ticked, int highest, int fixed,
+                        std::vector<int>& bet);
+    // The most redraws of one bet before the generation gives up; reached only when nearly
+    // every distinct bet is listed already.
     static constexpr long RedrawLimit = 200000;
 
     // Rebuilds MarkedNumbers and writes the long status line; returns the ticked count.

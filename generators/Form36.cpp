@@ -78,7 +78,8 @@ std::string Form36::statusLine(int n) {
     switch (guarantee()) {
         case quina1::Terno5:
             if (n > 40) return "Quantidade de Numeros maior que 40";
-            c.CardCount = static_cast<int16_t>(counts_.cards(n));
+            // Only a wheel the table holds whole is announced.
+            c.CardCount = static_cast<int16_t>(counts_.sound(n) ? counts_.cards(n) : 0);
             return head(n) + five(c.CardCount) + " volante(s) de 5 dezenas";
         case quina1::Terno3:
             if (!even && n >= 7)
@@ -116,15 +117,26 @@ void Form36::generate(int g, const std::vector<int>& picks) {
         addGameLine(NumbersText(card), " -  ");
     };
     auto plainLine = [this](const std::vector<int>& card) { addGameLine(NumbersText(card)); };
+    // Every generation that empties the list makes a new one, with the guarantee and the picks.
+    auto restart = [&] {
+        List1.clear();
+        window_.made = ListMaking{2, picks, g, {}};
+    };
     switch (g) {
         case quina1::Terno5: {
-            List1.clear();
+            restart();
             if (n < 5 || n > 40) {
                 dialogs::ShowNotice("Erro", Terno5Range);
                 return;
             }
+            // The table is checked again as it is now before any card of it is listed.
+            counts_ = Quina1WheelCounts::ofOpenTable();
+            SSPanel1.setCaption(statusLine(core::common().SelCount));
             core::Files& files = core::files();
-            if (!files.isOpen(core::FileNo::Quina1Wheels)) return;
+            if (!files.isOpen(core::FileNo::Quina1Wheels) || !counts_.sound(n)) {
+                ShowTableFault("bolquina.dat");
+                return;
+            }
             for (const auto& card :
                  quina1TableCards(files.record(core::FileNo::Quina1Wheels), picks))
                 plainLine(card);
@@ -132,7 +144,7 @@ void Form36::generate(int g, const std::vector<int>& picks) {
         }
         case quina1::Terno3:
             if (even) {
-                List1.clear();
+                restart();
                 forEachPairCard(picks, 3, pairLine);
             }
             if (n < 6) dialogs::ShowNotice("Erro", Terno3Range);
@@ -145,7 +157,7 @@ void Form36::generate(int g, const std::vector<int>& picks) {
                 return;
             }
             if (even) {
-                List1.clear();
+                restart();
                 forEachPairCard(picks, 4, pairLine);
             }
             if (n < 8) dialogs::ShowNotice("Erro", Quadra4Range);
@@ -157,7 +169,7 @@ void Form36::generate(int g, const std::vector<int>& picks) {
                 dialogs::ShowNotice("Erro", Quina5Range);
                 return;
             }
-            List1.clear();
+            restart();
             forEachFiveOf(picks, plainLine);
             if (n < 5) dialogs::ShowNotice("Erro", Quina5Range);
             return;
@@ -176,9 +188,10 @@ void Form36::Command6_Click() { SaveBets(window_); }
 void Form36::List1_DblClick() { CheckBet(window_, 1, true); }
 
 BetReport Form36::report() const {
+    // The list is printed as it was made: its guarantee and picks.
     BetReport r;
-    const std::vector<int> picks = pickedNumbers();
-    const int g = guarantee();
+    const std::vector<int>& picks = window_.made.picks;
+    const int g = window_.made.option;
     r.heading = std::string("  Combinações Para a Quina / ") + GuaranteeCaptions[g] + " (" +
                 core::ZeroPad(core::str(static_cast<long long>(picks.size())), 2) + " dezenas)";
     r.pickedLines = true;

@@ -70,8 +70,8 @@ void Form46::Option1_Click(int) { SSPanel1.setCaption(statusLine(core::common().
 
 std::string Form46::statusLine(int n) const {
     const int g = guarantee();
-    const int cards = counts_.cards(g, n);
-    // A wheel without cards in the table is no wheel: nothing to pay for.
+    // Only a wheel the table holds whole is announced; any other is none, with nothing to pay.
+    const int cards = counts_.sound(g, n) ? counts_.cards(g, n) : 0;
     const std::string price = quina2PriceText(cards > 0 ? quina2PriceCents(g, n) : 0);
     if (price == "0,00") return CountLists[g];
     return core::ZeroPad(core::str(n), 2) + Marked[g] + core::ZeroPad(core::str(cards), 5) +
@@ -82,13 +82,24 @@ void Form46::Command4_Click() {
     setMousePointer(ui::MousePointer::Hourglass);
     List1.clear();
     const std::vector<int> picks = pickedNumbers();
+    const int n = static_cast<int>(picks.size());
     const int g = guarantee();
-    if (!quina2Offers(g, static_cast<int>(picks.size()))) {
+    window_.made = ListMaking{2, picks, g, {}};
+    if (!quina2Offers(g, n)) {
         dialogs::ShowNotice("Erro", Refusals[g]);
-    } else if (core::files().isOpen(core::FileNo::Quina2Wheels)) {
-        for (const auto& card :
-             quina2TableCards(core::files().record(core::FileNo::Quina2Wheels), g, picks))
-            addGameLine(NumbersText(card));
+    } else {
+        // The table is checked again as it is now before any card of it is listed.
+        counts_ = Quina2WheelCounts::ofOpenTable();
+        SSPanel1.setCaption(statusLine(core::common().SelCount));
+        core::Files& files = core::files();
+        if (!files.isOpen(core::FileNo::Quina2Wheels) || !counts_.sound(g, n)) {
+            setMousePointer(ui::MousePointer::Arrow);
+            ShowTableFault("bolquin2.dat");
+        } else {
+            for (const auto& card :
+                 quina2TableCards(files.record(core::FileNo::Quina2Wheels), g, picks))
+                addGameLine(NumbersText(card));
+        }
     }
     if (List1.listCount() > 0) {
         List1.setListIndex(0);
@@ -109,9 +120,10 @@ void Form46::Command6_Click() { SaveBets(window_); }
 void Form46::List1_DblClick() { CheckBet(window_, 1, true); }
 
 BetReport Form46::report() const {
+    // The list is printed as it was made: its guarantee and picks.
     BetReport r;
-    const std::vector<int> picks = pickedNumbers();
-    r.heading = std::string("  Combinações Para a Quina / ") + GuaranteeCaptions[guarantee()] +
+    const std::vector<int>& picks = window_.made.picks;
+    r.heading = std::string("  Combinações Para a Quina / ") + GuaranteeCaptions[window_.made.option] +
                 " (" + core::ZeroPad(core::str(static_cast<long long>(picks.size())), 2) +
                 " dezenas)";
     r.pickedLines = true;

@@ -1,6 +1,7 @@
 // The Trinca wheel window.
 #include "generators/Form48.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Common.h"
@@ -71,9 +72,15 @@ void Form48::Command4_Click() {
     const int kind = wheelKind();
     const std::vector<int> picks = clickOrderPicks(c.TrincaPicks);
     c.SelCount = static_cast<int16_t>(picks.size());
+    window_.made = ListMaking{3, picks, kind, {}};
     if (picks.size() < 4) {
         dialogs::ShowNotice("Erro", "Favor selecionar 4 dezenas ou mais.");
-    } else if (core::files().isOpen(core::FileNo::TrincaWheels)) {
+    } else if (!core::files().isOpen(core::FileNo::TrincaWheels) ||
+               !trincaWheelIsSound(core::files().record(core::FileNo::TrincaWheels), kind,
+                                   static_cast<int>(picks.size()))) {
+        setMousePointer(ui::MousePointer::Arrow);
+        ShowTableFault("boltrin.dat");
+    } else {
         for (const TrincaCard& card :
              trincaTableCards(core::files().record(core::FileNo::TrincaWheels), kind, picks)) {
             addGameLine(cardText(card));
@@ -107,9 +114,11 @@ void Form48::Command6_Click() { SaveBets(window_); }
 void Form48::List1_DblClick() { CheckBet(window_, 1, true); }
 
 BetReport Form48::report() const {
+    // The list is printed as it was made: its wheel kind and picks, ascending.
     BetReport r;
-    const std::vector<int> picks = pickedNumbers();
-    r.heading = std::string("  Combinações Para a Trinca / ") + KindCaptions[wheelKind()] + " (" +
+    std::vector<int> picks = window_.made.picks;
+    std::sort(picks.begin(), picks.end());
+    r.heading = std::string("  Combinações Para a Trinca / ") + KindCaptions[window_.made.option] + " (" +
                 core::ZeroPad(core::str(static_cast<long long>(picks.size())), 2) + " dezenas)";
     r.pickedLines = true;
     r.picked = picks;

@@ -26,14 +26,13 @@ bool isWheel(Generator who) {
            who == Generator::Quina2Wheel || who == Generator::TrincaWheel;
 }
 
-void storeComboGame(const GeneratorWindow& w) {
-    if (w.kind == Generator::MegaSuperWheel) core::common().ComboGame = int16_t(w.game() + 1);
-}
 
-// Whether "jogos.dat" holds a group header: every stored record is read once, in order.
+// Whether "jogos.dat" holds a group header: every stored record is read once, in order. A file
+// that could not be opened reads as empty.
 bool scanForGroup() {
     auto& c = core::common();
-    auto& file = core::files().record(100);
+    if (!core::files().isOpen(core::FileNo::SavedGames)) return false;
+    auto& file = core::files().record(core::FileNo::SavedGames);
     bool found = false;
     const long count = file.count();
     for (long n = 1; n <= count; ++n) {
@@ -50,6 +49,17 @@ void selectFirstLines(const GeneratorWindow& w) {
 }
 
 }  // namespace
+
+void storeListGame(const GeneratorWindow& w) {
+    if (w.kind == Generator::MegaSuperWheel) core::common().ComboGame = int16_t(w.listGame() + 1);
+    if (w.kind == Generator::HotPicks || w.kind == Generator::ChosenPicks)
+        core::common().PickGame = int16_t(w.listGame());
+}
+
+int GeneratorWindow::listGame() const {
+    if (made.game >= 0 && list && list->listCount() > 0) return made.game;
+    return game ? game() : 0;
+}
 
 int callerCode(Generator who) { return static_cast<int>(who); }
 
@@ -88,7 +98,7 @@ ActiveGenerator::~ActiveGenerator() {
 std::string betText(const std::string& gameLine) { return core::midChars(gameLine, 8, 100); }
 
 void CheckBet(const GeneratorWindow& w, int tierIndex, bool fromDoubleClick) {
-    storeComboGame(w);
+    storeListGame(w);
     if (w.list->listCount() == 0) {
         if (isWheel(w.kind)) {
             dialogs::ShowNotice("Erro na Correção", "Não há nenhum jogo para ser conferido.");
@@ -99,12 +109,13 @@ void CheckBet(const GeneratorWindow& w, int tierIndex, bool fromDoubleClick) {
     const int current = w.list->listIndex();
     const std::string numbers = current >= 0 ? betText(w.list->list(current)) : std::string();
     const int tier = tierIndex >= 0 && tierIndex <= 5 ? tierIndex + 1 : 0;
-    links::showSlipCheck(*w.form, w.game() + 1, tier, numbers);
+    links::showSlipCheck(*w.form, w.listGame() + 1, tier, numbers);
 }
 
 void FilterBets(const GeneratorWindow& w) {
     auto& c = core::common();
-    c.FilterGame = uint8_t(w.game());
+    c.FilterGame = uint8_t(w.listGame());
+    storeListGame(w);
     if (w.list->listCount() == 0) {
         dialogs::ShowNotice("Erro na Filtragem",
                             "Não há nenhum jogo para ser filtrado. Selecione as dezenas e clique "
@@ -120,7 +131,7 @@ void FilterBets(const GeneratorWindow& w) {
         w.form->setMousePointer(ui::MousePointer::Default);
     }
     if (w.list->listCount() > 0 && c.FilterKind == 1) {
-        storeComboGame(w);
+        storeListGame(w);
         w.form->setMousePointer(ui::MousePointer::Hourglass);
         links::showPredefinedFilter();
         w.form->setMousePointer(ui::MousePointer::Default);
@@ -130,7 +141,7 @@ void FilterBets(const GeneratorWindow& w) {
 
 void SaveBets(const GeneratorWindow& w) {
     w.form->setMousePointer(ui::MousePointer::Hourglass);
-    storeComboGame(w);
+    storeListGame(w);
     const bool empty = w.list->listCount() == 0;
     bool scan = true;
     if (empty && w.kind != Generator::HotPicks) {

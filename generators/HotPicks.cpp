@@ -70,7 +70,7 @@ HotPickResult searchHotPicks(const std::vector<DrawRow>& draws, const HotPickSet
         std::fill(plane1.begin(), plane1.end(), 0);
         std::fill(plane2.begin(), plane2.end(), 0);
         for (int n : bet) {
-            const uint64_t* set = &rowsOf[size_t(n & 127) * words];
+            const uint64_t* set = rowsOf.data() + size_t(n & 127) * words;
             for (size_t w = 0; w < words; ++w) {
                 const uint64_t carry0 = plane0[w] & set[w];
                 plane0[w] ^= set[w];

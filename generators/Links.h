@@ -28,6 +28,10 @@ private:
     const GeneratorWindow* previous_ = nullptr;
 };
 
+// Stores the game of the window's list where the windows it opens look for it: ComboGame for
+// Form11, PickGame for the two pick windows.
+void storeListGame(const GeneratorWindow& w);
+
 namespace links {
 
 // ShowSlipCheck: game 1 to 4, tier 1 to 6 (at least that many hits) or 0 to keep Form23's.

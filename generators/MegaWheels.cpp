@@ -1,6 +1,7 @@
 // The Mega Sena and Super Sena wheel table: codes, counts and cards.
 #include "generators/MegaWheels.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Common.h"
@@ -8,19 +9,25 @@
 #include "core/RecordFile.h"
 #include "core/Records.h"
 #include "generators/Binomial.h"
+#include "tools/wheels/lib/WheelCounts.h"
 
 namespace generators {
 
 namespace {
 
-// A row names positions 1 to its sixth, and the sixth is the largest.
+// A row names six different positions from 1 to its sixth, and the sixth is the largest.
 bool rowIsSound(const core::MegaWheelRecord& r) {
     const int last = r.Positions[5];
     if (last < 1) return false;
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < 6; ++k) {
         if (r.Positions[k] < 1 || r.Positions[k] > last) return false;
+        for (int j = 0; j < k; ++j)
+            if (r.Positions[j] == r.Positions[k]) return false;
+    }
     return true;
 }
+
+constexpr int NoFault = 256;
 
 // Reads the table in blocks, each row through MegaWheelBuffer.
 template <class F>
@@ -62,14 +69,18 @@ int megaWheelCode(int guarantee, int picks) {
     }
 }
 
-MegaWheelCounts::MegaWheelCounts() : rows_(256) {
+MegaWheelCounts::MegaWheelCounts() : rows_(256), faultFrom_(256, NoFault) {
     for (auto& byLast : rows_) byLast.fill(0);
 }
 
 MegaWheelCounts MegaWheelCounts::scan(const core::RecordFile& table) {
     MegaWheelCounts counts;
     scanRows(table, [&](const core::MegaWheelRecord& r) {
-        if (rowIsSound(r)) ++counts.rows_[r.WheelCode][r.Positions[5]];
+        if (rowIsSound(r))
+            ++counts.rows_[r.WheelCode][r.Positions[5]];
+        else
+            counts.faultFrom_[r.WheelCode] =
+                std::min<int>(counts.faultFrom_[r.WheelCode], r.Positions[5]);
     });
     return counts;
 }
@@ -88,6 +99,21 @@ int MegaWheelCounts::cards(int guarantee, int picks) const {
     int total = 0;
     for (int last = 1; last <= picks; ++last) total += rows_[code][last];
     return total;
+}
+
+bool MegaWheelCounts::sound(int guarantee, int picks) const {
+    if (picks < 7 || picks > megaMaxPicks(guarantee)) return false;
+    if (guarantee == mega::Sena6) return true;
+    const int code = megaWheelCode(guarantee, picks);
+    if (code < 1 || code > 255) return false;
+    const bool growing = guarantee == mega::Quadra6 || guarantee == mega::Quina6;
+    // A growing wheel takes the rows up to n; a wheel of exactly n picks every row of its code,
+    // so there a row reaching past n is a fault too.
+    if (growing ? faultFrom_[code] <= picks : faultFrom_[code] != NoFault) return false;
+    if (!growing)
+        for (int last = picks + 1; last < 256; ++last)
+            if (rows_[code][last] > 0) return false;
+    return cards(guarantee, picks) == zelvora::wheels::megaCardCount(guarantee, picks);
 }
 
 std::vector<std::vector<int>> megaTableCards(const core::RecordFile& table, int code,

@@ -45,16 +45,24 @@ class MegaWheelCounts {
     // for 7 to 19 picks, 0 otherwise.
     int cards(int guarantee, int picks) const;
 
+    // Whether the table's wheel of a table guarantee for n picks can be trusted: it holds as
+    // many cards as that wheel must (the count the program ships it with), and none of the rows
+    // it would take names a position outside 1 to its sixth, a sixth that is not its largest,
+    // or one position twice. For the sena guarantee: 7 to 19 picks. False outside the limits.
+    bool sound(int guarantee, int picks) const;
+
   private:
     // rows_[code][p]: rows of that code whose sixth position is p and whose positions all
-    // lie within 1 to p.
+    // lie within 1 to p, each once.
     std::vector<std::array<int, 256>> rows_;
+    // faultFrom_[code]: the smallest sixth position of a damaged row of that code (the first
+    // wheel it joins); 256 when none is damaged.
+    std::vector<int> faultFrom_;
 };
 
 // The rows' cards for the picks, in file order: each taken row gives the picks at its six
 // positions, in the row's order. A row is taken when its code is the guarantee's and its
-// sixth position is at most the number of picks; a row naming a position outside 1 to its
-// sixth position is skipped. Every row read passes through MegaWheelBuffer.
+// sixth position is at most the number of picks; a damaged row (see sound()) is skipped. Every row read passes through MegaWheelBuffer.
 std::vector<std::vector<int>> megaTableCards(const core::RecordFile& table, int code,
                                              const std::vector<int>& picks);
 

@@ -36,7 +36,7 @@ int slipFileOf(const GeneratorWindow& w) {
     switch (w.kind) {
         case Generator::HotPicks:
         case Generator::ChosenPicks:
-        case Generator::MegaSuperWheel: return std::clamp(w.game(), 0, 2);
+        case Generator::MegaSuperWheel: return std::clamp(w.listGame(), 0, 2);
         case Generator::Quina1Wheel:
         case Generator::Quina2Wheel: return 2;
         case Generator::TrincaWheel: break;
@@ -131,6 +131,7 @@ PrintOutcome PrintBets(const GeneratorWindow& w, const std::function<BetReport()
         return PrintOutcome::EmptyList;
     }
     ActiveGenerator shown(w);
+    storeListGame(w);
     const bool trinca = w.kind == Generator::TrincaWheel;
     const int mode = links::choosePrintMode(trinca);
     if (mode == 3) {

@@ -7,6 +7,7 @@
 #include "core/Numbers.h"
 #include "core/RecordFile.h"
 #include "core/Records.h"
+#include "tools/wheels/lib/WheelCounts.h"
 
 namespace generators {
 
@@ -30,20 +31,31 @@ void scanRows(const core::RecordFile& table, R& buffer, F&& row) {
 }
 
 bool quina1RowIsSound(const core::Quina1WheelRecord& r) {
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < 5; ++k) {
         if (r.Positions[k] < 1 || r.Positions[k] > r.PickCount) return false;
+        for (int j = 0; j < k; ++j)
+            if (r.Positions[j] == r.Positions[k]) return false;
+    }
     return true;
 }
 
-bool quina2RowIsSound(const core::Quina2WheelRecord& r) {
+// The numbers of a card of the Quina slip: 5 to 8 different positions within its wheel's picks
+// (empty slots aside); 0 for a damaged row.
+int quina2RowNumbers(const core::Quina2WheelRecord& r) {
     const int picks = r.WheelCode % 100;
     int numbers = 0;
-    for (uint8_t p : r.Positions) {
-        if (p > picks) return false;
-        if (p != 0) ++numbers;
+    for (size_t k = 0; k < r.Positions.size(); ++k) {
+        const uint8_t p = r.Positions[k];
+        if (p == 0) continue;
+        if (p > picks) return 0;
+        for (size_t j = 0; j < k; ++j)
+            if (r.Positions[j] == p) return 0;
+        ++numbers;
     }
-    return numbers > 0;
+    return numbers >= 5 && numbers <= 8 ? numbers : 0;
 }
+
+bool quina2RowIsSound(const core::Quina2WheelRecord& r) { return quina2RowNumbers(r) > 0; }
 
 // The card and price table of the Quina #2 wheels: picks, then centavos by guarantee: what the
 // cards of the shipped wheel cost.
@@ -63,14 +75,25 @@ constexpr PriceRow Prices[] = {
 
 }  // namespace
 
-Quina1WheelCounts::Quina1WheelCounts() { rows_.fill(0); }
+Quina1WheelCounts::Quina1WheelCounts() {
+    rows_.fill(0);
+    damaged_.fill(false);
+}
 
 Quina1WheelCounts Quina1WheelCounts::scan(const core::RecordFile& table) {
     Quina1WheelCounts counts;
     scanRows(table, core::common().Quina1WheelBuffer, [&](const core::Quina1WheelRecord& r) {
-        if (quina1RowIsSound(r)) ++counts.rows_[r.PickCount];
+        if (quina1RowIsSound(r))
+            ++counts.rows_[r.PickCount];
+        else
+            counts.damaged_[r.PickCount] = true;
     });
     return counts;
+}
+
+bool Quina1WheelCounts::sound(int picks) const {
+    return picks >= 5 && picks <= 40 && !damaged_[picks] &&
+           rows_[picks] == zelvora::wheels::quina1CardCount(picks);
 }
 
 Quina1WheelCounts Quina1WheelCounts::ofOpenTable() {
@@ -118,14 +141,30 @@ std::string quina2PriceText(int cents) {
     return text;
 }
 
-Quina2WheelCounts::Quina2WheelCounts() { rows_.fill(0); }
+Quina2WheelCounts::Quina2WheelCounts() {
+    rows_.fill(0);
+    cents_.fill(0);
+    damaged_.fill(false);
+}
 
 Quina2WheelCounts Quina2WheelCounts::scan(const core::RecordFile& table) {
     Quina2WheelCounts counts;
     scanRows(table, core::common().Quina2WheelBuffer, [&](const core::Quina2WheelRecord& r) {
-        if (quina2RowIsSound(r)) ++counts.rows_[r.WheelCode];
+        if (const int numbers = quina2RowNumbers(r)) {
+            ++counts.rows_[r.WheelCode];
+            counts.cents_[r.WheelCode] += zelvora::wheels::quinaCardPriceCents(numbers);
+        } else {
+            counts.damaged_[r.WheelCode] = true;
+        }
     });
     return counts;
+}
+
+bool Quina2WheelCounts::sound(int guarantee, int picks) const {
+    if (!quina2Offers(guarantee, picks)) return false;
+    const int code = 100 * guarantee + picks;
+    return !damaged_[code] && rows_[code] == zelvora::wheels::quina2Cell(guarantee, picks).cards &&
+           cents_[code] == quina2PriceCents(guarantee, picks);
 }
 
 Quina2WheelCounts Quina2WheelCounts::ofOpenTable() {

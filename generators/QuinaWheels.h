@@ -31,14 +31,17 @@ class Quina1WheelCounts {
     static Quina1WheelCounts ofOpenTable();
     // The cards of the wheel for n picks; 0 outside 5 to 40.
     int cards(int picks) const;
+    // Whether the wheel for n picks can be trusted: it holds as many cards as it must and none
+    // of its rows names a position outside 1 to n or one position twice.
+    bool sound(int picks) const;
 
   private:
     std::array<int, 256> rows_;
+    std::array<bool, 256> damaged_;
 };
 
 // The cards of the table wheel for the picks (ascending), in file order: each row of PickCount
-// n gives the picks at its five positions, in the row's order. A row naming a position outside
-// 1 to n is passed over. Every row read passes through Quina1WheelBuffer.
+// n gives the picks at its five positions, in the row's order. A damaged row is passed over. Every row read passes through Quina1WheelBuffer.
 std::vector<std::vector<int>> quina1TableCards(const core::RecordFile& table,
                                                const std::vector<int>& picks);
 
@@ -110,14 +113,18 @@ class Quina2WheelCounts {
     static Quina2WheelCounts ofOpenTable();
     // The cards of the guarantee's wheel for n picks; 0 where it offers none.
     int cards(int guarantee, int picks) const;
+    // Whether that wheel can be trusted: it holds as many cards as it must, at the price the
+    // status line names, and every row holds 5 to 8 different positions within 1 to n.
+    bool sound(int guarantee, int picks) const;
 
   private:
     std::array<int, 256> rows_;
+    std::array<int, 256> cents_;
+    std::array<bool, 256> damaged_;
 };
 
 // The cards of the wheel 100 x guarantee + n for the picks (ascending), in file order: each
-// row gives the picks at its non-zero positions, element 0 to 8. A row naming a position
-// beyond n, or none at all, is passed over. Every row read passes through Quina2WheelBuffer.
+// row gives the picks at its non-zero positions, element 0 to 8. A damaged row is passed over. Every row read passes through Quina2WheelBuffer.
 std::vector<std::vector<int>> quina2TableCards(const core::RecordFile& table, int guarantee,
                                                const std::vector<int>& picks);
 

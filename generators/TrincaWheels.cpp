@@ -8,6 +8,7 @@
 #include "core/Numbers.h"
 #include "core/RecordFile.h"
 #include "core/Records.h"
+#include "tools/wheels/lib/WheelCounts.h"
 
 namespace generators {
 
@@ -40,10 +41,12 @@ std::vector<int> clickOrderPicks(const std::string& picks) {
     return numbers;
 }
 
-std::vector<TrincaCard> trincaTableCards(const core::RecordFile& table, int kind,
-                                         const std::vector<int>& picks) {
-    std::vector<TrincaCard> cards;
-    const int n = static_cast<int>(picks.size());
+namespace {
+
+// Every row of the wheel of `kind` for n picks, in file order, each read through
+// TrincaWheelBuffer.
+template <class F>
+void forEachWheelRow(const core::RecordFile& table, int kind, int n, F&& use) {
     constexpr long Block = 4096;
     const long count = table.count();
     core::Bytes bytes;
@@ -55,16 +58,44 @@ std::vector<TrincaCard> trincaTableCards(const core::RecordFile& table, int kind
             const auto* at = bytes.data() + i * core::TrincaWheelRecord::Size;
             row = core::TrincaWheelRecord::decode(
                 {at, static_cast<size_t>(core::TrincaWheelRecord::Size)});
-            if (row.WheelKind != kind || row.PickCount != n) continue;
-            bool sound = true;
-            for (int k = 0; k < 3; ++k)
-                sound = sound && row.Positions[k] >= 1 && row.Positions[k] <= n;
-            if (!sound) continue;
-            cards.push_back({picks[row.Positions[0] - 1], picks[row.Positions[1] - 1],
-                             picks[row.Positions[2] - 1]});
+            if (row.WheelKind == kind && row.PickCount == n) use(row);
         }
     }
+}
+
+bool rowIsSound(const core::TrincaWheelRecord& row, int n, bool repeats) {
+    for (int k = 0; k < 3; ++k) {
+        if (row.Positions[k] < 1 || row.Positions[k] > n) return false;
+        for (int j = 0; j < k && !repeats; ++j)
+            if (row.Positions[j] == row.Positions[k]) return false;
+    }
+    return true;
+}
+
+bool withRepetition(int kind) { return kind == 2 || kind == 3; }
+
+}  // namespace
+
+std::vector<TrincaCard> trincaTableCards(const core::RecordFile& table, int kind,
+                                         const std::vector<int>& picks) {
+    std::vector<TrincaCard> cards;
+    const int n = static_cast<int>(picks.size());
+    forEachWheelRow(table, kind, n, [&](const core::TrincaWheelRecord& row) {
+        if (!rowIsSound(row, n, withRepetition(kind))) return;
+        cards.push_back({picks[row.Positions[0] - 1], picks[row.Positions[1] - 1],
+                         picks[row.Positions[2] - 1]});
+    });
     return cards;
+}
+
+bool trincaWheelIsSound(const core::RecordFile& table, int kind, int picks) {
+    bool sound = true;
+    int rows = 0;
+    forEachWheelRow(table, kind, picks, [&](const core::TrincaWheelRecord& row) {
+        ++rows;
+        sound = sound && rowIsSound(row, picks, withRepetition(kind));
+    });
+    return sound && rows == zelvora::wheels::trincaCardCount(kind, picks);
 }
 
 std::vector<TrincaCard> otherOrders(const TrincaCard& card) {

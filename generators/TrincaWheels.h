@@ -30,6 +30,11 @@ using TrincaCard = std::array<int, 3>;
 std::vector<TrincaCard> trincaTableCards(const core::RecordFile& table, int kind,
                                          const std::vector<int>& picks);
 
+// Whether the table's wheel of `kind` for n picks can be trusted: it holds as many cards as that
+// wheel must, and each of its rows names positions within 1 to n, each once in the kinds
+// without repetition.
+bool trincaWheelIsSound(const core::RecordFile& table, int kind, int picks);
+
 // The other orders of the card A B C that a multiplier adds, tried as C A B, B A C, A C B,
 // C B A, B C A; an order that repeats the card's own or one kept before it is left out, so a
 // card of three different numbers has five and a card that repeats a number fewer.

@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "core/Numbers.h"
 #include "dialogs/BlinkingLogo.h"
+#include "dialogs/Form27.h"
 
 namespace generators {
 
@@ -198,6 +199,11 @@ void WheelFrame::countPick(int index) {
 
 void WheelFrame::addGameLine(const std::string& numbersText, const char* separator) {
     List1.addItem(core::ZeroPad(core::str(List1.listCount() + 1), 5) + separator + numbersText);
+}
+
+void ShowTableFault(const std::string& fileName) {
+    dialogs::ShowNotice("Erro", "A tabela de combinações \"" + fileName +
+                                    "\" está ausente ou danificada. Nenhum cartão foi gerado.");
 }
 
 std::string NumbersText(const std::vector<int>& numbers) {

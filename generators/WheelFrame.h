@@ -129,6 +129,11 @@ class WheelFrame : public ui::Form {
     int extraTop_ = 0;
 };
 
+// The one notice of a wheel table that is missing or damaged (a wheel holding fewer or more
+// cards than it must, or a row naming a position outside the picks or one twice): "Erro" with
+// the table's file name; the window then lists nothing.
+void ShowTableFault(const std::string& fileName);
+
 // The numbers as two-digit texts joined by single blanks ("05 12 33").
 std::string NumbersText(const std::vector<int>& numbers);
 

@@ -215,12 +215,14 @@ void Form1::Form_Load() {
     centre();
     c.CurrentGame = 1;
 
-    // A data file that cannot be opened reads as empty; the user is told which ones.
+    // A data file that cannot be opened reads as empty; the user is told which ones. A missing
+    // wheel table is told by its wheel window when a wheel is asked of it.
     core::Files& files = core::files();
     if (!files.openDataFiles(ui::app().host().filesFolder())) {
         std::string names;
         for (const core::DataFileSpec& spec : core::dataFiles())
-            if (spec.recordLength > 0 && !files.isOpen(spec.number))
+            if (spec.recordLength > 0 && !core::isShippedTable(spec.number) &&
+                !files.isOpen(spec.number))
                 names += std::string(names.empty() ? "" : ", ") + spec.name;
         dialogs::ShowNotice("Erro", "Não foi possível abrir os arquivos: " + names + ".");
     }

@@ -27,17 +27,6 @@ const ui::ListBox* listOf(const ui::Form* window, const std::string& name) {
     return window ? dynamic_cast<const ui::ListBox*>(window->findControl(name)) : nullptr;
 }
 
-// The index (first to last) of the option of that array which is on, or -1.
-int optionOn(const ui::Form* window, const std::string& array, int count) {
-    if (!window) return -1;
-    for (int i = 0; i < count; ++i) {
-        const auto* option = dynamic_cast<const ui::OptionButton*>(
-            window->findControl(array + "(" + std::to_string(i) + ")"));
-        if (option && option->value()) return i;
-    }
-    return -1;
-}
-
 void copyLines(const ui::ListBox* from, ui::ListBox& to, const std::string& prefix) {
     if (!from) return;
     for (int i = 0; i < from->listCount(); ++i) to.addItem(prefix + from->list(i));
@@ -195,18 +184,20 @@ void Form17::Form_Load() {
 
 void Form17::fillQueue() {
     switch (core::common().PrintCaller) {
+        // The generator stored the game its list was made for before it opened this window:
+        // PickGame (0 to 2) for the pick windows, ComboGame (1 or 2) for Form11.
         case 1:
         case 2: {
             const ui::Form* caller =
                 loadedWindow(core::common().PrintCaller == 1 ? "Form20" : "Form30");
-            const int game = optionOn(caller, "Option1", 3);
-            if (game >= 0) copyLines(listOf(caller, "List1"), queue(game), "0");
+            const int game = core::common().PickGame;
+            if (game >= 0 && game <= 2) copyLines(listOf(caller, "List1"), queue(game), "0");
             break;
         }
         case 3: {
             const ui::Form* caller = loadedWindow("Form11");
-            const int game = optionOn(caller, "Option2", 2);
-            if (game >= 0) copyLines(listOf(caller, "List1"), queue(game), "");
+            const int game = core::common().ComboGame == 2 ? 1 : 0;
+            copyLines(listOf(caller, "List1"), queue(game), "");
             break;
         }
         case 4:

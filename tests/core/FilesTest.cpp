@@ -8,15 +8,17 @@ namespace {
 
 const std::vector<int> kOrder = {1,  2,  3,   4,   5,   61,  51,  54, 55,
                                  52, 53, 100, 322, 200, 500, 501, 502};
+const char* const kWheelTables[] = {"bolmega.dat", "bolquina.dat", "bolquin2.dat",
+                                    "boltrin.dat"};
 
 TEST(Files, OpensTheSeventeenInOrderCreatingMissingRecordFiles) {
     coretest::TestFolder folder;
+    for (const char* name : kWheelTables) folder.put(name, "");
     core::Files f;
     EXPECT_TRUE(f.openDataFiles(folder.path()));
     EXPECT_EQ(f.openNumbers(), kOrder);
     for (const char* name :
-         {"msena.dat", "ssena.dat", "quina.dat", "trinca.dat", "jogos.dat", "estudos.dat",
-          "bolmega.dat", "bolquina.dat", "bolquin2.dat", "boltrin.dat"}) {
+         {"msena.dat", "ssena.dat", "quina.dat", "trinca.dat", "jogos.dat", "estudos.dat"}) {
         EXPECT_TRUE(folder.has(name)) << name;
         EXPECT_EQ(folder.get(name).size(), 0u) << name;
     }
@@ -31,6 +33,7 @@ TEST(Files, OpensTheSeventeenInOrderCreatingMissingRecordFiles) {
 TEST(Files, NumbersReachTheirFilesWithTheirRecordLengths) {
     coretest::TestFolder folder;
     folder.put("quinad.dat", "1;2\r\n");
+    for (const char* name : kWheelTables) folder.put(name, "");
     folder.put("bolquin2.dat", std::string(25, '\x01'));
     core::Files f;
     ASSERT_TRUE(f.openDataFiles(folder.path()));
@@ -57,6 +60,25 @@ TEST(Files, NumbersReachTheirFilesWithTheirRecordLengths) {
     }
 }
 
+// The wheel tables are the program's own: a missing one is not created and stays closed, without
+// failing the start-up, and one that is there is only read.
+TEST(Files, WheelTablesAreOpenedReadOnlyAndNeverCreated) {
+    coretest::TestFolder folder;
+    folder.put("bolquina.dat", std::string(14, '\x05'));
+    core::Files f;
+    EXPECT_TRUE(f.openDataFiles(folder.path()));
+    for (const char* name : {"bolmega.dat", "bolquin2.dat", "boltrin.dat"})
+        EXPECT_FALSE(folder.has(name)) << name;
+    EXPECT_FALSE(f.isOpen(core::FileNo::MegaWheels));
+    EXPECT_FALSE(f.isOpen(core::FileNo::TrincaWheels));
+    ASSERT_TRUE(f.isOpen(core::FileNo::Quina1Wheels));
+    core::RecordFile& table = f.record(core::FileNo::Quina1Wheels);
+    EXPECT_EQ(table.count(), 2);
+    EXPECT_FALSE(table.append(core::Bytes(7, 9)));
+    EXPECT_FALSE(table.write(1, core::Bytes(7, 9)));
+    EXPECT_EQ(folder.get("bolquina.dat"), std::string(14, '\x05'));
+}
+
 TEST(Files, AskingForAFileOfTheWrongKindOrAClosedNumberThrows) {
     coretest::TestFolder folder;
     core::Files f;
@@ -79,7 +101,7 @@ TEST(Files, ARecordFileThatCannotBeOpenedIsReportedAndTheRestStillOpen) {
     core::Files f(fs);
     EXPECT_FALSE(f.openDataFiles(folder.path()));
     EXPECT_FALSE(f.isOpen(2));
-    EXPECT_TRUE(f.isOpen(502));
+    EXPECT_TRUE(f.isOpen(core::FileNo::Studies));
     EXPECT_TRUE(f.isOpen(3));
 }
 

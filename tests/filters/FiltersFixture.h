@@ -36,12 +36,17 @@ constexpr const char* generatorName(int filterCaller) {
 }
 
 // A generator window as the filters see it: its bets in List1 (and, for Form20, the prize lines
-// in List2) and its game option Option1.
+// in List2) and its game option Option1, which stores the game of its list in PickGame as a pick
+// window does before it filters.
 template <int FilterCaller>
 class Generator : public ui::Form {
   public:
     Generator() : ui::Form(generatorName(FilterCaller)) {
         List1.setMultiSelect(ui::MultiSelect::Extended);
+        for (int i = 0; i < 3; ++i)
+            Option1[i].onClick = [this, i] {
+                if (Option1[i].value()) core::common().PickGame = int16_t(i);
+            };
         Option1[0].setValue(true);
     }
     ui::ListBox List1{this, "List1"};

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,15 @@ using dialogs::Form27;
 using generators::Form11;
 using generators::Form16;
 
-// A small table: the growing quadra-if-6 wheel has 1 card for 7 and 8 picks and 3 for 9
-// (one row naming position 0 is not a card); the quadra-if-4 wheel of 12 picks has 3 cards.
+// A small table of whole wheels, as many cards as the program ships each with: the growing
+// quadra-if-6 wheel has 1 card for 7 and 8 picks and 3 for 9, the quina-if-6 wheel 1 for 7,
+// the quadra-if-4 wheel of 7 picks its 5; the quadra-if-4 wheel of 12 picks is cut short
+// (3 of its 41 cards).
 const std::vector<MegaRow> SmallTable = {
-    {1, {1, 2, 3, 4, 5, 7}}, {112, {1, 2, 3, 4, 5, 6}},    {1, {1, 2, 3, 4, 6, 9}},
-    {1, {0, 2, 3, 4, 5, 8}}, {112, {7, 8, 9, 10, 11, 12}}, {1, {9, 2, 5, 6, 8, 9}},
-    {2, {1, 2, 3, 4, 5, 7}}, {112, {1, 3, 5, 7, 9, 11}},   {107, {1, 2, 3, 4, 5, 7}},
+    {1, {1, 2, 3, 4, 5, 7}},    {107, {1, 2, 3, 4, 5, 6}},    {1, {1, 2, 3, 4, 6, 9}},
+    {107, {2, 3, 4, 5, 6, 7}},  {112, {7, 8, 9, 10, 11, 12}}, {1, {8, 2, 5, 6, 3, 9}},
+    {2, {1, 2, 3, 4, 5, 7}},    {107, {1, 3, 5, 2, 4, 7}},    {112, {1, 3, 5, 7, 9, 11}},
+    {107, {1, 2, 4, 5, 6, 7}},  {107, {3, 4, 5, 6, 1, 7}},    {112, {1, 2, 3, 4, 5, 6}},
 };
 
 class MegaWheel : public WheelFixture {
@@ -94,8 +98,11 @@ TEST_P(MegaStatus, AnnouncesTheCardsOfTheTableForThePicks) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, MegaStatus,
     ::testing::Values(
-        StatusCase{"Quadra4Of12", 3, 12,
-                   "12 dezena(s) marcadas. Possibilidade de 0003 volante(s)  * Fechamento de "
+        StatusCase{"Quadra4Of7", 3, 7,
+                   "07 dezena(s) marcadas. Possibilidade de 0005 volante(s)  * Fechamento de "
+                   "Quadra se feitos 4 pontos."},
+        StatusCase{"Quadra4Of12CutShortPromisesNone", 3, 12,
+                   "12 dezena(s) marcadas. Possibilidade de 0000 volante(s)  * Fechamento de "
                    "Quadra se feitos 4 pontos."},
         StatusCase{"Quadra4Of11HasNoRows", 3, 11,
                    "11 dezena(s) marcadas. Possibilidade de 0000 volante(s)  * Fechamento de "
@@ -139,18 +146,21 @@ TEST_F(MegaWheel, CaptionFollowsTheGameAndTheGuarantee) {
 }
 
 TEST_F(MegaWheel, UntickingBelowTheLimitBringsTheCountBack) {
-    std::vector<MegaRow> rows = SmallTable;
-    for (int k = 0; k < 5; ++k) rows.push_back({1, {1, 2, 3, 4, 5, 30}});
-    Form11& w = open(rows);
+    Form11& w = open();
     w.Option1[0].userClick();
     tick(w, range(1, 31));
     EXPECT_EQ(w.SSPanel1.caption(),
               "O limite máximo de dezenas para fechamento de quadra se feitos 6 pontos é 30.");
     w.Check1[30].userClick();
+    // The small table does not hold the 985 cards of 30 picks: none is promised.
     EXPECT_EQ(w.SSPanel1.caption(),
-              "30 dezena(s) marcadas. Possibilidade de 0008 volante(s)  * Fechamento de Quadra "
+              "30 dezena(s) marcadas. Possibilidade de 0000 volante(s)  * Fechamento de Quadra "
               "se feitos 6 pontos.");
-    EXPECT_EQ(core::common().CardCount, 8);
+    EXPECT_EQ(core::common().CardCount, 0);
+    for (int n = 30; n > 9; --n) w.Check1[n - 1].userClick();
+    EXPECT_EQ(w.SSPanel1.caption(),
+              "09 dezena(s) marcadas. Possibilidade de 0003 volante(s)  * Fechamento de Quadra "
+              "se feitos 6 pontos.");
 }
 
 TEST_F(MegaWheel, GeneratesTheTableRowsInFileOrderOverThePicks) {
@@ -160,18 +170,20 @@ TEST_F(MegaWheel, GeneratesTheTableRowsInFileOrderOverThePicks) {
     w.Command4.userClick();
     EXPECT_EQ(lines(w.List1),
               (std::vector<std::string>{"00001 - 05 10 15 20 25 35", "00002 - 05 10 15 20 30 45",
-                                        "00003 - 45 10 25 30 40 45"}));
+                                        "00003 - 40 10 25 30 15 45"}));
     EXPECT_TRUE(w.List1.selected(0));
     EXPECT_EQ(w.List1.listIndex(), 0);
     EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
 
-    // A second generation starts the list again; the wheel of exactly 12 picks.
+    // A second generation starts the list again; the wheel of exactly 7 picks.
     w.Option1[3].userClick();
-    tick(w, {50, 55, 60});
+    w.Command3.userClick();
+    tick(w, {4, 8, 15, 16, 23, 42, 60});
     w.Command4.userClick();
     EXPECT_EQ(lines(w.List1),
-              (std::vector<std::string>{"00001 - 05 10 15 20 25 30", "00002 - 35 40 45 50 55 60",
-                                        "00003 - 05 15 25 35 45 55"}));
+              (std::vector<std::string>{"00001 - 04 08 15 16 23 42", "00002 - 08 15 16 23 42 60",
+                                        "00003 - 04 15 23 08 16 60", "00004 - 04 08 16 23 42 60",
+                                        "00005 - 15 16 23 42 04 60"}));
 }
 
 TEST_F(MegaWheel, SenaPlaysEveryCombinationOfThePicks) {
@@ -418,6 +430,8 @@ TEST_F(MegaWheel, ReportHeadsTheBetsWithTheGameTheGuaranteeAndTheEnabledPicks) {
 
     // The wheels of exactly n picks print no heading.
     w.Option1[3].userClick();
+    w.Command4.userClick();
+    ASSERT_EQ(w.List1.listCount(), 5);
     host.whenShown<printing::Form39>([](printing::Form39& f) {
         f.Option1[0].userClick();
         f.Command1.userClick();
@@ -427,6 +441,82 @@ TEST_F(MegaWheel, ReportHeadsTheBetsWithTheGameTheGuaranteeAndTheEnabledPicks) {
     const std::vector<std::string> again = host.recordingPrinter().lastDocumentLines();
     for (const std::string& line : again)
         EXPECT_EQ(line.find("Combinações Para"), std::string::npos);
+}
+
+// The quadra-if-4 wheel of 12 picks as the program ships it: 41 cards, each of six different
+// positions within 1 to 12, written ascending.
+std::vector<MegaRow> wholeQuadra4Of12() {
+    std::vector<MegaRow> rows;
+    for (int j = 0; j < 41; ++j) {
+        std::vector<int> positions;
+        for (int t = 0; t < 6; ++t) positions.push_back((j + 2 * t) % 12 + 1);
+        std::sort(positions.begin(), positions.end());
+        rows.push_back({112, positions});
+    }
+    return rows;
+}
+
+// A damaged row, a table cut short or no table at all: the status line promises no card and
+// "&Gerar  Cartões" lists none, with one notice naming the table.
+TEST_F(MegaWheel, ADamagedShortOrMissingTableListsNoCardAndSaysSo) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<MegaRow>&)> damage;  // null: no table
+    } cases[] = {
+        {"a position 0", [](std::vector<MegaRow>& r) { r[7].positions[0] = 0; }},
+        {"a position beyond the picks", [](std::vector<MegaRow>& r) { r[7].positions[5] = 13; }},
+        {"a position twice", [](std::vector<MegaRow>& r) { r[7].positions[1] = r[7].positions[0]; }},
+        {"cut short", [](std::vector<MegaRow>& r) { r.pop_back(); }},
+        {"a row too many", [](std::vector<MegaRow>& r) { r.push_back(r[0]); }},
+        {"missing", nullptr},
+    };
+    std::vector<std::string> texts;
+    host.alwaysWhenShown<Form27>([&](Form27& f) {
+        texts.push_back(f.caption() + ": " + f.Label1.caption());
+        f.Command3.userClick();
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        texts.clear();
+        std::vector<MegaRow> rows = wholeQuadra4Of12();
+        if (c.damage) {
+            c.damage(rows);
+            put("bolmega.dat", megaTableBytes(rows));
+        } else {
+            std::filesystem::remove(std::filesystem::path(folder()) / "bolmega.dat");
+        }
+        openFiles();
+        Form11& w = openWindow<Form11>();
+        w.Option1[2].userClick();
+        tick(w, range(1, 12));
+        w.Command4.userClick();  // every combination: an earlier list
+        ASSERT_GT(w.List1.listCount(), 0);
+        w.Option1[3].userClick();
+        EXPECT_EQ(w.SSPanel1.caption(),
+                  "12 dezena(s) marcadas. Possibilidade de 0000 volante(s)  * Fechamento de "
+                  "Quadra se feitos 4 pontos.");
+        w.Command4.userClick();
+        EXPECT_EQ(texts, std::vector<std::string>{"Erro: A tabela de combinações \"bolmega.dat\" "
+                                                  "está ausente ou danificada. Nenhum cartão foi "
+                                                  "gerado."});
+        EXPECT_EQ(w.List1.listCount(), 0);
+        EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
+        EXPECT_EQ(has("bolmega.dat"), c.damage != nullptr);  // a missing table is not created
+        ui::app().reset();
+        core::files().closeAll();
+    }
+    // The whole wheel is listed and announced.
+    texts.clear();
+    put("bolmega.dat", megaTableBytes(wholeQuadra4Of12()));
+    openFiles();
+    Form11& w = openWindow<Form11>();
+    tick(w, range(1, 12));
+    EXPECT_EQ(w.SSPanel1.caption(),
+              "12 dezena(s) marcadas. Possibilidade de 0041 volante(s)  * Fechamento de Quadra "
+              "se feitos 4 pontos.");
+    w.Command4.userClick();
+    EXPECT_EQ(w.List1.listCount(), 41);
+    EXPECT_TRUE(texts.empty());
 }
 
 TEST(Binomial, CountsCombinations) {
@@ -442,7 +532,8 @@ TEST(Binomial, CountsCombinations) {
 }
 
 // The shipped table: for every guarantee and pick count the window's status line announces
-// exactly as many cards as "&Gerar  Cartões" lists.
+// exactly as many cards as "&Gerar  Cartões" lists, and the cards listed keep the guarantee the
+// status line names for every draw among the picks.
 TEST_F(MegaWheel, ShippedTableGivesTheCardsTheStatusLineAnnounces) {
     const char* source = std::getenv("ZELVORA_SOURCE_DIR");
     if (!source) GTEST_SKIP() << "no source folder";
@@ -452,18 +543,28 @@ TEST_F(MegaWheel, ShippedTableGivesTheCardsTheStatusLineAnnounces) {
     openFiles();
     Form11& w = ui::app().form<Form11>();
     w.show();
-    for (int g : {0, 1, 3, 4}) {
+    // The picks are the even numbers, so that a card's positions must be turned into numbers.
+    // Every draw of `drawn` numbers among the picks meets a card in `hits` of them.
+    const struct {
+        int guarantee, drawn, hits;
+    } guarantees[] = {{0, 6, 4}, {1, 6, 5}, {3, 4, 4}, {4, 5, 5}};
+    for (const auto& c : guarantees) {
+        const int g = c.guarantee;
         w.Option1[g].userClick();
         w.Command3.userClick();
-        tick(w, range(1, 6));
-        for (int n = 7; n <= generators::megaMaxPicks(g); ++n) {
-            w.Check1[n - 1].userClick();
+        std::vector<int> picks;
+        for (int n = 1; n <= generators::megaMaxPicks(g); ++n) {
+            picks.push_back(2 * n);
+            w.Check1[2 * n - 1].userClick();
+            if (n < 7) continue;
             const int announced = core::common().CardCount;
             w.Command4.userClick();
             EXPECT_EQ(w.List1.listCount(), announced) << "guarantee " << g << ", " << n;
             EXPECT_GT(announced, 0) << "guarantee " << g << ", " << n;
             EXPECT_NE(w.SSPanel1.caption().find(core::ZeroPad(std::to_string(announced), 4)),
                       std::string::npos);
+            EXPECT_EQ(drawsMissingTheGuarantee(w.List1, picks, c.drawn, c.hits), 0)
+                << "guarantee " << g << ", " << n;
         }
     }
 }

@@ -8,6 +8,8 @@
 
 #include "checking/Form23.h"
 #include "core/Common.h"
+#include "core/FileSystem.h"
+#include "core/Files.h"
 #include "core/Text.h"
 #include "dialogs/ReportFrame.h"
 #include "generators/Form20.h"
@@ -24,6 +26,7 @@ namespace {
 
 using generators::Form20;
 using pickstest::Draw;
+using pickstest::Notice;
 
 // Draws of distinct numbers 1..highest, made from a fixed seed.
 std::vector<Draw> someDraws(int count, int highest, int perDraw, unsigned seed = 7) {
@@ -205,6 +208,40 @@ TEST_F(Form20Test, AMinimumNoBetReachesEndsWithWhatWasFoundAndSaysSo) {
     EXPECT_EQ(f.List1.listCount(), 0);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].title, "Premiação Mínima não Alcançada");
+    EXPECT_EQ(f.mousePointer(), ui::MousePointer::Default);
+}
+
+// Without past draws (a draw file that could not be opened, or an empty one) no bet has a record
+// to be chosen by: the window says so and searches nothing, from its load on.
+TEST_F(Form20Test, NoDrawsToScoreByGiveTheNoticeAndNoSearch) {
+    const Notice noMega{"Nenhum Concurso Encontrado",
+                        "Não há nenhum concurso da Mega Sena gravado: os palpites quentes são "
+                        "escolhidos pelos resultados dos concursos passados."};
+    const Notice noQuina{"Nenhum Concurso Encontrado",
+                         "Não há nenhum concurso da Quina gravado: os palpites quentes são "
+                         "escolhidos pelos resultados dos concursos passados."};
+    core::FaultyFileSystem fs;
+    fs.failOpen = true;
+    fs.openFailName = "msena.dat";
+    putDraws("quina.dat", {});
+    putDraws("ssena.dat", someDraws(30, 48, 6));
+    openFiles(fs);
+    ASSERT_FALSE(core::files().isOpen(core::FileNo::MegaDraws));
+    core::common().CurrentGame = 1;
+    Form20& f = openWindow<Form20>();
+    EXPECT_EQ(notices, std::vector<Notice>{noMega});
+    EXPECT_EQ(f.List1.listCount(), 0);
+    EXPECT_EQ(f.List2.listCount(), 0);
+
+    f.Option1[1].userClick();
+    f.Command2.userClick();
+    EXPECT_EQ(f.List1.listCount(), 3);
+    f.Option1[2].userClick();
+    f.Command2.userClick();  // an empty draw file
+    EXPECT_EQ(notices, (std::vector<Notice>{noMega, noQuina}));
+    EXPECT_EQ(f.List1.listCount(), 0);
+    EXPECT_EQ(f.List2.listCount(), 0);
+    EXPECT_EQ(core::common().PickGame, 2);
     EXPECT_EQ(f.mousePointer(), ui::MousePointer::Default);
 }
 

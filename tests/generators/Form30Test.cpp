@@ -2,6 +2,7 @@
 // refusals, and the report of its bets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -229,9 +230,65 @@ TEST_F(Form30Test, AskingForMoreBetsThanExistEndsWithTheDistinctOnes) {
     settings(f, "6", "330", "5");
     f.Command4.userClick();
     EXPECT_EQ(f.List1.listCount(), 325);
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0].title, "Geração Interrompida");
+    EXPECT_EQ(notices, (std::vector<Notice>{{"Geração Interrompida",
+                                             "Só foi possível gerar 0325 volante(s) diferentes "
+                                             "com as dezenas e quantidades escolhidas."}}));
     EXPECT_EQ(f.mousePointer(), ui::MousePointer::Default);
+}
+
+// Bets that exist are always made, however large: the numbers that are not fixed come from the
+// game's numbers not yet in the bet.
+TEST_F(Form30Test, LargeBetsThatExistAreMadeDistinctAndWhole) {
+    struct Case {
+        const char* name;
+        int game;
+        std::string k, b, fixed;
+    } cases[] = {{"one bet of all 80 Quina numbers", 2, "80", "1", "6"},
+                 {"one bet of all 80, every one fixed", 2, "80", "1", "80"},
+                 {"one bet of 45 Mega Sena numbers", 0, "45", "1", "6"},
+                 {"ten bets of 40 Quina numbers", 2, "40", "10", "6"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.clear();
+        Form30& f = open();
+        f.Option1[c.game].userClick();
+        f.Command2.userClick();  // "Marcar Tudo"
+        settings(f, c.k, c.b, c.fixed);
+        f.Command4.userClick();
+        EXPECT_TRUE(notices.empty());
+        const int k = std::stoi(c.k), highest = c.game == 2 ? 80 : 60;
+        ASSERT_EQ(f.List1.listCount(), std::stoi(c.b));
+        std::set<std::string> bets;
+        for (int i = 0; i < f.List1.listCount(); ++i) {
+            const std::vector<int> bet = numbersOf(f.List1.list(i));
+            ASSERT_EQ(static_cast<int>(bet.size()), k);
+            EXPECT_TRUE(std::is_sorted(bet.begin(), bet.end()));
+            EXPECT_EQ(std::set<int>(bet.begin(), bet.end()).size(), bet.size());
+            EXPECT_GE(bet.front(), 1);
+            EXPECT_LE(bet.back(), highest);
+            bets.insert(f.List1.list(i).substr(7));
+        }
+        EXPECT_EQ(static_cast<int>(bets.size()), f.List1.listCount());
+        f.unload();
+        ui::app().reset();
+        core::files().closeAll();
+    }
+}
+
+TEST_F(Form30Test, ANegativeFixedCountIsRefusedAndKeepsTheList) {
+    Form30& f = open();
+    tick(f, {1, 2, 3, 4, 5, 6, 7});
+    settings(f, "6", "2", "6");
+    f.Command4.userClick();
+    const auto before = testsupport::lines(f.List1);
+    ASSERT_EQ(before.size(), 2u);
+    settings(f, "6", "3", "-2");
+    f.Command4.userClick();
+    EXPECT_EQ(notices, (std::vector<Notice>{{"Quantidade de Dezenas Fixas Inválida",
+                                             "A quantidade de dezenas fixas não pode ser "
+                                             "negativa."}}));
+    EXPECT_EQ(testsupport::lines(f.List1), before);
+    EXPECT_TRUE(f.Text2.hasFocus());
 }
 
 TEST_F(Form30Test, CheckButtonOnAnEmptyListDoesNothingAndTheDoubleClickChecksItsLine) {

@@ -2,6 +2,8 @@
 // pair wheels and every 5-number combination, the refusals of Gerar, the list commands, the
 // report, the help window and the shipped table.
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,11 @@ namespace {
 using generators::Form36;
 using generators::Form37;
 
-// Two wheels of the table guarantee: 6 picks with 3 cards (one more row names a position
-// beyond 6 and is no card), 8 picks with 1 card; rows of other counts stand between them.
+// Whole wheels of the table guarantee, as many cards as the program ships each with: 9 picks
+// with 3 cards, 8 picks with 2, 5 and 7 picks with 1; rows of other counts stand between them.
 const std::vector<Quina1Row> SmallTable = {
-    {6, {1, 2, 3, 4, 5}}, {8, {8, 1, 2, 3, 4}}, {6, {6, 5, 4, 3, 2}}, {7, {1, 2, 3, 4, 5}},
-    {6, {1, 2, 3, 4, 7}}, {6, {2, 4, 6, 1, 3}}, {5, {1, 2, 3, 4, 5}},
+    {9, {1, 2, 3, 4, 5}}, {8, {8, 1, 2, 3, 4}}, {9, {9, 8, 7, 6, 5}}, {7, {1, 2, 3, 4, 5}},
+    {8, {5, 6, 7, 8, 1}}, {9, {2, 4, 6, 8, 1}}, {5, {1, 2, 3, 4, 5}},
 };
 
 class Quina1Wheel : public NoticedWheelFixture {
@@ -73,8 +75,8 @@ TEST_P(Quina1Status, TellsTheCardsOrWhyThereAreNone) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, Quina1Status,
     ::testing::Values(
-        StatusCase{"TableOf6", 0, 6,
-                   "06 dezena(s) marcadas. Possibilidade de 00003 volante(s) de 5 dezenas"},
+        StatusCase{"TableOf9", 0, 9,
+                   "09 dezena(s) marcadas. Possibilidade de 00003 volante(s) de 5 dezenas"},
         StatusCase{"TableOf4", 0, 4,
                    "04 dezena(s) marcadas. Possibilidade de 00000 volante(s) de 5 dezenas"},
         StatusCase{"TableWithoutRows", 0, 40,
@@ -116,7 +118,7 @@ TEST_F(Quina1Wheel, StatusFollowsTheGuaranteeAndTheGridHelpersWithoutTouchingThe
     w.Option1[0].userClick();
     EXPECT_EQ(w.SSPanel1.caption(),
               "00 dezena(s) marcadas. Possibilidade de 00000 volante(s) de 5 dezenas");
-    tick(w, {70, 3, 44, 12, 9, 61});
+    tick(w, {70, 3, 44, 12, 9, 61, 25, 33, 50});
     w.Command4.userClick();
     const auto cards = lines(w.List1);
     ASSERT_EQ(cards.size(), 3u);
@@ -124,10 +126,10 @@ TEST_F(Quina1Wheel, StatusFollowsTheGuaranteeAndTheGridHelpersWithoutTouchingThe
 
     w.Option1[3].userClick();
     EXPECT_EQ(w.SSPanel1.caption(),
-              "06 dezena(s) marcadas. Possibilidade de 00006 volante(s) de 5 dezenas");
+              "09 dezena(s) marcadas. Possibilidade de 00126 volante(s) de 5 dezenas");
     EXPECT_EQ(core::common().CardCount, 3);  // kept by the table guarantee alone
     w.Command2.userClick();                  // "Inverter Seleção"
-    EXPECT_EQ(core::common().SelCount, 74);
+    EXPECT_EQ(core::common().SelCount, 71);
     EXPECT_EQ(w.SSPanel1.caption(),
               "Quantidade de dezenas selecionadas maior do que a permitida (22).");
     w.Command3.userClick();  // "Limpar Tudo"
@@ -143,18 +145,19 @@ TEST_F(Quina1Wheel, StatusFollowsTheGuaranteeAndTheGridHelpersWithoutTouchingThe
 
 TEST_F(Quina1Wheel, TableWheelTakesTheRowsOfThePickCountInFileOrderUnsorted) {
     Form36& w = open();
-    tick(w, {70, 3, 44, 12, 9, 61});  // picks 03 09 12 44 61 70
+    tick(w, {70, 3, 44, 12, 9, 61, 25, 33, 50});  // picks 03 09 12 25 33 44 50 61 70
     w.Command4.userClick();
     EXPECT_EQ(lines(w.List1),
-              (std::vector<std::string>{"00001 - 03 09 12 44 61", "00002 - 70 61 44 12 09",
-                                        "00003 - 09 44 70 03 12"}));
+              (std::vector<std::string>{"00001 - 03 09 12 25 33", "00002 - 70 61 50 44 33",
+                                        "00003 - 09 25 44 61 03"}));
     EXPECT_TRUE(w.List1.selected(0));
     EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
     EXPECT_TRUE(notices.empty());
 
-    tick(w, {1, 2});
+    w.Check1[69].userClick();
     w.Command4.userClick();
-    EXPECT_EQ(lines(w.List1), std::vector<std::string>{"00001 - 70 01 02 03 09"});
+    EXPECT_EQ(lines(w.List1),
+              (std::vector<std::string>{"00001 - 61 03 09 12 25", "00002 - 33 44 50 61 03"}));
 }
 
 TEST_F(Quina1Wheel, PairWheelsJoinNeighbouringPicksInPairOrder) {
@@ -236,7 +239,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"TableNone", 0, 0, false, {Min5Max40}},
         RefusalCase{"TableOf41", 0, 41, false, {Min5Max40}},
-        RefusalCase{"TableWithoutRows", 0, 40, false, {}},
+        RefusalCase{"TableWithoutTheWheel",
+                    0,
+                    40,
+                    false,
+                    {"A tabela de combinações \"bolquina.dat\" está ausente ou danificada. "
+                     "Nenhum cartão foi gerado."}},
         RefusalCase{"TernoPairsOf4", 1, 4, false, {Min6Max80}},
         RefusalCase{"TernoPairsOf5", 1, 5, true, {Min6Max80}},
         RefusalCase{"TernoPairsOf9", 1, 9, true, {}},
@@ -304,11 +312,22 @@ TEST_F(Quina1Wheel, ReportPrintsThreeBetsARowUnderTheQuadraGuarantee) {
     EXPECT_EQ(at[4],
               "     " + w.List1.list(0) + "      " + w.List1.list(1) + "      " + w.List1.list(2));
     EXPECT_EQ(at[5], "     " + w.List1.list(3) + "      " + w.List1.list(4));
+
+    // Another guarantee and more picks since: the list is printed as it was made.
+    w.Option1[0].userClick();
+    tick(w, {40, 50});
+    host.whenShown<printing::Form39>([](printing::Form39& f) {
+        f.Option1[0].userClick();
+        f.Command1.userClick();
+    });
+    host.whenShown<dialogs::Form27>([](dialogs::Form27& f) { f.Command1.userClick(); });
+    w.Command7.userClick();
+    EXPECT_EQ(host.recordingPrinter().lastDocumentLines(), printed);
 }
 
 TEST_F(Quina1Wheel, HelpTellsTheLargestWheelsAndOpensThePrizeTables) {
     std::vector<Quina1Row> rows = SmallTable;
-    for (int k = 0; k < 1234; ++k) rows.push_back({40, {1, 2, 3, 4, 40}});
+    for (int k = 0; k < 1234; ++k) rows.push_back({40, {1, 2, 3, 4, 40}});  // read as it stands
     Form36& w = open(rows);
     host.whenShown<Form37>([](Form37& h) {
         EXPECT_EQ(h.caption(), "Ajuda sobre as combinações para a Quina #1");
@@ -344,8 +363,52 @@ TEST_F(Quina1Wheel, HelpTellsTheLargestWheelsAndOpensThePrizeTables) {
     EXPECT_FALSE(w.isLoaded());
 }
 
+// A damaged row, a wheel cut short or no table at all: the status line promises no card and
+// Gerar lists none, with one notice naming the table.
+TEST_F(Quina1Wheel, ADamagedShortOrMissingTableListsNoCardAndSaysSo) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<Quina1Row>&)> damage;  // null: no table
+    } cases[] = {
+        {"a position 0", [](std::vector<Quina1Row>& r) { r[2].positions[4] = 0; }},
+        {"a position beyond the picks", [](std::vector<Quina1Row>& r) { r[2].positions[0] = 10; }},
+        {"a position twice", [](std::vector<Quina1Row>& r) { r[2].positions[1] = 9; }},
+        {"cut short", [](std::vector<Quina1Row>& r) { r.erase(r.begin()); }},
+        {"missing", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.clear();
+        std::vector<Quina1Row> rows = SmallTable;
+        if (c.damage) {
+            c.damage(rows);
+            put("bolquina.dat", quina1TableBytes(rows));
+        } else {
+            std::filesystem::remove(std::filesystem::path(folder()) / "bolquina.dat");
+        }
+        openFiles();
+        Form36& w = openWindow<Form36>();
+        w.Option1[3].userClick();
+        tick(w, range(1, 9));
+        w.Command4.userClick();  // every five of the picks: an earlier list
+        ASSERT_EQ(w.List1.listCount(), 126);
+        w.Option1[0].userClick();
+        EXPECT_EQ(w.SSPanel1.caption(),
+                  "09 dezena(s) marcadas. Possibilidade de 00000 volante(s) de 5 dezenas");
+        w.Command4.userClick();
+        EXPECT_EQ(notices, (std::vector<Notice>{{"Erro",
+                                                 "A tabela de combinações \"bolquina.dat\" está "
+                                                 "ausente ou danificada. Nenhum cartão foi "
+                                                 "gerado."}}));
+        EXPECT_EQ(w.List1.listCount(), 0);
+        EXPECT_EQ(has("bolquina.dat"), c.damage != nullptr);
+        ui::app().reset();
+        core::files().closeAll();
+    }
+}
+
 // The shipped table: for every pick count the status line announces as many cards as Gerar
-// lists.
+// lists, and they keep the terno for every five numbers drawn among the picks.
 TEST_F(Quina1Wheel, ShippedTableGivesTheCardsTheStatusLineAnnounces) {
     const auto shipped = shippedTable("bolquina.dat");
     if (!shipped) GTEST_SKIP() << "no shipped wheel table";
@@ -353,15 +416,19 @@ TEST_F(Quina1Wheel, ShippedTableGivesTheCardsTheStatusLineAnnounces) {
     openFiles();
     Form36& w = ui::app().form<Form36>();
     w.show();
-    tick(w, range(1, 4));
-    for (int n = 5; n <= 40; ++n) {
-        w.Check1[n - 1].userClick();
+    // The picks are the even numbers; any five drawn among them meet a card in three.
+    std::vector<int> picks;
+    for (int n = 1; n <= 40; ++n) {
+        picks.push_back(2 * n);
+        w.Check1[2 * n - 1].userClick();
+        if (n < 5) continue;
         const int announced = core::common().CardCount;
         w.Command4.userClick();
         EXPECT_GT(announced, 0) << n;
         EXPECT_EQ(w.List1.listCount(), announced) << n;
         EXPECT_NE(w.SSPanel1.caption().find(core::ZeroPad(std::to_string(announced), 5)),
                   std::string::npos);
+        EXPECT_EQ(drawsMissingTheGuarantee(w.List1, picks, 5, 3), 0) << n;
     }
     EXPECT_TRUE(notices.empty());
 }

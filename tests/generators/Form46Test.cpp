@@ -2,6 +2,8 @@
 // bet, the cards of up to nine numbers read from the table, the refused pick counts, the list
 // commands, the report, the help window and the shipped table.
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,21 +22,28 @@ namespace {
 using generators::Form46;
 using generators::Form47;
 
-// The terno wheel of 9 picks has 3 cards (a row naming position 10 and a row of empty slots
-// are none), the quadra and quina wheels of 9 one each; single cards for a few other wheels.
-const std::vector<Quina2Row> SmallTable = {
-    {9, {1, 2, 3, 4, 5}},
-    {109, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-    {9, {9, 8, 7, 0, 6, 5}},
-    {9, {1, 2, 3, 4, 5, 10}},
-    {209, {2, 4, 6, 8, 9}},
-    {9, {}},
-    {9, {3, 1, 2, 4, 5, 6, 0, 0, 0}},
-    {10, {1, 2, 3, 4, 10}},
-    {25, {1, 2, 3, 4, 25}},
-    {40, {36, 37, 38, 39, 40}},
-    {222, {1, 2, 3, 4, 5, 6, 7, 8}},
-};
+// Whole wheels, with the cards and the price the program ships each with: the terno wheel of
+// 9 picks (12 cards of 5 numbers, empty slots among them), the quadra wheel of 9 (5 cards,
+// R$ 6,00), the quina wheel of 9 (8 cards, R$ 9,00), and the terno wheels of 10, 25 and 40 and
+// the quina wheel of 22 picks.
+std::vector<Quina2Row> smallTable() {
+    std::vector<Quina2Row> rows = {
+        {9, {1, 2, 3, 4, 5}},
+        {109, {1, 2, 3, 4, 5, 6, 7, 9}},
+        {9, {9, 8, 7, 0, 6, 5}},
+        {209, {2, 4, 6, 8, 9}},
+        {9, {3, 1, 2, 0, 4, 5, 0, 0, 0}},
+    };
+    padQuina2Wheel(rows, 9, {{9, 5}});
+    padQuina2Wheel(rows, 109, {{4, 7}});
+    padQuina2Wheel(rows, 209, {{4, 8}, {3, 5}});
+    padQuina2Wheel(rows, 10, {{10, 5}, {4, 6}});
+    padQuina2Wheel(rows, 25, {{30, 5}, {100, 6}});
+    padQuina2Wheel(rows, 40, {{230, 5}, {119, 8}});
+    padQuina2Wheel(rows, 222, {{268, 5}, {493, 8}});
+    return rows;
+}
+const std::vector<Quina2Row> SmallTable = smallTable();
 
 class Quina2Wheel : public NoticedWheelFixture {
   protected:
@@ -92,25 +101,25 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, Quina2Status,
     ::testing::Values(
         StatusCase{"TernoOf9", 0, 9,
-                   "09 dezena(s) marcadas (terno garantido). Possibilidade de 00003 volantes. O "
+                   "09 dezena(s) marcadas (terno garantido). Possibilidade de 00012 volantes. O "
                    "valor do jogo é de R$ 3,00"},
         StatusCase{"TernoOf10HasCents", 0, 10,
-                   "10 dezena(s) marcadas (terno garantido). Possibilidade de 00001 volantes. O "
+                   "10 dezena(s) marcadas (terno garantido). Possibilidade de 00014 volantes. O "
                    "valor do jogo é de R$ 4,50"},
         StatusCase{"TernoOf40", 0, 40,
-                   "40 dezena(s) marcadas (terno garantido). Possibilidade de 00001 volantes. O "
+                   "40 dezena(s) marcadas (terno garantido). Possibilidade de 00349 volantes. O "
                    "valor do jogo é de R$ 295,50"},
         StatusCase{"TernoOf8", 0, 8, TernoCounts}, StatusCase{"TernoOf27", 0, 27, TernoCounts},
         StatusCase{"TernoOf11WithoutRows", 0, 11, TernoCounts},
         StatusCase{"QuadraOf9", 1, 9,
-                   "09 dezena(s) marcadas (quadra garantida). Possibilidade de 00001 volantes. O "
+                   "09 dezena(s) marcadas (quadra garantida). Possibilidade de 00005 volantes. O "
                    "valor do jogo é de R$ 6,00"},
         StatusCase{"QuadraOf25", 1, 25, QuadraCounts},
         StatusCase{"QuinaOf9", 2, 9,
-                   "09 dezena(s) marcadas (quina garantida). Possibilidade de 00001 volantes. O "
+                   "09 dezena(s) marcadas (quina garantida). Possibilidade de 00008 volantes. O "
                    "valor do jogo é de R$ 9,00"},
         StatusCase{"QuinaOf22HasThousands", 2, 22,
-                   "22 dezena(s) marcadas (quina garantida). Possibilidade de 00001 volantes. O "
+                   "22 dezena(s) marcadas (quina garantida). Possibilidade de 00761 volantes. O "
                    "valor do jogo é de R$ 1.053,00"},
         StatusCase{"QuinaOf40", 2, 40, QuinaCounts}),
     [](const auto& info) { return info.param.name; });
@@ -120,14 +129,14 @@ TEST_F(Quina2Wheel, StatusFollowsTheGuaranteeAndTheTicksWithoutTouchingTheList) 
     tick(w, range(1, 9));
     w.Command4.userClick();
     const auto cards = lines(w.List1);
-    ASSERT_EQ(cards.size(), 3u);
+    ASSERT_EQ(cards.size(), 12u);
 
     tick(w, range(10, 25));
     w.Option1[1].userClick();
     EXPECT_EQ(w.SSPanel1.caption(), QuadraCounts);
     w.Option1[0].userClick();
     const std::string of25 =
-        "25 dezena(s) marcadas (terno garantido). Possibilidade de 00001 volantes. O valor do "
+        "25 dezena(s) marcadas (terno garantido). Possibilidade de 00130 volantes. O valor do "
         "jogo é de R$ 57,50";
     EXPECT_EQ(w.SSPanel1.caption(), of25);
     w.Check1[24].userClick();
@@ -143,18 +152,22 @@ TEST_F(Quina2Wheel, GerarListsTheWheelsRowsInFileOrderSkippingEmptySlots) {
     Form46& w = open();
     tick(w, {80, 4, 17, 23, 31, 46, 52, 65, 71});  // picks 04 17 23 31 46 52 65 71 80
     w.Command4.userClick();
-    EXPECT_EQ(lines(w.List1),
+    const auto listed = lines(w.List1);
+    ASSERT_EQ(listed.size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + 3),
               (std::vector<std::string>{"00001 - 04 17 23 31 46", "00002 - 80 71 65 52 46",
-                                        "00003 - 23 04 17 31 46 52"}));
+                                        "00003 - 23 04 17 31 46"}));
     EXPECT_TRUE(w.List1.selected(0));
     EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
 
     w.Option1[1].userClick();  // only the rows of code 109
     w.Command4.userClick();
-    EXPECT_EQ(lines(w.List1), std::vector<std::string>{"00001 - 04 17 23 31 46 52 65 71 80"});
+    ASSERT_EQ(w.List1.listCount(), 5);
+    EXPECT_EQ(w.List1.list(0), "00001 - 04 17 23 31 46 52 65 80");
     w.Option1[2].userClick();
     w.Command4.userClick();
-    EXPECT_EQ(lines(w.List1), std::vector<std::string>{"00001 - 17 31 52 71 80"});
+    ASSERT_EQ(w.List1.listCount(), 8);
+    EXPECT_EQ(w.List1.list(0), "00001 - 17 31 52 71 80");
     EXPECT_TRUE(notices.empty());
 }
 
@@ -172,7 +185,7 @@ TEST_P(Quina2Refusal, EmptiesTheListAndTellsTheCountsItCombines) {
     Form46& w = open();
     tick(w, range(1, 9));
     w.Command4.userClick();
-    ASSERT_EQ(w.List1.listCount(), 3);
+    ASSERT_EQ(w.List1.listCount(), 12);
 
     w.Option1[c.guarantee].userClick();
     tickOnly(w, 1, c.picks);
@@ -199,7 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"QuinaOf30", 2, 30,
                     "O seu Zelvora só combina quina garantida com 09, 10, 11, 12, 13, 14, 15, "
                     "16, 17, 18, 19, 20, 21, 22, 23 e 24 dezenas."},
-        RefusalCase{"OfferedCountWithoutRows", 0, 11, nullptr}),
+        RefusalCase{"OfferedCountWithoutTheWheel", 0, 11,
+                    "A tabela de combinações \"bolquin2.dat\" está ausente ou danificada. "
+                    "Nenhum cartão foi gerado."}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Quina2Wheel, ListCommandsCheckAsQuinaAndSaveAsCallerFive) {
@@ -220,7 +235,7 @@ TEST_F(Quina2Wheel, ListCommandsCheckAsQuinaAndSaveAsCallerFive) {
     host.whenShown<checking::Form23>([](checking::Form23& f) {
         EXPECT_TRUE(f.Option1[2].value());
         EXPECT_TRUE(f.Option2[1].value());
-        EXPECT_EQ(f.Text1.text(), "73 71 72 74 75 76");
+        EXPECT_EQ(f.Text1.text(), "73 71 72 74 75");
         f.userClose();
     });
     w.Command5.userClick();
@@ -245,9 +260,20 @@ TEST_F(Quina2Wheel, ReportPrintsThreeBetsARow) {
     ASSERT_NE(at, printed.end());
     ASSERT_GE(printed.end() - at, 5);
     EXPECT_EQ(at[1], "     Dezenas Escolhidas: 01 02 03 04 05 06 07 08 09");
-    EXPECT_EQ(at[2], "          Qtd. Volantes: 00003");
+    EXPECT_EQ(at[2], "          Qtd. Volantes: 00012");
     EXPECT_EQ(at[4],
               "     " + w.List1.list(0) + "      " + w.List1.list(1) + "      " + w.List1.list(2));
+
+    // Another guarantee and more picks since: the list is printed as it was made.
+    w.Option1[1].userClick();
+    tick(w, {10});
+    host.whenShown<printing::Form39>([](printing::Form39& f) {
+        f.Option1[0].userClick();
+        f.Command1.userClick();
+    });
+    host.whenShown<dialogs::Form27>([](dialogs::Form27& f) { f.Command1.userClick(); });
+    w.Command7.userClick();
+    EXPECT_EQ(host.recordingPrinter().lastDocumentLines(), printed);
 }
 
 TEST_F(Quina2Wheel, HelpTellsThePriceOfTheLargestWheelsAndOpensThePriceTable) {
@@ -296,8 +322,53 @@ TEST_F(Quina2Wheel, ChooserOpensAFreshWindowEveryTime) {
         f.userKeyPress(27);
     });
     generators::ChooseWheel();
-    EXPECT_EQ(listed, (std::vector<int>{0, 3, 0, 3}));
+    EXPECT_EQ(listed, (std::vector<int>{0, 12, 0, 12}));
     EXPECT_EQ(host.modalLog(), (std::vector<std::string>{"Form45", "Form46", "Form46"}));
+}
+
+// A damaged row, a wheel cut short or dearer than its price, or no table at all: the status line
+// names no price and Gerar lists no card, with one notice naming the table.
+TEST_F(Quina2Wheel, ADamagedShortOrMissingTableListsNoCardAndSaysSo) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<Quina2Row>&)> damage;  // null: no table
+    } cases[] = {
+        {"a position beyond the picks", [](std::vector<Quina2Row>& r) { r[2].positions[0] = 10; }},
+        {"a position twice", [](std::vector<Quina2Row>& r) { r[2].positions[1] = 9; }},
+        {"a card of four numbers", [](std::vector<Quina2Row>& r) { r[2].positions[0] = 0; }},
+        {"cut short", [](std::vector<Quina2Row>& r) { r.erase(r.begin()); }},
+        {"a dearer card", [](std::vector<Quina2Row>& r) { r[0].positions.push_back(6); }},
+        {"missing", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.clear();
+        std::vector<Quina2Row> rows = SmallTable;
+        if (c.damage) {
+            c.damage(rows);
+            put("bolquin2.dat", quina2TableBytes(rows));
+        } else {
+            std::filesystem::remove(std::filesystem::path(folder()) / "bolquin2.dat");
+        }
+        openFiles();
+        Form46& w = openWindow<Form46>();
+        w.Option1[1].userClick();
+        tick(w, range(1, 9));
+        w.Command4.userClick();  // the quadra wheel: an earlier list
+        ASSERT_EQ(w.List1.listCount(), c.damage ? 5 : 0);
+        w.Option1[0].userClick();
+        EXPECT_EQ(w.SSPanel1.caption(), TernoCounts);
+        notices.clear();
+        w.Command4.userClick();
+        EXPECT_EQ(notices, (std::vector<Notice>{{"Erro",
+                                                 "A tabela de combinações \"bolquin2.dat\" está "
+                                                 "ausente ou danificada. Nenhum cartão foi "
+                                                 "gerado."}}));
+        EXPECT_EQ(w.List1.listCount(), 0);
+        EXPECT_EQ(has("bolquin2.dat"), c.damage != nullptr);
+        ui::app().reset();
+        core::files().closeAll();
+    }
 }
 
 // The shipped table: for every guarantee and pick count with a wheel the status line
@@ -313,8 +384,10 @@ TEST_F(Quina2Wheel, ShippedTableGivesTheCardsTheStatusLineAnnounces) {
     for (int g = 0; g < 3; ++g) {
         w.Option1[g].userClick();
         w.Command3.userClick();
+        std::vector<int> picks;  // the even numbers
         for (int n = 1; n <= 40; ++n) {
-            w.Check1[n - 1].userClick();
+            picks.push_back(2 * n);
+            w.Check1[2 * n - 1].userClick();
             if (!generators::quina2Offers(g, n)) continue;
             const std::string status = w.SSPanel1.caption();
             const size_t at = status.find(marker);
@@ -323,6 +396,8 @@ TEST_F(Quina2Wheel, ShippedTableGivesTheCardsTheStatusLineAnnounces) {
             w.Command4.userClick();
             EXPECT_GT(announced, 0) << g << " " << n;
             EXPECT_EQ(w.List1.listCount(), announced) << g << " " << n;
+            // Every 3, 4 or 5 numbers drawn among the picks lie together on a card.
+            EXPECT_EQ(drawsMissingTheGuarantee(w.List1, picks, g + 3, g + 3), 0) << g << " " << n;
         }
     }
     EXPECT_TRUE(notices.empty());

@@ -2,6 +2,8 @@
 // the multiplier's further orders, the refusals, the list commands, the report, the help
 // window and the shipped table.
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -21,11 +23,12 @@ namespace {
 using generators::Form48;
 using generators::Form49;
 
-// Two cards of the first kind for 4 picks, among rows of other kinds and pick counts and a
-// row naming a position beyond 4.
+// The whole wheels of the first two kinds for 4 picks (3 and 4 cards, as the program ships
+// them), among rows of other kinds and pick counts.
 const std::vector<TrincaRow> SmallTable = {
-    {1, 4, {1, 2, 3}}, {0, 4, {1, 2, 3}}, {0, 5, {1, 2, 3}},
-    {0, 4, {1, 2, 5}}, {0, 4, {3, 1, 4}}, {2, 4, {4, 4, 1}},
+    {1, 4, {1, 2, 3}}, {0, 4, {1, 2, 3}}, {0, 5, {1, 2, 3}}, {1, 4, {1, 2, 4}},
+    {0, 4, {3, 1, 4}}, {2, 4, {4, 4, 1}}, {1, 4, {1, 3, 4}}, {0, 4, {4, 2, 3}},
+    {1, 4, {2, 3, 4}},
 };
 
 class TrincaWheel : public NoticedWheelFixture {
@@ -108,17 +111,19 @@ TEST_F(TrincaWheel, PicksKeepTheOrderInWhichTheyWereTicked) {
 TEST_F(TrincaWheel, CardsTakeThePicksInClickOrderAtTheRowsPositions) {
     Form48& w = open();
     EXPECT_EQ(generate(w, {10, 2, 7, 25}, 1),
-              (std::vector<std::string>{"00001 - 10 02 07", "00002 - 07 10 25"}));
+              (std::vector<std::string>{"00001 - 10 02 07", "00002 - 07 10 25",
+                                        "00003 - 25 02 07"}));
     EXPECT_EQ(core::common().SelCount, 4);
     EXPECT_TRUE(w.List1.selected(0));
     EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
     EXPECT_EQ(generate(w, {25, 7, 2, 10}, 1),
-              (std::vector<std::string>{"00001 - 25 07 02", "00002 - 02 25 10"}));
-    // Another kind; a count without rows gives an empty list and no notice.
+              (std::vector<std::string>{"00001 - 25 07 02", "00002 - 02 25 10",
+                                        "00003 - 10 07 02"}));
+    // Another kind.
     w.Option1[1].userClick();
-    EXPECT_EQ(generate(w, {1, 2, 3, 4}, 1), std::vector<std::string>{"00001 - 01 02 03"});
-    EXPECT_EQ(generate(w, {1, 2, 3, 4, 5, 6}, 1), std::vector<std::string>{});
-    EXPECT_EQ(core::common().SelCount, 6);
+    EXPECT_EQ(generate(w, {1, 2, 3, 4}, 1),
+              (std::vector<std::string>{"00001 - 01 02 03", "00002 - 01 02 04", "00003 - 01 03 04",
+                                        "00004 - 02 03 04"}));
     EXPECT_TRUE(notices.empty());
 }
 
@@ -126,13 +131,15 @@ class TrincaMultiplier : public TrincaWheel, public ::testing::WithParamInterfac
 
 TEST_P(TrincaMultiplier, EachCardIsFollowedByItsOtherOrders) {
     const int k = GetParam();
-    Form48& w = open({{0, 4, {1, 2, 3}}, {0, 4, {1, 4, 2}}});
+    Form48& w = open({{0, 4, {1, 2, 3}}, {0, 4, {1, 4, 2}}, {0, 4, {2, 3, 4}}});
     const std::vector<std::string> firstOrders = {"01 02 03", "03 01 02", "02 01 03",
                                                   "01 03 02", "03 02 01", "02 03 01"};
     const std::vector<std::string> secondOrders = {"01 04 02", "02 01 04", "04 01 02",
                                                    "01 02 04", "02 04 01", "04 02 01"};
+    const std::vector<std::string> thirdOrders = {"02 03 04", "04 02 03", "03 02 04",
+                                                  "02 04 03", "04 03 02", "03 04 02"};
     std::vector<std::string> expected;
-    for (const auto* orders : {&firstOrders, &secondOrders})
+    for (const auto* orders : {&firstOrders, &secondOrders, &thirdOrders})
         for (int i = 0; i < k; ++i)
             expected.push_back(core::ZeroPad(std::to_string(expected.size() + 1), 5) + " - " +
                                (*orders)[i]);
@@ -142,7 +149,9 @@ TEST_P(TrincaMultiplier, EachCardIsFollowedByItsOtherOrders) {
 INSTANTIATE_TEST_SUITE_P(OneToSix, TrincaMultiplier, ::testing::Range(1, 7));
 
 TEST_F(TrincaWheel, CardsThatRepeatANumberListEachOfTheirOrdersOnce) {
-    Form48& w = open({{2, 4, {1, 1, 2}}, {2, 4, {3, 3, 3}}});
+    // The two cards first, then the rest of the wheel's 7.
+    Form48& w = open({{2, 4, {1, 1, 2}}, {2, 4, {3, 3, 3}}, {2, 4, {1, 2, 3}}, {2, 4, {1, 2, 4}},
+                      {2, 4, {1, 3, 4}}, {2, 4, {2, 3, 4}}, {2, 4, {4, 4, 4}}});
     w.Option1[2].userClick();
     struct Case {
         int multiplier;
@@ -154,13 +163,18 @@ TEST_F(TrincaWheel, CardsThatRepeatANumberListEachOfTheirOrdersOnce) {
         {3, {"00001 - 04 04 08", "00002 - 08 04 04", "00003 - 04 08 04", "00004 - 01 01 01"}},
         {6, {"00001 - 04 04 08", "00002 - 08 04 04", "00003 - 04 08 04", "00004 - 01 01 01"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(generate(w, {4, 8, 1, 12}, c.multiplier), c.lines) << c.multiplier;
+    for (const Case& c : cases) {
+        const auto listed = generate(w, {4, 8, 1, 12}, c.multiplier);
+        ASSERT_GE(listed.size(), c.lines.size());
+        EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + c.lines.size()),
+                  c.lines)
+            << c.multiplier;
+    }
 }
 
 TEST_F(TrincaWheel, FewerThanFourPicksEmptyTheListWithANotice) {
     Form48& w = open();
-    ASSERT_EQ(generate(w, {1, 2, 3, 4}, 1).size(), 2u);
+    ASSERT_EQ(generate(w, {1, 2, 3, 4}, 1).size(), 3u);
     EXPECT_EQ(generate(w, {1, 2, 3}, 1), std::vector<std::string>{});
     EXPECT_EQ(generate(w, {}, 1), std::vector<std::string>{});
     EXPECT_EQ(notices, (std::vector<Notice>{{"Erro", "Favor selecionar 4 dezenas ou mais."},
@@ -192,7 +206,7 @@ TEST_F(TrincaWheel, ListCommandsCheckAsTrincaWithTwoHits) {
 
 TEST_F(TrincaWheel, ReportOffersNoMatrixSlipsAndPrintsFiveBetsARow) {
     Form48& w = open();
-    generate(w, {10, 2, 7, 25}, 3);  // 6 lines
+    generate(w, {10, 2, 7, 25}, 3);  // 9 lines
     bool matrixOffered = true;
     host.whenShown<printing::Form39>([&](printing::Form39& f) {
         matrixOffered = f.Option1[1].visible();
@@ -210,11 +224,24 @@ TEST_F(TrincaWheel, ReportOffersNoMatrixSlipsAndPrintsFiveBetsARow) {
     ASSERT_NE(at, printed.end());
     ASSERT_GE(printed.end() - at, 6);
     EXPECT_EQ(at[1], "     Dezenas Escolhidas: 02 07 10 25");  // ascending, not in click order
-    EXPECT_EQ(at[2], "          Qtd. Volantes: 00006");
+    EXPECT_EQ(at[2], "          Qtd. Volantes: 00009");
     std::string row = "     " + w.List1.list(0);
     for (int i = 1; i < 5; ++i) row += "    " + w.List1.list(i);
     EXPECT_EQ(at[4], row);
-    EXPECT_EQ(at[5], "     " + w.List1.list(5));
+    std::string last = "     " + w.List1.list(5);
+    for (int i = 6; i < 9; ++i) last += "    " + w.List1.list(i);
+    EXPECT_EQ(at[5], last);
+
+    // Another kind and another pick since: the list is printed as it was made.
+    w.Option1[1].userClick();
+    tick(w, {13});
+    host.whenShown<printing::Form39>([](printing::Form39& f) {
+        f.Option1[0].userClick();
+        f.Command1.userClick();
+    });
+    host.whenShown<dialogs::Form27>([](dialogs::Form27& f) { f.Command1.userClick(); });
+    w.Command7.userClick();
+    EXPECT_EQ(host.recordingPrinter().lastDocumentLines(), printed);
 }
 
 TEST_F(TrincaWheel, HelpShowsUnderTheHourglassAndOpensTheManualAndTheTables) {
@@ -258,8 +285,45 @@ TEST_F(TrincaWheel, ChooserOpensAFreshWindowEveryTime) {
         f.userKeyPress(27);
     });
     generators::ChooseWheel();
-    EXPECT_EQ(listed, (std::vector<int>{0, 2, 0, 2}));
+    EXPECT_EQ(listed, (std::vector<int>{0, 3, 0, 3}));
     EXPECT_EQ(host.modalLog(), (std::vector<std::string>{"Form45", "Form48", "Form48"}));
+}
+
+// A damaged row, a wheel cut short or no table at all: no card is listed, with one notice
+// naming the table. A kind with repetition may name a position twice; the others may not.
+TEST_F(TrincaWheel, ADamagedShortOrMissingTableListsNoCardAndSaysSo) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<TrincaRow>&)> damage;  // null: no table
+    } cases[] = {
+        {"a position 0", [](std::vector<TrincaRow>& r) { r[4].positions[1] = 0; }},
+        {"a position beyond the picks", [](std::vector<TrincaRow>& r) { r[4].positions[0] = 5; }},
+        {"a position twice", [](std::vector<TrincaRow>& r) { r[4].positions[1] = 3; }},
+        {"cut short", [](std::vector<TrincaRow>& r) { r.erase(r.begin() + 1); }},
+        {"missing", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.clear();
+        std::vector<TrincaRow> rows = SmallTable;
+        if (c.damage) {
+            c.damage(rows);
+            put("boltrin.dat", trincaTableBytes(rows));
+        } else {
+            std::filesystem::remove(std::filesystem::path(folder()) / "boltrin.dat");
+        }
+        openFiles();
+        Form48& w = openWindow<Form48>();
+        EXPECT_EQ(generate(w, {10, 2, 7, 25}, 2), std::vector<std::string>{});
+        EXPECT_EQ(notices, (std::vector<Notice>{{"Erro",
+                                                 "A tabela de combinações \"boltrin.dat\" está "
+                                                 "ausente ou danificada. Nenhum cartão foi "
+                                                 "gerado."}}));
+        EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
+        EXPECT_EQ(has("boltrin.dat"), c.damage != nullptr);
+        ui::app().reset();
+        core::files().closeAll();
+    }
 }
 
 // The shipped table: every kind and pick count gives as many cards as the table has rows for
@@ -288,6 +352,12 @@ TEST_F(TrincaWheel, ShippedTableGivesACardPerRowOfEveryWheel) {
             for (const std::string& card : cards)
                 for (int k = 0; k < 3; ++k)
                     ASSERT_GE(std::stoi(card.substr(8 + 3 * k, 2)), 26 - n) << card;
+            // Without repetition: every two (or three) different picks drawn lie on a card.
+            if (kind < 2) {
+                EXPECT_EQ(drawsMissingTheGuarantee(w.List1, range(26 - n, 25), kind + 2, kind + 2),
+                          0)
+                    << kind << " " << n;
+            }
         }
     }
     EXPECT_TRUE(notices.empty());

@@ -6,6 +6,8 @@
 #include "checking/Form26.h"
 #include "checking/Form29.h"
 #include "core/Common.h"
+#include "core/FileSystem.h"
+#include "core/Files.h"
 #include "generators/GeneratorCommands.h"
 #include "tests/generators/PicksFixture.h"
 #include "ui/CommandButton.h"
@@ -230,6 +232,21 @@ TEST_F(GeneratorCommandsTest, SaveNoticesByWindowListAndGroups) {
         ui::app().reset();
         core::files().closeAll();
     }
+}
+
+TEST_F(GeneratorCommandsTest, SaveWithASavedGamesFileThatCouldNotBeOpenedFindsNoGroup) {
+    put("jogos.dat", pickstest::savedGameBytes("Semana", "", 0));
+    core::FaultyFileSystem fs;
+    fs.failOpen = true;
+    fs.openFailName = "jogos.dat";
+    core::files().useFileSystem(fs);
+    BetsWindow& w = open(Generator::TrincaWheel, 3, {"00001 - 01 02 03"});
+    ASSERT_FALSE(core::files().isOpen(core::FileNo::SavedGames));
+    w.Gravar.userClick();
+    EXPECT_EQ(notices, (std::vector<Notice>{{"Nenhum jogo encontra-se gravado",
+                                             "Certifique-se de que há pelo menos um jogo gravado "
+                                             "na opção \"Jogos\""}}));
+    EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
 }
 
 TEST_F(GeneratorCommandsTest, SaveAppendsTheSelectedLinesToTheChosenGroup) {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/Records.h"
+#include "core/Text.h"
 #include "tests/support/ProgramFixture.h"
+#include "tools/wheels/lib/WheelCheck.h"
 #include "ui/ListBox.h"
 
 namespace gentest {
@@ -37,6 +39,25 @@ inline std::string megaTableBytes(const std::vector<MegaRow>& rows) {
         bytes += rowBytes(rec);
     }
     return bytes;
+}
+
+// How many of the draws of `drawn` different numbers among the picks meet no card of the list in
+// `hits` numbers or more: 0 when the listed wheel keeps that guarantee for every such draw.
+// The cards are read from the list lines as the user sees them, from their 8th character on.
+inline long drawsMissingTheGuarantee(const ui::ListBox& list, const std::vector<int>& picks,
+                                     int drawn, int hits) {
+    std::vector<zelvora::wheels::Mask> cards;
+    for (int i = 0; i < list.listCount(); ++i) {
+        zelvora::wheels::Mask mask = 0;
+        const std::string numbers = core::trim(core::midChars(list.list(i), 8));
+        for (size_t at = 0; at + 2 <= numbers.size(); at += 3) {
+            const int number = std::stoi(numbers.substr(at, 2));
+            for (size_t p = 0; p < picks.size(); ++p)
+                if (picks[p] == number) mask |= zelvora::wheels::Mask(1) << p;
+        }
+        cards.push_back(mask);
+    }
+    return zelvora::wheels::unmetSets(cards, static_cast<int>(picks.size()), drawn, hits);
 }
 
 class WheelFixture : public testsupport::ProgramFixture {

@@ -49,6 +49,21 @@ inline std::string quina2TableBytes(const std::vector<Quina2Row>& rows) {
     return bytes;
 }
 
+// Rows that bring a wheel of "bolquin2.dat" to the cards and the price it must have: for each
+// {count, size}, count cards of size numbers over the wheel's picks (each row different, its
+// positions within 1 to picks).
+inline void padQuina2Wheel(std::vector<Quina2Row>& rows, int code,
+                           const std::vector<std::pair<int, int>>& cards) {
+    const int picks = code % 100;
+    int j = 0;
+    for (const auto& [count, size] : cards)
+        for (int k = 0; k < count; ++k, ++j) {
+            Quina2Row row{code, {}};
+            for (int t = 0; t < size; ++t) row.positions.push_back((j + t) % picks + 1);
+            rows.push_back(row);
+        }
+}
+
 // One row of "boltrin.dat": wheel kind, pick count, three positions.
 struct TrincaRow {
     int kind;

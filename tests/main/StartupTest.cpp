@@ -17,6 +17,8 @@ class Startup : public MainFixture {};
 
 TEST_F(Startup, OpensTheFilesInOrderCreatesMissingDrawFilesAndListsMegaSena) {
     putDraws("msena.dat", {{3, {1, 2, 3, 4, 5, 6}}, {4, {5, 12, 23, 34, 45, 56}}});
+    for (const char* table : {"bolmega.dat", "bolquina.dat", "bolquin2.dat", "boltrin.dat"})
+        put(table, "");
     ASSERT_FALSE(has("quina.dat"));
     Form1& f = start();
 
@@ -163,7 +165,7 @@ TEST_F(Startup, ARecordFileThatCannotBeOpenedIsToldAndTheRestStillOpen) {
     Form1& f = start();
     EXPECT_EQ(notice, "Não foi possível abrir os arquivos: ssena.dat.");
     EXPECT_TRUE(core::files().isOpen(1));
-    EXPECT_TRUE(core::files().isOpen(502));
+    EXPECT_TRUE(core::files().isOpen(322));
     f.Command1[1].userClick();  // Super Sena lists nothing rather than failing
     EXPECT_EQ(f.List1.listCount(), 0);
     EXPECT_EQ(f.List2.listCount(), 48);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SlipsFixture.h"
+#include "core/Common.h"
 #include "core/Format.h"
 #include "printing/Form17.h"
 #include "ui/Frame.h"
@@ -35,13 +36,23 @@ constexpr const char* callerName(int code) {
     }
 }
 
-// A stand-in for a calling window: the controls the slip printer reads, under their names.
+// A stand-in for a calling window: the lists the slip printer reads, under their names, and a
+// game option that stores the game of its list where a generator does before it prints (PickGame
+// for the pick windows' Option1, ComboGame for the wheel window's Option2).
 template <int Code>
 class Caller : public ui::Form {
   public:
     Caller() : ui::Form(callerName(Code)) {
         Option2[0].setContainer(Frame1);
         Option2[1].setContainer(Frame1);
+        for (int i = 0; i < 3; ++i)
+            Option1[i].onClick = [this, i] {
+                if (Option1[i].value()) core::common().PickGame = int16_t(i);
+            };
+        for (int i = 0; i < 2; ++i)
+            Option2[i].onClick = [this, i] {
+                if (Option2[i].value()) core::common().ComboGame = int16_t(i + 1);
+            };
     }
     ui::ListBox List1{this, "List1"};
     ui::ListBox List2{this, "List2"};
