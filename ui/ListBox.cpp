@@ -84,6 +84,17 @@ void ListBox::ensureVisible(int index) {
 
 void ListBox::currentChanged() { ensureVisible(listIndex()); }
 
+// The first line shown stays a line of the list: a cleared list starts again at its first
+// line, and a shortened one keeps the top that it shows, so that refilling it scrolls nowhere
+// by itself.
+void ListBox::linesRemoved(bool all) {
+    if (all) anchor_ = -1;
+    const int top = all ? 0 : topIndex();
+    if (top == topIndex_) return;
+    topIndex_ = top;
+    changed(Property::TopIndex);
+}
+
 void ListBox::selectOnly(int index) { selectRange(index, index, false); }
 
 void ListBox::selectRange(int from, int to, bool keepOthers) {
@@ -184,34 +195,21 @@ void ListBox::defaultKeyDown(int keyCode, int shiftState) {
     }
     target = std::clamp(target, 0, n - 1);
     if (target == current) return;
-    switch (multiSelect_) {
-        case MultiSelect::None:
-            setListIndexSilently(target);
-            ensureVisible(target);
-            fireClick();
-            return;
-        case MultiSelect::Simple:
-            setListIndexSilently(target);
-            ensureVisible(target);
-            return;
-        case MultiSelect::Extended:
-            if (shiftState & shift::Ctrl) {
-                setListIndexSilently(target);
-                ensureVisible(target);
-                return;
-            }
-            if (shiftState & shift::Shift) {
-                if (anchor_ < 0) anchor_ = current < 0 ? target : current;
-                selectRange(std::min(anchor_, n - 1), target, false);
-            } else {
-                selectOnly(target);
-                anchor_ = target;
-            }
-            setListIndexSilently(target);
-            ensureVisible(target);
-            fireClick();
-            return;
+    // Every move of the current line fires Click. A single-selection list selects the line it
+    // moves to by being current; a simple multi-selection list and Ctrl in an extended one
+    // move the focus line alone.
+    if (multiSelect_ == MultiSelect::Extended && !(shiftState & shift::Ctrl)) {
+        if (shiftState & shift::Shift) {
+            if (anchor_ < 0) anchor_ = current < 0 ? target : current;
+            selectRange(std::min(anchor_, n - 1), target, false);
+        } else {
+            selectOnly(target);
+            anchor_ = target;
+        }
     }
+    setListIndexSilently(target);
+    ensureVisible(target);
+    fireClick();
 }
 
 void ListBox::defaultKeyPress(int key) {

@@ -37,6 +37,7 @@ void ListControl::removeItem(int index) {
     else if (listIndex_ > index)
         setListIndexSilently(listIndex_ - 1);
     notifyRemoved(index, 1);
+    linesRemoved(false);
 }
 
 void ListControl::removeItems(const std::function<bool(int, const ListItem&)>& remove) {
@@ -52,6 +53,7 @@ void ListControl::removeItems(const std::function<bool(int, const ListItem&)>& r
         },
         [&](int first, int count) { notifyRemoved(first, count); });
     if (current >= 0) setListIndexSilently(currentGone ? -1 : current - before);
+    linesRemoved(false);
 }
 
 void ListControl::clear() {
@@ -60,6 +62,7 @@ void ListControl::clear() {
     newIndex_ = -1;
     setListIndexSilently(-1);
     if (hadItems) notifyCleared();
+    linesRemoved(true);
 }
 
 const std::string& ListControl::list(int index) const {

@@ -60,6 +60,8 @@ class ListControl : public Control {
 
     // Hooks for the list box: selection flags and scrolling follow edits.
     virtual void currentChanged() {}
+    // Lines were removed (every line when all is true).
+    virtual void linesRemoved(bool all) { (void)all; }
     void setListIndexSilently(int index);
     void notifyInserted(int first, int count);
     void notifyRemoved(int first, int count);

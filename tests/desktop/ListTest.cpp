@@ -91,9 +91,19 @@ TEST_F(DesktopListTest, TheViewShrinksWithTheListAndFollowsAClear) {
     QApplication::processEvents();
     EXPECT_EQ(view(form.List1)->model()->rowCount(), 15000);
     EXPECT_EQ(view(form.List1)->model()->index(0, 0).data().toString().toStdString(), bet(2));
+    form.List1.setTopIndex(100);
+    QApplication::processEvents();
+    ASSERT_EQ(view(form.List1)->verticalScrollBar()->value(), 100);
     form.List1.clear();
     QApplication::processEvents();
     EXPECT_EQ(view(form.List1)->model()->rowCount(), 0);
+    // Filled again, the list shows its first line, and scrolling it moves the view again.
+    fill(form.List1, 300);
+    EXPECT_EQ(form.List1.topIndex(), 0);
+    EXPECT_EQ(view(form.List1)->verticalScrollBar()->value(), 0);
+    form.List1.setTopIndex(100);
+    QApplication::processEvents();
+    EXPECT_EQ(view(form.List1)->verticalScrollBar()->value(), 100);
 }
 
 TEST_F(DesktopListTest, KeysMoveTheCurrentLineAndADoubleClickReachesTheProgram) {

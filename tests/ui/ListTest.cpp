@@ -22,6 +22,7 @@ class ListForm : public ui::Form {
         List1.onClick = [this] { clicks.push_back("List1:" + std::to_string(List1.listIndex())); };
         List1.onDblClick = [this] { clicks.push_back("List1.DblClick"); };
         List3.onClick = [this] { clicks.push_back("List3:" + std::to_string(List3.listIndex())); };
+        List4.onClick = [this] { clicks.push_back("List4:" + std::to_string(List4.listIndex())); };
         Combo1.onClick = [this] { clicks.push_back("Combo1:" + Combo1.text()); };
     }
     ui::ListBox List1{this, "List1"};
@@ -116,6 +117,33 @@ TEST_F(Lists, CurrentLineScrollsIntoViewAndTopIndexFollowsRemoval) {
     f.List1.setTopIndex(20);
     f.List1.removeItems([](int i, const ui::ListItem&) { return i >= 12; });
     EXPECT_EQ(f.List1.topIndex(), 2);
+    // Refilling shows what the shortened list showed, not the old top.
+    ListForm::fill(f.List1, 18);
+    EXPECT_EQ(f.List1.topIndex(), 2);
+}
+
+// What a view hears of the scrolling.
+struct TopRecorder : ui::ControlObserver {
+    std::vector<int> tops;
+    void propertyChanged(ui::Control& c, ui::Property p) override {
+        if (p == ui::Property::TopIndex) tops.push_back(static_cast<ui::ListBox&>(c).topIndex());
+    }
+};
+
+TEST_F(Lists, ClearingScrollsBackToTheFirstLine) {
+    ListForm::fill(f.List1, 30);
+    f.List1.setListIndex(29);
+    f.List1.setTopIndex(20);
+    ASSERT_EQ(f.List1.topIndex(), 20);
+    TopRecorder view;
+    f.List1.addObserver(&view);
+    f.List1.clear();
+    ListForm::fill(f.List1, 30);
+    EXPECT_EQ(f.List1.topIndex(), 0);
+    f.List1.setTopIndex(20);  // the view hears the scrolling again
+    EXPECT_EQ(f.List1.topIndex(), 20);
+    f.List1.removeObserver(&view);
+    EXPECT_EQ(view.tops, (std::vector<int>{0, 20}));
 }
 
 TEST_F(Lists, ExtendedSelectionWithShiftAndCtrl) {
@@ -147,6 +175,65 @@ TEST_F(Lists, ExtendedSelectionFromTheKeyboard) {
     EXPECT_EQ(ListForm::selection(f.List3), (std::vector<int>{1, 2, 3}));
     f.List3.userKeyDown(ui::keys::End);
     EXPECT_EQ(ListForm::selection(f.List3), (std::vector<int>{5}));
+}
+
+TEST_F(Lists, EveryKeyboardMoveOfTheCurrentLineFiresClickInEveryMode) {
+    struct Move {
+        int key, shift;
+        int current;  // the current line after the move
+    };
+    struct Case {
+        const char* name;
+        ui::ListBox& list;
+        std::vector<Move> moves;
+        std::vector<int> selection;  // afterwards
+    };
+    const std::vector<Case> cases = {
+        {"single",
+         f.List1,
+         {{ui::keys::Down, 0, 1},
+          {ui::keys::End, 0, 5},
+          {ui::keys::Home, 0, 0},
+          {ui::keys::PageDown, 0, 4},
+          {ui::keys::Up, 0, 3}},
+         {3}},
+        {"simple",
+         f.List4,
+         {{ui::keys::Down, 0, 1},
+          {ui::keys::End, 0, 5},
+          {ui::keys::Home, 0, 0},
+          {ui::keys::PageDown, 0, 4},
+          {ui::keys::Up, 0, 3}},
+         {}},
+        {"extended",
+         f.List3,
+         {{ui::keys::Down, ui::shift::Ctrl, 1},
+          {ui::keys::End, ui::shift::Ctrl, 5},
+          {ui::keys::Home, ui::shift::Ctrl, 0},
+          {ui::keys::Down, ui::shift::Shift, 1},
+          {ui::keys::End, 0, 5}},
+         {5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.list.move(120, 120, 3000, 1035);  // 5 rows
+        ListForm::fill(c.list, 6);
+        c.list.setListIndex(0);
+        f.clicks.clear();
+        std::vector<std::string> expected;
+        for (const Move& m : c.moves) {
+            c.list.userKeyDown(m.key, m.shift);
+            EXPECT_EQ(c.list.listIndex(), m.current);
+            expected.push_back(c.list.name() + ":" + std::to_string(m.current));
+        }
+        EXPECT_EQ(f.clicks, expected);
+        EXPECT_EQ(ListForm::selection(c.list), c.selection);
+        c.list.setListIndex(5);
+        f.clicks.clear();
+        c.list.userKeyDown(ui::keys::Down, ui::shift::Ctrl);  // at the end: no move, no Click
+        c.list.userKeyDown(ui::keys::End);
+        EXPECT_TRUE(f.clicks.empty());
+    }
 }
 
 TEST_F(Lists, SimpleMultiSelectionTogglesOnClick) {
