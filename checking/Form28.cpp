@@ -2,6 +2,7 @@
 #include "checking/Form28.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,28 @@ std::string sectionHeader(int game) {
             return std::string(45, '*') + " Trinca " + std::string(43, '*');
     }
 }
+
+// The result lines of one game's check, made when the list reads them:
+// "0001 - 01 02 03 04 05 06  ( 04 ponto(s) no Conc. 0003 )".
+struct ResultLines : ui::LineSource {
+    std::vector<std::string> prefixes;  // a bet's "0001 - 01 02 ...  ( "
+    std::vector<DrawBits> draws;
+    std::vector<Hit> hits;
+
+    std::string line(int index) const override {
+        const Hit& h = hits[static_cast<size_t>(index)];
+        const std::string& prefix = prefixes[h.bet];
+        std::string text;
+        text.reserve(prefix.size() + 32);
+        text += prefix;
+        text += static_cast<char>('0' + h.hits / 10);
+        text += static_cast<char>('0' + h.hits % 10);
+        text += " ponto(s) no Conc. ";
+        text += pad(draws[h.draw].drawNumber, 4);
+        text += " )";
+        return text;
+    }
+};
 
 }  // namespace
 
@@ -203,32 +226,24 @@ void Form28::Command2_Click() {
         List1.addItem("");
         List1.addItem("Quantidade de Volantes: " + pad(static_cast<long long>(slips.size()), 4));
         const int m = minimumHits(game);
-        std::vector<NumberBits> bits;
-        std::vector<std::string> prefixes;
-        for (size_t g = 0; g < slips.size(); ++g) {
-            bits.push_back(NumberBits::of(slips[g]));
-            std::string prefix = pad(static_cast<long long>(g + 1), 4) + " - ";
-            for (int n : slips[g]) prefix += pad(n, 2) + " ";
-            prefixes.push_back(prefix + " ( ");
-        }
         List1.addItem("");
         std::array<int64_t, 7> counters{};
         if (files.isOpen(info.drawFile)) {
             const int start = static_cast<int>(core::val(combo.text()));
-            const std::vector<DrawBits> draws = loadDraws(files.record(info.drawFile), game, start);
-            // The texts of a result line are made once: per bet, per number of hits, per draw.
-            std::vector<std::string> drawTexts;
-            for (const DrawBits& d : draws)
-                drawTexts.push_back(" ponto(s) no Conc. " + pad(d.drawNumber, 4) + " )");
-            const std::array<const char*, 7> hitTexts = {"00", "01", "02", "03", "04", "05", "06"};
-            compareBets(draws, bits, m, counters, [&](int g, int hits, size_t drawIndex) {
-                std::string line;
-                line.reserve(prefixes[g].size() + 2 + drawTexts[drawIndex].size());
-                line += prefixes[g];
-                line += hitTexts[hits];
-                line += drawTexts[drawIndex];
-                List1.addItem(std::move(line));
-            });
+            auto results = std::make_shared<ResultLines>();
+            results->draws = loadDraws(files.record(info.drawFile), game, start);
+            std::vector<NumberBits> bits;
+            bits.reserve(slips.size());
+            results->prefixes.reserve(slips.size());
+            for (size_t g = 0; g < slips.size(); ++g) {
+                bits.push_back(NumberBits::of(slips[g]));
+                std::string prefix = pad(static_cast<long long>(g + 1), 4) + " - ";
+                for (int n : slips[g]) prefix += pad(n, 2) + " ";
+                results->prefixes.push_back(prefix + " ( ");
+            }
+            results->hits = compareBets(results->draws, bits, m, counters);
+            const int count = static_cast<int>(results->hits.size());
+            List1.addLines(std::move(results), count);
         }
         int64_t total = 0;
         for (int k = m; k <= info.perDraw; ++k) total += counters[k];

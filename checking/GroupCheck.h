@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -36,11 +35,18 @@ struct DrawBits {
 // The usable draws of a game's file (1 to 4) whose number is at least firstDraw, in file order.
 std::vector<DrawBits> loadDraws(const core::RecordFile& file, int game, int firstDraw);
 
-// Compares every bet with every draw, draw by draw and within one draw bet by bet in list order.
-// counters[k] grows by one for every (bet, draw) with k hits; onHit(bet index, hits, draw index),
-// both from 0, runs for every pair whose hits are at least minHits.
-void compareBets(std::span<const DrawBits> draws, std::span<const NumberBits> bets, int minHits,
-                 std::array<int64_t, 7>& counters,
-                 const std::function<void(int bet, int hits, size_t draw)>& onHit);
+// A (bet, draw) pair that reached the tier: its indices into the bets and the draws (from 0) and
+// its number of hits.
+struct Hit {
+    uint32_t bet;
+    uint32_t draw : 28;
+    uint32_t hits : 4;
+};
+
+// Compares every bet with every draw and returns the pairs with at least minHits hits, draw by
+// draw and within one draw bet by bet in list order; counters[k] for k from minHits to 6 counts
+// them by their hits (a bet with more hits than 6 counts under 6), the lower counters stay 0.
+std::vector<Hit> compareBets(std::span<const DrawBits> draws, std::span<const NumberBits> bets,
+                             int minHits, std::array<int64_t, 7>& counters);
 
 }  // namespace checking

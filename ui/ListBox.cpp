@@ -15,7 +15,7 @@ void ListBox::setMultiSelect(MultiSelect mode) {
     multiSelect_ = mode;
     int changedFirst = -1, changedLast = -1;
     for (int i = 0; i < listCount(); ++i) {
-        if (model().at(i).selected) {
+        if (model().selected(i)) {
             model().at(i).selected = false;
             if (changedFirst < 0) changedFirst = i;
             changedLast = i;
@@ -29,7 +29,7 @@ void ListBox::setMultiSelect(MultiSelect mode) {
 bool ListBox::selected(int index) const {
     if (index < 0 || index >= listCount()) return false;
     if (multiSelect_ == MultiSelect::None) return index == listIndex();
-    return items().at(index).selected;
+    return items().selected(index);
 }
 
 void ListBox::setSelected(int index, bool on) {
@@ -41,7 +41,7 @@ void ListBox::setSelected(int index, bool on) {
             setListIndex(-1);
         return;
     }
-    if (model().at(index).selected == on) return;
+    if (model().selected(index) == on) return;
     model().at(index).selected = on;
     notifyItemsChanged(index, 1);
     changed(Property::ItemSelection);
@@ -52,7 +52,7 @@ int ListBox::selCount() const {
     if (multiSelect_ == MultiSelect::None) return listIndex() >= 0 ? 1 : 0;
     int n = 0;
     for (int i = 0; i < listCount(); ++i)
-        if (items().at(i).selected) ++n;
+        if (items().selected(i)) ++n;
     return n;
 }
 
@@ -102,8 +102,9 @@ void ListBox::selectRange(int from, int to, bool keepOthers) {
     int changedFirst = -1, changedLast = -1;
     for (int i = 0; i < listCount(); ++i) {
         bool inRange = i >= from && i <= to;
-        bool want = inRange || (keepOthers && model().at(i).selected);
-        if (model().at(i).selected != want) {
+        const bool was = model().selected(i);
+        const bool want = inRange || (keepOthers && was);
+        if (was != want) {
             model().at(i).selected = want;
             if (changedFirst < 0) changedFirst = i;
             changedLast = i;
