@@ -1,6 +1,7 @@
 // The check of saved games window.
 #include "checking/Form28.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -39,24 +40,52 @@ std::string sectionHeader(int game) {
 // The result lines of one game's check, made when the list reads them:
 // "0001 - 01 02 03 04 05 06  ( 04 ponto(s) no Conc. 0003 )".
 struct ResultLines : ui::LineSource {
-    std::vector<std::string> prefixes;  // a bet's "0001 - 01 02 ...  ( "
+    std::vector<std::vector<int>> bets;
+    std::vector<NumberBits> bits;
     std::vector<DrawBits> draws;
-    std::vector<Hit> hits;
+    CheckHits hits;
 
     std::string line(int index) const override {
-        const Hit& h = hits[static_cast<size_t>(index)];
-        const std::string& prefix = prefixes[h.bet];
-        std::string text;
-        text.reserve(prefix.size() + 32);
-        text += prefix;
-        text += static_cast<char>('0' + h.hits / 10);
-        text += static_cast<char>('0' + h.hits % 10);
+        const size_t i = static_cast<size_t>(index);
+        const uint32_t g = hits.bets[i];
+        const DrawBits& draw = draws[hits.drawOf(i)];
+        const int h = bits[g].hitsIn(draw.numbers);
+        std::string text = pad(static_cast<long long>(g) + 1, 4) + " - ";
+        for (int n : bets[g]) text += pad(n, 2) + " ";
+        text += " ( ";
+        text += static_cast<char>('0' + h / 10);
+        text += static_cast<char>('0' + h % 10);
         text += " ponto(s) no Conc. ";
-        text += pad(draws[h.draw].drawNumber, 4);
+        text += pad(draw.drawNumber, 4);
         text += " )";
         return text;
     }
 };
+
+// The numbers of a saved games list line ("0001 - 01 02 03"): every token from its eighth
+// character on, as betTokens reads them. Lines of plain digits and blanks, as the saved games
+// window writes them, are read here directly.
+std::vector<int> betNumbers(const std::string& line) {
+    const size_t end = std::min(line.size(), size_t{107});
+    std::vector<int> numbers;
+    int value = 0, digits = 0;
+    for (size_t i = 0; i < end; ++i) {
+        const char ch = line[i];
+        if (static_cast<unsigned char>(ch) >= 0x80) return betTokens(core::midChars(line, 8, 100));
+        if (i < 7) continue;
+        if (ch == ' ') {
+            if (digits > 0) numbers.push_back(value);
+            value = digits = 0;
+        } else if (ch >= '0' && ch <= '9' && digits < 4) {
+            value = value * 10 + (ch - '0');
+            ++digits;
+        } else {
+            return betTokens(core::midChars(line, 8, 100));
+        }
+    }
+    if (digits > 0) numbers.push_back(value);
+    return numbers;
+}
 
 }  // namespace
 
@@ -196,7 +225,7 @@ void Form28::Command2_Click() {
         const core::GameInfo& info = core::game(game);
         ui::ListBox& list = saved->betList(game);
         for (int g = 0; g < list.listCount(); ++g) {
-            std::vector<int> numbers = betTokens(core::midChars(list.list(g), 8, 100));
+            std::vector<int> numbers = betNumbers(list.list(g));
             bool bad = static_cast<int>(numbers.size()) > MaxNumbers;
             for (int n : numbers) bad = bad || n < 1 || n > info.highest;
             if (bad) {
@@ -217,7 +246,7 @@ void Form28::Command2_Click() {
     core::Files& files = core::files();
     auto section = [&](int game) {
         const core::GameInfo& info = core::game(game);
-        const std::vector<std::vector<int>>& slips = bets[game];
+        std::vector<std::vector<int>>& slips = bets[game];
         ui::ComboBox& combo = startCombo(game);
         if (game == 2 || game == 3) List1.addItem("");
         List1.addItem(sectionHeader(game));
@@ -232,16 +261,10 @@ void Form28::Command2_Click() {
             const int start = static_cast<int>(core::val(combo.text()));
             auto results = std::make_shared<ResultLines>();
             results->draws = loadDraws(files.record(info.drawFile), game, start);
-            std::vector<NumberBits> bits;
-            bits.reserve(slips.size());
-            results->prefixes.reserve(slips.size());
-            for (size_t g = 0; g < slips.size(); ++g) {
-                bits.push_back(NumberBits::of(slips[g]));
-                std::string prefix = pad(static_cast<long long>(g + 1), 4) + " - ";
-                for (int n : slips[g]) prefix += pad(n, 2) + " ";
-                results->prefixes.push_back(prefix + " ( ");
-            }
-            results->hits = compareBets(results->draws, bits, m, counters);
+            results->bits.reserve(slips.size());
+            for (const std::vector<int>& bet : slips) results->bits.push_back(NumberBits::of(bet));
+            results->hits = compareBets(results->draws, results->bits, m, counters);
+            results->bets = std::move(slips);
             const int count = static_cast<int>(results->hits.size());
             List1.addLines(std::move(results), count);
         }

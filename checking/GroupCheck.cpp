@@ -1,6 +1,7 @@
 // The bit-set comparison of bets and draws.
 #include "checking/GroupCheck.h"
 
+#include <algorithm>
 #include <bit>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -54,7 +55,7 @@ bool singleLayer(const NumberBits& b) {
 }
 
 // The bets as two arrays of words (the numbers 1 to 63 and 64 to 127), padded with empty bets to
-// a multiple of eight, which match nothing.
+// a multiple of sixteen, which match nothing.
 struct BetWords {
     std::vector<uint64_t> low, high;
     int count = 0;
@@ -64,7 +65,7 @@ struct BetWords {
 BetWords wordsOf(std::span<const NumberBits> bets) {
     BetWords w;
     w.count = static_cast<int>(bets.size());
-    const size_t padded = (bets.size() + 7) / 8 * 8;
+    const size_t padded = (bets.size() + 15) / 16 * 16;
     w.low.assign(padded, 0);
     w.high.assign(padded, 0);
     for (size_t g = 0; g < bets.size(); ++g) {
@@ -75,122 +76,163 @@ BetWords wordsOf(std::span<const NumberBits> bets) {
     return w;
 }
 
-// One draw against every bet, for bets and draws of distinct numbers: the pairs reaching minHits
-// are appended to hits. With high false, no bet nor draw holds a number above 63.
+// One draw against every bet, for bets and draws of distinct numbers: the indices of the bets
+// whose hits reach minHits are written to found, without a branch, and counted by their hits in
+// counters; returns how many. found holds room for every bet and sixteen more. With High false,
+// no bet nor draw holds a number above 63.
 //
-// Built three ways on x86-64: with the processor's vector popcount (eight bets a step, a branch
-// only where one of the eight reaches the tier), with its scalar popcount, and without; the one
-// the processor supports is chosen when the program starts.
+// Built three ways on x86-64: with the processor's vector popcount (sixteen bets a step), with
+// its scalar popcount, and without; the one the processor supports is chosen when the program
+// starts.
+// Inlined into each build of the loop, so that each counts bits with its own instructions.
 template <bool High>
-void drawAgainstBets(const BetWords& w, uint64_t d0, uint64_t d1, int minHits, uint32_t draw,
-                     std::vector<Hit>& hits) {
+[[gnu::always_inline]] inline int hitsOf(const BetWords& w, uint32_t g, uint64_t d0, uint64_t d1) {
+    int h = std::popcount(w.low[g] & d0);
+    if constexpr (High) h += std::popcount(w.high[g] & d1);
+    return h;
+}
+
+template <bool High>
+[[gnu::always_inline]] inline void countFound(const BetWords& w, uint64_t d0, uint64_t d1,
+                                              const uint32_t* found, int n,
+                                              std::array<int64_t, 7>& counters) {
+    for (int k = 0; k < n; ++k) ++counters[hitsOf<High>(w, found[k], d0, d1)];
+}
+
+template <bool High>
+[[gnu::always_inline]] inline int scanBets(const BetWords& w, uint64_t d0, uint64_t d1, int minHits,
+                                           uint32_t* found, std::array<int64_t, 7>& counters) {
+    int n = 0;
     for (int g = 0; g < w.count; ++g) {
-        int h = std::popcount(w.low[g] & d0);
-        if constexpr (High) h += std::popcount(w.high[g] & d1);
-        if (h >= minHits)
-            hits.push_back(Hit{static_cast<uint32_t>(g), draw, static_cast<uint32_t>(h)});
+        found[n] = static_cast<uint32_t>(g);
+        n += hitsOf<High>(w, static_cast<uint32_t>(g), d0, d1) >= minHits;
     }
+    countFound<High>(w, d0, d1, found, n, counters);
+    return n;
+}
+
+template <bool High>
+int drawAgainstBets(const BetWords& w, uint64_t d0, uint64_t d1, int minHits, uint32_t* found,
+                    std::array<int64_t, 7>& counters) {
+    return scanBets<High>(w, d0, d1, minHits, found, counters);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define ZELVORA_VECTOR_POPCOUNT 1
 
 template <bool High>
-__attribute__((target("popcnt"))) void drawAgainstBetsPopcnt(const BetWords& w, uint64_t d0,
-                                                             uint64_t d1, int minHits,
-                                                             uint32_t draw,
-                                                             std::vector<Hit>& hits) {
-    for (int g = 0; g < w.count; ++g) {
-        int h = __builtin_popcountll(w.low[g] & d0);
-        if constexpr (High) h += __builtin_popcountll(w.high[g] & d1);
-        if (h >= minHits)
-            hits.push_back(Hit{static_cast<uint32_t>(g), draw, static_cast<uint32_t>(h)});
-    }
+__attribute__((target("popcnt"))) int drawAgainstBetsPopcnt(const BetWords& w, uint64_t d0,
+                                                            uint64_t d1, int minHits,
+                                                            uint32_t* found,
+                                                            std::array<int64_t, 7>& counters) {
+    return scanBets<High>(w, d0, d1, minHits, found, counters);
 }
 
+// The hits of bets [at, at + 8).
 template <bool High>
-__attribute__((target("avx512f,avx512vpopcntdq"))) void drawAgainstBetsVector(
-    const BetWords& w, uint64_t d0, uint64_t d1, int minHits, uint32_t draw,
-    std::vector<Hit>& hits) {
+__attribute__((target("avx512f,avx512vl,avx512vpopcntdq"), always_inline)) inline __m512i eightHits(
+    const BetWords& w, int at, __m512i low, __m512i high) {
+    __m512i h = _mm512_popcnt_epi64(_mm512_and_si512(_mm512_loadu_si512(&w.low[at]), low));
+    if constexpr (High)
+        h = _mm512_add_epi64(
+            h, _mm512_popcnt_epi64(_mm512_and_si512(_mm512_loadu_si512(&w.high[at]), high)));
+    return h;
+}
+
+// The indices of the sixteen bets of a step that reach the tier are packed to the front of a
+// vector that is stored whole; the next step's store starts after them.
+template <bool High>
+__attribute__((target("avx512f,avx512vl,avx512vpopcntdq"))) int drawAgainstBetsVector(
+    const BetWords& w, uint64_t d0, uint64_t d1, int minHits, uint32_t* found,
+    std::array<int64_t, 7>& counters) {
     const __m512i low = _mm512_set1_epi64(static_cast<long long>(d0));
     const __m512i high = _mm512_set1_epi64(static_cast<long long>(d1));
     const __m512i tier = _mm512_set1_epi64(minHits);
-    const int steps = static_cast<int>(w.low.size()) / 8;
+    const __m512i step = _mm512_set1_epi32(16);
+    __m512i index = _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+    const int steps = static_cast<int>(w.low.size()) / 16;
+    int n = 0;
     for (int s = 0; s < steps; ++s) {
-        __m512i h = _mm512_popcnt_epi64(_mm512_and_si512(_mm512_loadu_si512(&w.low[8 * s]), low));
-        if constexpr (High)
-            h = _mm512_add_epi64(
-                h, _mm512_popcnt_epi64(_mm512_and_si512(_mm512_loadu_si512(&w.high[8 * s]), high)));
-        unsigned mask = _mm512_cmpge_epi64_mask(h, tier);
-        if (mask == 0) continue;
-        alignas(64) int64_t counts[8];
-        _mm512_store_si512(counts, h);
-        for (; mask != 0; mask &= mask - 1) {
-            const int lane = std::countr_zero(mask);
-            hits.push_back(Hit{static_cast<uint32_t>(8 * s + lane), draw,
-                               static_cast<uint32_t>(counts[lane])});
-        }
+        const auto reached = static_cast<__mmask16>(
+            _mm512_cmpge_epi64_mask(eightHits<High>(w, 16 * s, low, high), tier) |
+            (static_cast<unsigned>(
+                 _mm512_cmpge_epi64_mask(eightHits<High>(w, 16 * s + 8, low, high), tier))
+             << 8));
+        _mm512_storeu_si512(found + n, _mm512_maskz_compress_epi32(reached, index));
+        n += std::popcount(static_cast<unsigned>(reached));
+        index = _mm512_add_epi32(index, step);
     }
+    countFound<High>(w, d0, d1, found, n, counters);
+    return n;
 }
 #endif
 
 template <bool High>
-void compareSimple(std::span<const DrawBits> draws, const BetWords& w, int minHits,
-                   std::vector<Hit>& hits) {
+void compareSimple(std::span<const DrawBits> draws, const BetWords& w, int minHits, CheckHits& hits,
+                   std::array<int64_t, 7>& counters) {
 #ifdef ZELVORA_VECTOR_POPCOUNT
-    static const int level = __builtin_cpu_supports("avx512vpopcntdq") ? 2
-                             : __builtin_cpu_supports("popcnt")        ? 1
-                                                                       : 0;
+    static const int level =
+        __builtin_cpu_supports("avx512vpopcntdq") && __builtin_cpu_supports("avx512vl") ? 2
+        : __builtin_cpu_supports("popcnt")                                              ? 1
+                                                                                        : 0;
 #else
     const int level = 0;
 #endif
-    for (size_t i = 0; i < draws.size(); ++i) {
-        const uint64_t d0 = draws[i].numbers.layer[0][0], d1 = draws[i].numbers.layer[0][1];
-        const auto draw = static_cast<uint32_t>(i);
+    std::vector<uint32_t> found(w.low.size() + 16);
+    for (const DrawBits& draw : draws) {
+        const uint64_t d0 = draw.numbers.layer[0][0], d1 = draw.numbers.layer[0][1];
+        int n;
 #ifdef ZELVORA_VECTOR_POPCOUNT
-        if (level == 2) {
-            drawAgainstBetsVector<High>(w, d0, d1, minHits, draw, hits);
-            continue;
-        }
-        if (level == 1) {
-            drawAgainstBetsPopcnt<High>(w, d0, d1, minHits, draw, hits);
-            continue;
-        }
+        if (level == 2)
+            n = drawAgainstBetsVector<High>(w, d0, d1, minHits, found.data(), counters);
+        else if (level == 1)
+            n = drawAgainstBetsPopcnt<High>(w, d0, d1, minHits, found.data(), counters);
+        else
 #endif
+            n = drawAgainstBets<High>(w, d0, d1, minHits, found.data(), counters);
         (void)level;
-        drawAgainstBets<High>(w, d0, d1, minHits, draw, hits);
+        hits.drawStarts.push_back(static_cast<uint32_t>(hits.bets.size()));
+        hits.bets.insert(hits.bets.end(), found.begin(), found.begin() + n);
     }
 }
 
 }  // namespace
 
-std::vector<Hit> compareBets(std::span<const DrawBits> draws, std::span<const NumberBits> bets,
-                             int minHits, std::array<int64_t, 7>& counters) {
+size_t CheckHits::drawOf(size_t i) const {
+    const auto it = std::upper_bound(drawStarts.begin(), drawStarts.end() - 1, i);
+    return static_cast<size_t>(it - drawStarts.begin()) - 1;
+}
+
+CheckHits compareBets(std::span<const DrawBits> draws, std::span<const NumberBits> bets,
+                      int minHits, std::array<int64_t, 7>& counters) {
     bool simple = true;
     for (const NumberBits& b : bets) simple = simple && singleLayer(b);
     for (const DrawBits& d : draws) simple = simple && singleLayer(d.numbers);
 
-    std::vector<Hit> hits;
+    minHits = std::max(minHits, 1);  // the empty bets that pad the list match nothing
+    CheckHits hits;
+    hits.drawStarts.reserve(draws.size() + 1);
     if (simple) {
         // Draws of distinct numbers have at most 6 hits with any bet.
         const BetWords w = wordsOf(bets);
         bool high = w.anyHigh;
         for (const DrawBits& d : draws) high = high || d.numbers.layer[0][1] != 0;
         if (high)
-            compareSimple<true>(draws, w, minHits, hits);
+            compareSimple<true>(draws, w, minHits, hits, counters);
         else
-            compareSimple<false>(draws, w, minHits, hits);
+            compareSimple<false>(draws, w, minHits, hits, counters);
     } else {
-        for (size_t i = 0; i < draws.size(); ++i) {
+        for (const DrawBits& d : draws) {
+            hits.drawStarts.push_back(static_cast<uint32_t>(hits.bets.size()));
             for (size_t g = 0; g < bets.size(); ++g) {
-                const int h = bets[g].hitsIn(draws[i].numbers);
-                if (h >= minHits)
-                    hits.push_back(Hit{static_cast<uint32_t>(g), static_cast<uint32_t>(i),
-                                       static_cast<uint32_t>(h > 6 ? 6 : h)});
+                const int h = bets[g].hitsIn(d.numbers);
+                if (h < minHits) continue;
+                hits.bets.push_back(static_cast<uint32_t>(g));
+                ++counters[h > 6 ? 6 : h];
             }
         }
     }
-    for (const Hit& h : hits) ++counters[h.hits];
+    hits.drawStarts.push_back(static_cast<uint32_t>(hits.bets.size()));
     return hits;
 }
 
