@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +18,7 @@ namespace {
 constexpr int Lines = 30000;
 
 class BetsForm : public ui::Form {
-public:
+  public:
     BetsForm() : ui::Form("BetsForm") {
         setBorder(ui::FormBorder::FixedDialog);
         move(0, 0, 7200, 5400);
@@ -34,7 +33,8 @@ const std::vector<std::string>& bets() {
         std::vector<std::string> v;
         for (int i = 1; i <= Lines; ++i) {
             std::string n = std::to_string(i);
-            v.push_back(std::string(5 - n.size(), '0') + n + " - 04 12 23 34 45 " + std::to_string(10 + i % 50));
+            v.push_back(std::string(5 - n.size(), '0') + n + " - 04 12 23 34 45 " +
+                        std::to_string(10 + i % 50));
         }
         return v;
     }();
@@ -117,5 +117,51 @@ void BM_FillThenClear_Headless(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Lines);
 }
 BENCHMARK(BM_FillThenClear_Headless)->Unit(benchmark::kMillisecond);
+
+// The result list of the check of saved games at the real history size: 962,725 lines (30,000
+// bets against 3,100 draws) that the list makes when it reads them, shown and drawn, then
+// cleared, against the same on the headless host.
+struct ResultLines : ui::LineSource {
+    std::string line(int index) const override {
+        return "0001 - 04 12 23 34 45 56  ( 03 ponto(s) no Conc. " + std::to_string(index % 10000) +
+               " )";
+    }
+};
+constexpr int ResultCount = 962725;
+
+void BM_LinesMadeWhenRead_Desktop(benchmark::State& state) {
+    application();
+    desktop::DesktopHost host(desktop::DesktopPrinter::Target::PdfFile);
+    auto& form = ui::app().form<BetsForm>();
+    form.show();
+    QApplication::processEvents();
+    QWidget* view = host.widgetFor(form.List1);
+    auto source = std::make_shared<ResultLines>();
+    for (auto _ : state) {
+        form.List1.addLines(source, ResultCount);
+        QApplication::processEvents();
+        view->repaint();
+        form.List1.clear();
+        QApplication::processEvents();
+        view->repaint();
+    }
+    state.counters["lines"] = ResultCount;
+}
+BENCHMARK(BM_LinesMadeWhenRead_Desktop)->Unit(benchmark::kMillisecond);
+
+void BM_LinesMadeWhenRead_Headless(benchmark::State& state) {
+    ui::HeadlessHost host;
+    auto& form = ui::app().form<BetsForm>();
+    form.show();
+    auto source = std::make_shared<ResultLines>();
+    for (auto _ : state) {
+        form.List1.addLines(source, ResultCount);
+        for (int i = 0; i < form.List1.visibleRows(); ++i)
+            benchmark::DoNotOptimize(form.List1.list(i).size());
+        form.List1.clear();
+    }
+    state.counters["lines"] = ResultCount;
+}
+BENCHMARK(BM_LinesMadeWhenRead_Headless)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QListView>
 #include <QScrollBar>
+#include <memory>
 
 #include "DesktopFixture.h"
 #include "core/Format.h"
@@ -15,7 +16,7 @@ namespace {
 using desktoptest::DesktopTest;
 
 class BetsForm : public ui::Form {
-public:
+  public:
     BetsForm() : ui::Form("BetsForm") {
         setBorder(ui::FormBorder::FixedDialog);
         move(0, 0, 7200, 5400);
@@ -35,11 +36,12 @@ public:
 };
 
 std::string bet(int n) {
-    return core::ZeroPad(std::to_string(n), 5) + " - 04 12 23 34 45 " + core::ZeroPad(std::to_string(n % 60 + 1), 2);
+    return core::ZeroPad(std::to_string(n), 5) + " - 04 12 23 34 45 " +
+           core::ZeroPad(std::to_string(n % 60 + 1), 2);
 }
 
 class DesktopListTest : public DesktopTest {
-protected:
+  protected:
     DesktopListTest() : form(ui::app().form<BetsForm>()) { showWindow(form); }
 
     QListView* view(ui::ListBox& list) { return static_cast<QListView*>(widget(list)); }
@@ -47,7 +49,8 @@ protected:
     void clickRow(ui::ListBox& list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QListView* v = view(list);
         const int height = v->sizeHintForRow(0);
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, modifiers, QPoint(20, row * height + height / 2));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, modifiers,
+                          QPoint(20, row * height + height / 2));
     }
     void fill(ui::ListBox& list, int count) {
         for (int i = 1; i <= count; ++i) list.addItem(bet(i));
@@ -83,6 +86,33 @@ TEST_F(DesktopListTest, ThirtyThousandBetsAreShownScrolledAndSelectedWithTheMous
     // What the user sees: the selected lines drawn highlighted, the others not.
     EXPECT_TRUE(v->model()->index(3, 0).data(Qt::BackgroundRole).isValid());
     EXPECT_FALSE(v->model()->index(5, 0).data(Qt::BackgroundRole).isValid());
+}
+
+// Lines "bet <n>" made when the list reads them, counting how many it made.
+struct CountedLines : ui::LineSource {
+    mutable int made = 0;
+    std::string line(int index) const override {
+        ++made;
+        return "bet " + std::to_string(index);
+    }
+};
+
+TEST_F(DesktopListTest, AListOfLinesMadeWhenReadCostsWhatItsShownLinesCost) {
+    auto source = std::make_shared<CountedLines>();
+    form.List1.addLines(source, 650000);
+    QApplication::processEvents();
+    QListView* v = view(form.List1);
+    v->repaint();
+    ASSERT_EQ(v->model()->rowCount(), 650000);
+    EXPECT_EQ(v->model()->index(0, 0).data().toString().toStdString(), "bet 0");
+    form.List1.setTopIndex(600000);
+    QApplication::processEvents();
+    v->repaint();
+    EXPECT_EQ(v->verticalScrollBar()->value(), 600000);
+    EXPECT_EQ(v->indexAt(QPoint(20, 2)).row(), 600000);
+    clickRow(form.List1, 1);
+    EXPECT_EQ(form.List1.text(), "bet 600001");
+    EXPECT_LT(source->made, 5000);  // only the chunks of the lines shown were made
 }
 
 TEST_F(DesktopListTest, TheViewShrinksWithTheListAndFollowsAClear) {
@@ -134,7 +164,8 @@ TEST_F(DesktopListTest, KeysMoveTheCurrentLineAndADoubleClickReachesTheProgram) 
 }
 
 TEST_F(DesktopListTest, AComboShowsItsCurrentLineAndTheUsersChoiceClicksIt) {
-    for (const char* item : {"Mega Sena", "Super Sena", "Quina", "Trinca"}) form.Combo1.addItem(item);
+    for (const char* item : {"Mega Sena", "Super Sena", "Quina", "Trinca"})
+        form.Combo1.addItem(item);
     form.Combo1.setListIndex(0);
     QApplication::processEvents();
     auto* box = static_cast<QComboBox*>(widget(form.Combo1));
