@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ namespace {
 constexpr int Lines = 30000;
 
 class BetsForm : public ui::Form {
-  public:
+public:
     BetsForm() : ui::Form("BetsForm") {
         setBorder(ui::FormBorder::FixedDialog);
         move(0, 0, 7200, 5400);
@@ -33,8 +34,7 @@ const std::vector<std::string>& bets() {
         std::vector<std::string> v;
         for (int i = 1; i <= Lines; ++i) {
             std::string n = std::to_string(i);
-            v.push_back(std::string(5 - n.size(), '0') + n + " - 04 12 23 34 45 " +
-                        std::to_string(10 + i % 50));
+            v.push_back(std::string(5 - n.size(), '0') + n + " - 04 12 23 34 45 " + std::to_string(10 + i % 50));
         }
         return v;
     }();

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QListView>
 #include <QScrollBar>
+
 #include <memory>
 
 #include "DesktopFixture.h"
@@ -16,7 +17,7 @@ namespace {
 using desktoptest::DesktopTest;
 
 class BetsForm : public ui::Form {
-  public:
+public:
     BetsForm() : ui::Form("BetsForm") {
         setBorder(ui::FormBorder::FixedDialog);
         move(0, 0, 7200, 5400);
@@ -36,12 +37,11 @@ class BetsForm : public ui::Form {
 };
 
 std::string bet(int n) {
-    return core::ZeroPad(std::to_string(n), 5) + " - 04 12 23 34 45 " +
-           core::ZeroPad(std::to_string(n % 60 + 1), 2);
+    return core::ZeroPad(std::to_string(n), 5) + " - 04 12 23 34 45 " + core::ZeroPad(std::to_string(n % 60 + 1), 2);
 }
 
 class DesktopListTest : public DesktopTest {
-  protected:
+protected:
     DesktopListTest() : form(ui::app().form<BetsForm>()) { showWindow(form); }
 
     QListView* view(ui::ListBox& list) { return static_cast<QListView*>(widget(list)); }
@@ -49,8 +49,7 @@ class DesktopListTest : public DesktopTest {
     void clickRow(ui::ListBox& list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QListView* v = view(list);
         const int height = v->sizeHintForRow(0);
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, modifiers,
-                          QPoint(20, row * height + height / 2));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, modifiers, QPoint(20, row * height + height / 2));
     }
     void fill(ui::ListBox& list, int count) {
         for (int i = 1; i <= count; ++i) list.addItem(bet(i));
@@ -164,8 +163,7 @@ TEST_F(DesktopListTest, KeysMoveTheCurrentLineAndADoubleClickReachesTheProgram) 
 }
 
 TEST_F(DesktopListTest, AComboShowsItsCurrentLineAndTheUsersChoiceClicksIt) {
-    for (const char* item : {"Mega Sena", "Super Sena", "Quina", "Trinca"})
-        form.Combo1.addItem(item);
+    for (const char* item : {"Mega Sena", "Super Sena", "Quina", "Trinca"}) form.Combo1.addItem(item);
     form.Combo1.setListIndex(0);
     QApplication::processEvents();
     auto* box = static_cast<QComboBox*>(widget(form.Combo1));
