@@ -81,9 +81,10 @@ BetWords wordsOf(std::span<const NumberBits> bets) {
 // counters; returns how many. found holds room for every bet and sixteen more. With High false,
 // no bet nor draw holds a number above 63.
 //
-// Built three ways on x86-64: with the processor's vector popcount (sixteen bets a step), with
-// its scalar popcount, and without; the one the processor supports is chosen when the program
-// starts.
+// Built four ways on x86-64: with the processor's vector popcount (sixteen bets a step), with
+// its 256-bit vectors and a table of nibbles (four bets a step), with its scalar popcount, and
+// without; the one the processor supports is chosen when the program starts.
+//
 // Inlined into each build of the loop, so that each counts bits with its own instructions.
 template <bool High>
 [[gnu::always_inline]] inline int hitsOf(const BetWords& w, uint32_t g, uint64_t d0, uint64_t d1) {
@@ -165,6 +166,71 @@ __attribute__((target("avx512f,avx512vl,avx512vpopcntdq"))) int drawAgainstBetsV
     countFound<High>(w, d0, d1, found, n, counters);
     return n;
 }
+
+// Without a vector popcount: each byte's bits counted by a table of the sixteen nibbles, the bytes
+// of a lane summed; four bets a half step, their indices packed by a table of the sixteen masks.
+struct NibbleTables {
+    alignas(16) uint8_t pack[16][16];
+    constexpr NibbleTables() : pack{} {
+        for (int mask = 0; mask < 16; ++mask) {
+            int at = 0;
+            for (int lane = 0; lane < 4; ++lane)
+                if (mask & (1 << lane))
+                    for (int b = 0; b < 4; ++b)
+                        pack[mask][at++] = static_cast<uint8_t>(4 * lane + b);
+            while (at < 16) pack[mask][at++] = 0x80;
+        }
+    }
+};
+constexpr NibbleTables Nibbles;
+
+__attribute__((target("avx2,popcnt"), always_inline)) inline __m256i byteCounts(__m256i v) {
+    const __m256i table = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1,
+                                           2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
+    const __m256i nibble = _mm256_set1_epi8(0x0f);
+    return _mm256_add_epi8(
+        _mm256_shuffle_epi8(table, _mm256_and_si256(v, nibble)),
+        _mm256_shuffle_epi8(table, _mm256_and_si256(_mm256_srli_epi64(v, 4), nibble)));
+}
+
+template <bool High>
+__attribute__((target("avx2,popcnt"), always_inline)) inline int fourBets(const BetWords& w, int at,
+                                                                          __m256i low, __m256i high,
+                                                                          __m256i below,
+                                                                          __m128i index,
+                                                                          uint32_t* found) {
+    __m256i bytes = byteCounts(
+        _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(&w.low[at])), low));
+    if constexpr (High)
+        bytes = _mm256_add_epi8(
+            bytes, byteCounts(_mm256_and_si256(
+                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&w.high[at])), high)));
+    const __m256i hits = _mm256_sad_epu8(bytes, _mm256_setzero_si256());
+    const int reached = _mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpgt_epi64(hits, below)));
+    const __m128i pack = _mm_load_si128(reinterpret_cast<const __m128i*>(Nibbles.pack[reached]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(found), _mm_shuffle_epi8(index, pack));
+    return std::popcount(static_cast<unsigned>(reached));
+}
+
+template <bool High>
+__attribute__((target("avx2,popcnt"))) int drawAgainstBetsAvx2(const BetWords& w, uint64_t d0,
+                                                               uint64_t d1, int minHits,
+                                                               uint32_t* found,
+                                                               std::array<int64_t, 7>& counters) {
+    const __m256i low = _mm256_set1_epi64x(static_cast<long long>(d0));
+    const __m256i high = _mm256_set1_epi64x(static_cast<long long>(d1));
+    const __m256i below = _mm256_set1_epi64x(minHits - 1);
+    const __m128i step = _mm_set1_epi32(4);
+    __m128i index = _mm_setr_epi32(0, 1, 2, 3);
+    const int steps = static_cast<int>(w.low.size()) / 4;
+    int n = 0;
+    for (int s = 0; s < steps; ++s) {
+        n += fourBets<High>(w, 4 * s, low, high, below, index, found + n);
+        index = _mm_add_epi32(index, step);
+    }
+    countFound<High>(w, d0, d1, found, n, counters);
+    return n;
+}
 #endif
 
 template <bool High>
@@ -172,7 +238,8 @@ void compareSimple(std::span<const DrawBits> draws, const BetWords& w, int minHi
                    std::array<int64_t, 7>& counters) {
 #ifdef ZELVORA_VECTOR_POPCOUNT
     static const int level =
-        __builtin_cpu_supports("avx512vpopcntdq") && __builtin_cpu_supports("avx512vl") ? 2
+        __builtin_cpu_supports("avx512vpopcntdq") && __builtin_cpu_supports("avx512vl") ? 3
+        : __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")            ? 2
         : __builtin_cpu_supports("popcnt")                                              ? 1
                                                                                         : 0;
 #else
@@ -183,8 +250,10 @@ void compareSimple(std::span<const DrawBits> draws, const BetWords& w, int minHi
         const uint64_t d0 = draw.numbers.layer[0][0], d1 = draw.numbers.layer[0][1];
         int n;
 #ifdef ZELVORA_VECTOR_POPCOUNT
-        if (level == 2)
+        if (level == 3)
             n = drawAgainstBetsVector<High>(w, d0, d1, minHits, found.data(), counters);
+        else if (level == 2)
+            n = drawAgainstBetsAvx2<High>(w, d0, d1, minHits, found.data(), counters);
         else if (level == 1)
             n = drawAgainstBetsPopcnt<High>(w, d0, d1, minHits, found.data(), counters);
         else
