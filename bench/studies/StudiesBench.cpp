@@ -76,6 +76,8 @@ void BM_PairCountEveryMegaDraw(benchmark::State& state) {
     for (auto _ : state)
         lines += patterns::pairLines(patterns::countPairs(core::MegaSena), 1).size();
     benchmark::DoNotOptimize(lines);
+    state.counters["draws"] =
+        static_cast<double>(core::files().record(core::FileNo::MegaDraws).count());
 }
 BENCHMARK(BM_PairCountEveryMegaDraw)->Arg(Shipped)->Arg(RealSize)->Unit(benchmark::kMillisecond);
 
@@ -89,6 +91,8 @@ void BM_PairStudyWindowEveryMegaDraw(benchmark::State& state) {
     f.Option1[0].setValue(true);
     for (auto _ : state) f.Command5.click();
     benchmark::DoNotOptimize(f.List1.listCount());
+    state.counters["draws"] =
+        static_cast<double>(core::files().record(core::FileNo::MegaDraws).count());
 }
 BENCHMARK(BM_PairStudyWindowEveryMegaDraw)
     ->Arg(Shipped)
