@@ -1,7 +1,9 @@
 // The check of saved games window.
 #include "checking/Form28.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,56 @@ std::string sectionHeader(int game) {
         default:
             return std::string(45, '*') + " Trinca " + std::string(43, '*');
     }
+}
+
+// The result lines of one game's check, made when the list reads them:
+// "0001 - 01 02 03 04 05 06  ( 04 ponto(s) no Conc. 0003 )".
+struct ResultLines : ui::LineSource {
+    std::vector<std::vector<int>> bets;
+    std::vector<NumberBits> bits;
+    std::vector<DrawBits> draws;
+    CheckHits hits;
+
+    std::string line(int index) const override {
+        const size_t i = static_cast<size_t>(index);
+        const uint32_t g = hits.bets[i];
+        const DrawBits& draw = draws[hits.drawOf(i)];
+        const int h = bits[g].hitsIn(draw.numbers);
+        std::string text = pad(static_cast<long long>(g) + 1, 4) + " - ";
+        for (int n : bets[g]) text += pad(n, 2) + " ";
+        text += " ( ";
+        text += static_cast<char>('0' + h / 10);
+        text += static_cast<char>('0' + h % 10);
+        text += " ponto(s) no Conc. ";
+        text += pad(draw.drawNumber, 4);
+        text += " )";
+        return text;
+    }
+};
+
+// The numbers of a saved games list line ("0001 - 01 02 03"): every token from its eighth
+// character on, as betTokens reads them. Lines of plain digits and blanks, as the saved games
+// window writes them, are read here directly.
+std::vector<int> betNumbers(const std::string& line) {
+    const size_t end = std::min(line.size(), size_t{107});
+    std::vector<int> numbers;
+    int value = 0, digits = 0;
+    for (size_t i = 0; i < end; ++i) {
+        const char ch = line[i];
+        if (static_cast<unsigned char>(ch) >= 0x80) return betTokens(core::midChars(line, 8, 100));
+        if (i < 7) continue;
+        if (ch == ' ') {
+            if (digits > 0) numbers.push_back(value);
+            value = digits = 0;
+        } else if (ch >= '0' && ch <= '9' && digits < 4) {
+            value = value * 10 + (ch - '0');
+            ++digits;
+        } else {
+            return betTokens(core::midChars(line, 8, 100));
+        }
+    }
+    if (digits > 0) numbers.push_back(value);
+    return numbers;
 }
 
 }  // namespace
@@ -173,7 +225,7 @@ void Form28::Command2_Click() {
         const core::GameInfo& info = core::game(game);
         ui::ListBox& list = saved->betList(game);
         for (int g = 0; g < list.listCount(); ++g) {
-            std::vector<int> numbers = betTokens(core::midChars(list.list(g), 8, 100));
+            std::vector<int> numbers = betNumbers(list.list(g));
             bool bad = static_cast<int>(numbers.size()) > MaxNumbers;
             for (int n : numbers) bad = bad || n < 1 || n > info.highest;
             if (bad) {
@@ -194,7 +246,7 @@ void Form28::Command2_Click() {
     core::Files& files = core::files();
     auto section = [&](int game) {
         const core::GameInfo& info = core::game(game);
-        const std::vector<std::vector<int>>& slips = bets[game];
+        std::vector<std::vector<int>>& slips = bets[game];
         ui::ComboBox& combo = startCombo(game);
         if (game == 2 || game == 3) List1.addItem("");
         List1.addItem(sectionHeader(game));
@@ -203,32 +255,18 @@ void Form28::Command2_Click() {
         List1.addItem("");
         List1.addItem("Quantidade de Volantes: " + pad(static_cast<long long>(slips.size()), 4));
         const int m = minimumHits(game);
-        std::vector<NumberBits> bits;
-        std::vector<std::string> prefixes;
-        for (size_t g = 0; g < slips.size(); ++g) {
-            bits.push_back(NumberBits::of(slips[g]));
-            std::string prefix = pad(static_cast<long long>(g + 1), 4) + " - ";
-            for (int n : slips[g]) prefix += pad(n, 2) + " ";
-            prefixes.push_back(prefix + " ( ");
-        }
         List1.addItem("");
         std::array<int64_t, 7> counters{};
         if (files.isOpen(info.drawFile)) {
             const int start = static_cast<int>(core::val(combo.text()));
-            const std::vector<DrawBits> draws = loadDraws(files.record(info.drawFile), game, start);
-            // The texts of a result line are made once: per bet, per number of hits, per draw.
-            std::vector<std::string> drawTexts;
-            for (const DrawBits& d : draws)
-                drawTexts.push_back(" ponto(s) no Conc. " + pad(d.drawNumber, 4) + " )");
-            const std::array<const char*, 7> hitTexts = {"00", "01", "02", "03", "04", "05", "06"};
-            compareBets(draws, bits, m, counters, [&](int g, int hits, size_t drawIndex) {
-                std::string line;
-                line.reserve(prefixes[g].size() + 2 + drawTexts[drawIndex].size());
-                line += prefixes[g];
-                line += hitTexts[hits];
-                line += drawTexts[drawIndex];
-                List1.addItem(std::move(line));
-            });
+            auto results = std::make_shared<ResultLines>();
+            results->draws = loadDraws(files.record(info.drawFile), game, start);
+            results->bits.reserve(slips.size());
+            for (const std::vector<int>& bet : slips) results->bits.push_back(NumberBits::of(bet));
+            results->hits = compareBets(results->draws, results->bits, m, counters);
+            results->bets = std::move(slips);
+            const int count = static_cast<int>(results->hits.size());
+            List1.addLines(std::move(results), count);
         }
         int64_t total = 0;
         for (int k = m; k <= info.perDraw; ++k) total += counters[k];

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -36,11 +35,22 @@ struct DrawBits {
 // The usable draws of a game's file (1 to 4) whose number is at least firstDraw, in file order.
 std::vector<DrawBits> loadDraws(const core::RecordFile& file, int game, int firstDraw);
 
-// Compares every bet with every draw, draw by draw and within one draw bet by bet in list order.
-// counters[k] grows by one for every (bet, draw) with k hits; onHit(bet index, hits, draw index),
-// both from 0, runs for every pair whose hits are at least minHits.
-void compareBets(std::span<const DrawBits> draws, std::span<const NumberBits> bets, int minHits,
-                 std::array<int64_t, 7>& counters,
-                 const std::function<void(int bet, int hits, size_t draw)>& onHit);
+// The (bet, draw) pairs of a comparison that reached the tier, draw by draw and within one draw
+// bet by bet in list order: the bet index (from 0) of each pair, and where each draw's pairs begin.
+struct CheckHits {
+    std::vector<uint32_t> bets;
+    // The pairs of draw d are [drawStarts[d], drawStarts[d + 1]); one entry more than draws.
+    std::vector<uint32_t> drawStarts;
+
+    size_t size() const { return bets.size(); }
+    // The draw index of pair i.
+    size_t drawOf(size_t i) const;
+};
+
+// Compares every bet with every draw and returns the pairs with at least minHits hits (minHits
+// from 1); counters[k] for k from minHits to 6 counts them by their hits, the lower counters stay
+// 0.
+CheckHits compareBets(std::span<const DrawBits> draws, std::span<const NumberBits> bets,
+                      int minHits, std::array<int64_t, 7>& counters);
 
 }  // namespace checking

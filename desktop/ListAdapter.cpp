@@ -14,6 +14,11 @@ int ListAdapter::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
 }
 
+QModelIndex ListAdapter::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || column != 0 || row < 0 || row >= rows_) return {};
+    return createIndex(row, column);
+}
+
 QVariant ListAdapter::data(const QModelIndex& index, int role) const {
     const int row = index.row();
     if (detached_ || !index.isValid() || row < 0 || row >= list_.listCount()) return {};

@@ -17,6 +17,9 @@ public:
     ListAdapter(ui::ListControl& list, int rowHeight, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // Without the checks through rowCount and columnCount: a view's layout asks the index of
+    // every row.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
     // Lines were inserted or removed: the rows are brought up to date on the next turn of

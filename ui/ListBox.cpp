@@ -15,7 +15,7 @@ void ListBox::setMultiSelect(MultiSelect mode) {
     multiSelect_ = mode;
     int changedFirst = -1, changedLast = -1;
     for (int i = 0; i < listCount(); ++i) {
-        if (model().at(i).selected) {
+        if (model().selected(i)) {
             model().at(i).selected = false;
             if (changedFirst < 0) changedFirst = i;
             changedLast = i;
@@ -29,7 +29,7 @@ void ListBox::setMultiSelect(MultiSelect mode) {
 bool ListBox::selected(int index) const {
     if (index < 0 || index >= listCount()) return false;
     if (multiSelect_ == MultiSelect::None) return index == listIndex();
-    return items().at(index).selected;
+    return items().selected(index);
 }
 
 void ListBox::setSelected(int index, bool on) {
@@ -41,7 +41,7 @@ void ListBox::setSelected(int index, bool on) {
             setListIndex(-1);
         return;
     }
-    if (model().at(index).selected == on) return;
+    if (model().selected(index) == on) return;
     model().at(index).selected = on;
     notifyItemsChanged(index, 1);
     changed(Property::ItemSelection);
@@ -52,7 +52,7 @@ int ListBox::selCount() const {
     if (multiSelect_ == MultiSelect::None) return listIndex() >= 0 ? 1 : 0;
     int n = 0;
     for (int i = 0; i < listCount(); ++i)
-        if (items().at(i).selected) ++n;
+        if (items().selected(i)) ++n;
     return n;
 }
 
@@ -84,6 +84,17 @@ void ListBox::ensureVisible(int index) {
 
 void ListBox::currentChanged() { ensureVisible(listIndex()); }
 
+// The first line shown stays a line of the list: a cleared list starts again at its first
+// line, and a shortened one keeps the top that it shows, so that refilling it scrolls nowhere
+// by itself.
+void ListBox::linesRemoved(bool all) {
+    if (all) anchor_ = -1;
+    const int top = all ? 0 : topIndex();
+    if (top == topIndex_) return;
+    topIndex_ = top;
+    changed(Property::TopIndex);
+}
+
 void ListBox::selectOnly(int index) { selectRange(index, index, false); }
 
 void ListBox::selectRange(int from, int to, bool keepOthers) {
@@ -91,8 +102,9 @@ void ListBox::selectRange(int from, int to, bool keepOthers) {
     int changedFirst = -1, changedLast = -1;
     for (int i = 0; i < listCount(); ++i) {
         bool inRange = i >= from && i <= to;
-        bool want = inRange || (keepOthers && model().at(i).selected);
-        if (model().at(i).selected != want) {
+        const bool was = model().selected(i);
+        const bool want = inRange || (keepOthers && was);
+        if (was != want) {
             model().at(i).selected = want;
             if (changedFirst < 0) changedFirst = i;
             changedLast = i;
@@ -184,34 +196,21 @@ void ListBox::defaultKeyDown(int keyCode, int shiftState) {
     }
     target = std::clamp(target, 0, n - 1);
     if (target == current) return;
-    switch (multiSelect_) {
-        case MultiSelect::None:
-            setListIndexSilently(target);
-            ensureVisible(target);
-            fireClick();
-            return;
-        case MultiSelect::Simple:
-            setListIndexSilently(target);
-            ensureVisible(target);
-            return;
-        case MultiSelect::Extended:
-            if (shiftState & shift::Ctrl) {
-                setListIndexSilently(target);
-                ensureVisible(target);
-                return;
-            }
-            if (shiftState & shift::Shift) {
-                if (anchor_ < 0) anchor_ = current < 0 ? target : current;
-                selectRange(std::min(anchor_, n - 1), target, false);
-            } else {
-                selectOnly(target);
-                anchor_ = target;
-            }
-            setListIndexSilently(target);
-            ensureVisible(target);
-            fireClick();
-            return;
+    // Every move of the current line fires Click. A single-selection list selects the line it
+    // moves to by being current; a simple multi-selection list and Ctrl in an extended one
+    // move the focus line alone.
+    if (multiSelect_ == MultiSelect::Extended && !(shiftState & shift::Ctrl)) {
+        if (shiftState & shift::Shift) {
+            if (anchor_ < 0) anchor_ = current < 0 ? target : current;
+            selectRange(std::min(anchor_, n - 1), target, false);
+        } else {
+            selectOnly(target);
+            anchor_ = target;
+        }
     }
+    setListIndexSilently(target);
+    ensureVisible(target);
+    fireClick();
 }
 
 void ListBox::defaultKeyPress(int key) {

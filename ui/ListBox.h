@@ -55,6 +55,7 @@ class ListBox : public ListControl {
 
   private:
     void currentChanged() override;
+    void linesRemoved(bool all) override;
     void moveTo(int index, int shift);
     void selectOnly(int index);
     void selectRange(int from, int to, bool keepOthers);

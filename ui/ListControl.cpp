@@ -29,6 +29,18 @@ void ListControl::addItem(std::string text, int index) {
     notifyInserted(index, 1);
 }
 
+void ListControl::addLines(std::shared_ptr<const LineSource> source, int count) {
+    if (!source || count <= 0) return;
+    if (sorted_) {
+        for (int i = 0; i < count; ++i) addItem(source->line(i));
+        return;
+    }
+    const int first = items_.size();
+    items_.append(std::move(source), count);
+    newIndex_ = items_.size() - 1;
+    notifyInserted(first, count);
+}
+
 void ListControl::removeItem(int index) {
     if (index < 0 || index >= items_.size()) return;
     items_.erase(index);
@@ -37,6 +49,7 @@ void ListControl::removeItem(int index) {
     else if (listIndex_ > index)
         setListIndexSilently(listIndex_ - 1);
     notifyRemoved(index, 1);
+    linesRemoved(false);
 }
 
 void ListControl::removeItems(const std::function<bool(int, const ListItem&)>& remove) {
@@ -52,6 +65,7 @@ void ListControl::removeItems(const std::function<bool(int, const ListItem&)>& r
         },
         [&](int first, int count) { notifyRemoved(first, count); });
     if (current >= 0) setListIndexSilently(currentGone ? -1 : current - before);
+    linesRemoved(false);
 }
 
 void ListControl::clear() {
@@ -60,6 +74,7 @@ void ListControl::clear() {
     newIndex_ = -1;
     setListIndexSilently(-1);
     if (hadItems) notifyCleared();
+    linesRemoved(true);
 }
 
 const std::string& ListControl::list(int index) const {
@@ -77,12 +92,12 @@ void ListControl::setList(int index, std::string text) {
 
 std::int32_t ListControl::itemData(int index) const {
     if (index < 0 || index >= items_.size()) return 0;
-    return items_.at(index).data;
+    return items_.data(index);
 }
 
 void ListControl::setItemData(int index, std::int32_t data) {
     if (index < 0 || index >= items_.size()) return;
-    if (items_.at(index).data == data) return;
+    if (items_.data(index) == data) return;
     items_.at(index).data = data;
     notifyItemsChanged(index, 1);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ui/Control.h"
@@ -21,6 +22,10 @@ class ListControl : public Control {
     void addItem(std::string text);
     // Adds a line at index (clamped to [0, ListCount]), also in a sorted list.
     void addItem(std::string text, int index);
+    // Adds count lines whose texts source makes when they are first read or shown: at the
+    // end of an unsorted list (one insertion of count lines), each in order in a sorted
+    // one. Sets newIndex() to the last line added. No event.
+    void addLines(std::shared_ptr<const LineSource> source, int count);
     // The index of the line added last, -1 before any.
     int newIndex() const { return newIndex_; }
     // Removes one line; the current line moves with its line, or becomes -1 when it was
@@ -60,6 +65,8 @@ class ListControl : public Control {
 
     // Hooks for the list box: selection flags and scrolling follow edits.
     virtual void currentChanged() {}
+    // Lines were removed (every line when all is true).
+    virtual void linesRemoved(bool all) { (void)all; }
     void setListIndexSilently(int index);
     void notifyInserted(int first, int count);
     void notifyRemoved(int first, int count);

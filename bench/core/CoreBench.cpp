@@ -1,5 +1,7 @@
 // Speed of the file paths every listing runs: a scan of a draw file, reading a detail file line by
-// line, and the code page conversion of its text.
+// line, and the code page conversion of its text; at the history's real size (3,100 Mega Sena and
+// 7,100 Quina draws) and far beyond it. These plain loops are the yardsticks of the windows that
+// scan a whole history.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -45,13 +47,14 @@ void BM_ScanDrawFile(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ScanDrawFile)->Arg(3000)->Arg(30000);
+BENCHMARK(BM_ScanDrawFile)->Arg(3100)->Arg(7100)->Arg(30000);
 
 void BM_ReadDetailLines(benchmark::State& state) {
     const std::string path = scratch("megasena.dat");
+    const int count = static_cast<int>(state.range(0));
     {
         core::AtomicTextWriter w(core::realFileSystem(), path);
-        for (int i = 1; i <= 3000; ++i) {
+        for (int i = 1; i <= count; ++i) {
             w.writeLine(std::to_string(i) +
                         ";12/03/1998;São Paulo;1.234.567,89;Prêmio acumulado;"
                         "05;12;23;34;45;56;0;0;0;0;0;0;0");
@@ -67,9 +70,9 @@ void BM_ReadDetailLines(benchmark::State& state) {
         while (f.readLine(line)) ++n;
         benchmark::DoNotOptimize(n);
     }
-    state.SetItemsProcessed(state.iterations() * 3000);
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_ReadDetailLines);
+BENCHMARK(BM_ReadDetailLines)->Arg(3100)->Arg(7100);
 
 void BM_Cp1252RoundTrip(benchmark::State& state) {
     std::string text;

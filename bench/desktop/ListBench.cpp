@@ -118,4 +118,50 @@ void BM_FillThenClear_Headless(benchmark::State& state) {
 }
 BENCHMARK(BM_FillThenClear_Headless)->Unit(benchmark::kMillisecond);
 
+// The result list of the check of saved games at the real history size: 962,725 lines (30,000
+// bets against 3,100 draws) that the list makes when it reads them, shown and drawn, then
+// cleared, against the same on the headless host.
+struct ResultLines : ui::LineSource {
+    std::string line(int index) const override {
+        return "0001 - 04 12 23 34 45 56  ( 03 ponto(s) no Conc. " + std::to_string(index % 10000) +
+               " )";
+    }
+};
+constexpr int ResultCount = 962725;
+
+void BM_LinesMadeWhenRead_Desktop(benchmark::State& state) {
+    application();
+    desktop::DesktopHost host(desktop::DesktopPrinter::Target::PdfFile);
+    auto& form = ui::app().form<BetsForm>();
+    form.show();
+    QApplication::processEvents();
+    QWidget* view = host.widgetFor(form.List1);
+    auto source = std::make_shared<ResultLines>();
+    for (auto _ : state) {
+        form.List1.addLines(source, ResultCount);
+        QApplication::processEvents();
+        view->repaint();
+        form.List1.clear();
+        QApplication::processEvents();
+        view->repaint();
+    }
+    state.counters["lines"] = ResultCount;
+}
+BENCHMARK(BM_LinesMadeWhenRead_Desktop)->Unit(benchmark::kMillisecond);
+
+void BM_LinesMadeWhenRead_Headless(benchmark::State& state) {
+    ui::HeadlessHost host;
+    auto& form = ui::app().form<BetsForm>();
+    form.show();
+    auto source = std::make_shared<ResultLines>();
+    for (auto _ : state) {
+        form.List1.addLines(source, ResultCount);
+        for (int i = 0; i < form.List1.visibleRows(); ++i)
+            benchmark::DoNotOptimize(form.List1.list(i).size());
+        form.List1.clear();
+    }
+    state.counters["lines"] = ResultCount;
+}
+BENCHMARK(BM_LinesMadeWhenRead_Headless)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,10 +1,12 @@
-// The custom studies on the shipped draws: a study run over every shipped Quina draw, and the
-// custom filter's patterns and removal on a Quina wheel list of 30,000 bets.
+// The custom studies: a study run over every Quina draw, of the shipped file and of one of the
+// history's real size (7,100 draws), and the custom filter's patterns and removal on a Quina wheel
+// list of 30,000 bets.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
+#include "bench/RealSize.h"
 #include "core/Common.h"
 #include "core/Files.h"
 #include "core/Format.h"
@@ -25,14 +27,21 @@ class Form36 : public ui::Form {
     ui::ListBox List1{this, "List1"};
 };
 
-// The shipped Quina draws copied into a scratch folder, opened there, with one study.
+constexpr int Shipped = 0;
+constexpr int RealSize = 1;
+
+// The shipped Quina draws (or a file of the real size) in a scratch folder, opened there, with
+// one study.
 struct ShippedFiles {
     ui::HeadlessHost host;
     fs::path folder = fs::temp_directory_path() / "zelvora-filters-bench";
-    ShippedFiles() {
+    explicit ShippedFiles(int size = Shipped) {
         fs::remove_all(folder);
         fs::create_directories(folder);
-        fs::copy_file(fs::path(ZELVORA_DATA_DIR) / "quina.dat", folder / "quina.dat");
+        if (size == RealSize)
+            realsize::writeDraws(folder / "quina.dat", realsize::QuinaDraws, 5, 80, 20260102);
+        else
+            fs::copy_file(fs::path(ZELVORA_DATA_DIR) / "quina.dat", folder / "quina.dat");
         host.setFilesFolder(folder.string());
         core::files().openDataFiles(folder.string());
         // One Quina study of the eight rows of the slip, order not mattering.
@@ -68,14 +77,14 @@ filters::Form43& customFilter(const std::string& study) {
     return f;
 }
 
-void BM_StudyRunOverShippedQuinaDraws(benchmark::State& state) {
-    ShippedFiles files;
+void BM_StudyRunOverQuinaDraws(benchmark::State& state) {
+    ShippedFiles files(static_cast<int>(state.range(0)));
     filters::Form41& f = ui::app().form<filters::Form41>();
     f.List1.setListIndex(f.List1.findItem("Linhas da Quina"));
     for (auto _ : state) f.Command6.click();
     state.counters["draws"] = double(f.List2.listCount());
 }
-BENCHMARK(BM_StudyRunOverShippedQuinaDraws)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StudyRunOverQuinaDraws)->Arg(Shipped)->Arg(RealSize)->Unit(benchmark::kMillisecond);
 
 void BM_PatternsOf30000Bets(benchmark::State& state) {
     ShippedFiles files;

@@ -1,5 +1,6 @@
-// The main window's listing of a large Quina draw file (the scan, the three lists and the range
-// boxes), and the printed listing of the same draws to the recording printer.
+// The main window's listing of a Quina draw file (the scan, the three lists and the range boxes),
+// and the printed listing of the same draws to the recording printer: at the history's real size
+// (7,100 draws) and with every draw number the range boxes can name (9,999).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,18 +19,20 @@
 
 namespace {
 
+constexpr int RealSize = 7100;   // the Quina history today
 constexpr int DrawCount = 9999;  // every draw number the range boxes can name
 
-// A folder holding a Quina draw file of DrawCount draws from a fixed seed.
-std::string benchFolder() {
-    static const std::string folder = [] {
-        auto path = std::filesystem::temp_directory_path() / "zelvora-main-bench";
+// A folder holding a Quina draw file of count draws from a fixed seed.
+std::string benchFolder(int count) {
+    const std::string folder = [count] {
+        auto path = std::filesystem::temp_directory_path() /
+                    ("zelvora-main-bench-" + std::to_string(count));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
         std::mt19937 random(20261221);
         std::uniform_int_distribution<int> number(1, 80);
         std::ofstream out(path / "quina.dat", std::ios::binary);
-        for (int d = 1; d <= DrawCount; ++d) {
+        for (int d = 1; d <= count; ++d) {
             std::set<int> numbers;
             while (numbers.size() < 5) numbers.insert(number(random));
             core::DrawRecord r;
@@ -46,21 +49,21 @@ std::string benchFolder() {
 void BM_ListQuinaDraws(benchmark::State& state) {
     core::resetCommon();
     ui::HeadlessHost host;
-    host.setFilesFolder(benchFolder());
+    host.setFilesFolder(benchFolder(static_cast<int>(state.range(0))));
     mainwin::Form1& f = ui::app().form<mainwin::Form1>();
     for (auto _ : state) {
         f.Command1[2].click();
         benchmark::DoNotOptimize(f.List1.listCount());
     }
-    state.SetItemsProcessed(state.iterations() * DrawCount);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
     core::files().closeAll();
 }
-BENCHMARK(BM_ListQuinaDraws)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListQuinaDraws)->Arg(RealSize)->Arg(DrawCount)->Unit(benchmark::kMillisecond);
 
 void BM_PrintQuinaListing(benchmark::State& state) {
     core::resetCommon();
     ui::HeadlessHost host;
-    host.setFilesFolder(benchFolder());
+    host.setFilesFolder(benchFolder(static_cast<int>(state.range(0))));
     mainwin::Form1& f = ui::app().form<mainwin::Form1>();
     f.Command1[2].click();
     for (auto _ : state) {
@@ -72,6 +75,6 @@ void BM_PrintQuinaListing(benchmark::State& state) {
     }
     core::files().closeAll();
 }
-BENCHMARK(BM_PrintQuinaListing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintQuinaListing)->Arg(RealSize)->Arg(DrawCount)->Unit(benchmark::kMillisecond);
 
 }  // namespace

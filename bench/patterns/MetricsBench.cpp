@@ -1,5 +1,6 @@
-// All nineteen pattern metrics over every draw of a large Quina draw set, as the past-draw study
-// computes them, and the tabulation of one statistics section over the same draws.
+// All nineteen pattern metrics over every draw of a Quina draw set, as the past-draw study
+// computes them, and the tabulation of one statistics section over the same draws: at the
+// history's real size (7,100 draws) and at 20,000 draws.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,11 +16,12 @@
 namespace {
 
 constexpr int DrawCount = 20000;  // several times the Quina draws of many years
+constexpr int RealSize = 7100;    // the Quina history today
 constexpr int16_t Quina = 3;
 
 // Number texts as the past-draw study passes them: a blank, then each number as two digits and
 // a blank. Five distinct numbers from 1 to 80 in ascending order, from a fixed seed.
-const std::vector<std::string>& quinaDraws() {
+const std::vector<std::string>& allQuinaDraws() {
     static const std::vector<std::string> draws = [] {
         std::mt19937 random(20261221);
         std::uniform_int_distribution<int> number(1, 80);
@@ -37,8 +39,14 @@ const std::vector<std::string>& quinaDraws() {
     return draws;
 }
 
+// The first count of them.
+std::vector<std::string> quinaDraws(int count) {
+    const auto& all = allQuinaDraws();
+    return std::vector<std::string>(all.begin(), all.begin() + count);
+}
+
 void BM_NineteenMetricsOverQuinaDraws(benchmark::State& state) {
-    const auto& draws = quinaDraws();
+    const auto draws = quinaDraws(static_cast<int>(state.range(0)));
     size_t characters = 0;
     for (auto _ : state) {
         for (const auto& t : draws) {
@@ -67,11 +75,14 @@ void BM_NineteenMetricsOverQuinaDraws(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(draws.size()));
     state.counters["draws"] = static_cast<double>(draws.size());
 }
-BENCHMARK(BM_NineteenMetricsOverQuinaDraws)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NineteenMetricsOverQuinaDraws)
+    ->Arg(RealSize)
+    ->Arg(DrawCount)
+    ->Unit(benchmark::kMillisecond);
 
 // The largest-gap section (capacity 41, the widest of the study) over the same draws.
 void BM_LargestGapSectionOverQuinaDraws(benchmark::State& state) {
-    const auto& draws = quinaDraws();
+    const auto draws = quinaDraws(static_cast<int>(state.range(0)));
     std::vector<std::string> patternsOfLines;
     for (const auto& t : draws)
         patternsOfLines.push_back("( " + patterns::LargestGapPattern(t) + " )");
@@ -85,6 +96,9 @@ void BM_LargestGapSectionOverQuinaDraws(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(draws.size()));
 }
-BENCHMARK(BM_LargestGapSectionOverQuinaDraws)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestGapSectionOverQuinaDraws)
+    ->Arg(RealSize)
+    ->Arg(DrawCount)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QListView>
 #include <QScrollBar>
 
+#include <memory>
+
 #include "DesktopFixture.h"
 #include "core/Format.h"
 #include "ui/Ui.h"
@@ -85,15 +87,52 @@ TEST_F(DesktopListTest, ThirtyThousandBetsAreShownScrolledAndSelectedWithTheMous
     EXPECT_FALSE(v->model()->index(5, 0).data(Qt::BackgroundRole).isValid());
 }
 
+// Lines "bet <n>" made when the list reads them, counting how many it made.
+struct CountedLines : ui::LineSource {
+    mutable int made = 0;
+    std::string line(int index) const override {
+        ++made;
+        return "bet " + std::to_string(index);
+    }
+};
+
+TEST_F(DesktopListTest, AListOfLinesMadeWhenReadCostsWhatItsShownLinesCost) {
+    auto source = std::make_shared<CountedLines>();
+    form.List1.addLines(source, 650000);
+    QApplication::processEvents();
+    QListView* v = view(form.List1);
+    v->repaint();
+    ASSERT_EQ(v->model()->rowCount(), 650000);
+    EXPECT_EQ(v->model()->index(0, 0).data().toString().toStdString(), "bet 0");
+    form.List1.setTopIndex(600000);
+    QApplication::processEvents();
+    v->repaint();
+    EXPECT_EQ(v->verticalScrollBar()->value(), 600000);
+    EXPECT_EQ(v->indexAt(QPoint(20, 2)).row(), 600000);
+    clickRow(form.List1, 1);
+    EXPECT_EQ(form.List1.text(), "bet 600001");
+    EXPECT_LT(source->made, 5000);  // only the chunks of the lines shown were made
+}
+
 TEST_F(DesktopListTest, TheViewShrinksWithTheListAndFollowsAClear) {
     fill(form.List1, 30000);
     form.List1.removeItems([](int index, const ui::ListItem&) { return index % 2 == 0; });
     QApplication::processEvents();
     EXPECT_EQ(view(form.List1)->model()->rowCount(), 15000);
     EXPECT_EQ(view(form.List1)->model()->index(0, 0).data().toString().toStdString(), bet(2));
+    form.List1.setTopIndex(100);
+    QApplication::processEvents();
+    ASSERT_EQ(view(form.List1)->verticalScrollBar()->value(), 100);
     form.List1.clear();
     QApplication::processEvents();
     EXPECT_EQ(view(form.List1)->model()->rowCount(), 0);
+    // Filled again, the list shows its first line, and scrolling it moves the view again.
+    fill(form.List1, 300);
+    EXPECT_EQ(form.List1.topIndex(), 0);
+    EXPECT_EQ(view(form.List1)->verticalScrollBar()->value(), 0);
+    form.List1.setTopIndex(100);
+    QApplication::processEvents();
+    EXPECT_EQ(view(form.List1)->verticalScrollBar()->value(), 100);
 }
 
 TEST_F(DesktopListTest, KeysMoveTheCurrentLineAndADoubleClickReachesTheProgram) {

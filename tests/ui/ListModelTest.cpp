@@ -2,6 +2,7 @@
 // removals must leave exactly the lines a plain vector would hold, across chunk splits.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,6 +17,17 @@ std::vector<std::string> texts(const ui::ListModel& m) {
     return v;
 }
 
+// Lines "<run>.<index>", counting how many it made.
+struct RunSource : ui::LineSource {
+    int run;
+    mutable int made = 0;
+    explicit RunSource(int r) : run(r) {}
+    std::string line(int index) const override {
+        ++made;
+        return std::to_string(run) + "." + std::to_string(index);
+    }
+};
+
 TEST(ListModel, RandomEditsMatchAPlainVector) {
     std::mt19937 random(20261221);
     ui::ListModel model;
@@ -23,7 +35,13 @@ TEST(ListModel, RandomEditsMatchAPlainVector) {
     int next = 0;
     for (int step = 0; step < 30000; ++step) {
         int op = static_cast<int>(random() % 10);
-        if (op < 6 || expected.empty()) {
+        if (step % 997 == 0) {
+            // A run of lines made when read, of any length across chunk bounds.
+            const int count = 1 + static_cast<int>(random() % 1500);
+            model.append(std::make_shared<RunSource>(step), count);
+            for (int i = 0; i < count; ++i)
+                expected.push_back(std::to_string(step) + "." + std::to_string(i));
+        } else if (op < 6 || expected.empty()) {
             int at = static_cast<int>(random() % (expected.size() + 1));
             if (op == 0) at = static_cast<int>(expected.size());  // runs of appends
             std::string t = std::to_string(next++);
@@ -54,6 +72,32 @@ TEST(ListModel, RandomEditsMatchAPlainVector) {
     EXPECT_EQ(texts(model), expected);
     // Reading backwards and at random lands on the right items too.
     for (int i = model.size() - 1; i >= 0; i -= 7) ASSERT_EQ(model.at(i).text, expected[i]);
+}
+
+TEST(ListModel, LinesFromASourceAreMadeOnlyWhenTheirChunkIsRead) {
+    ui::ListModel m;
+    m.insert(0, {"head", 5, true});
+    auto source = std::make_shared<RunSource>(7);
+    m.append(source, 650000);
+    m.insert(m.size(), {"tail", 6, false});
+    ASSERT_EQ(m.size(), 650002);
+    EXPECT_EQ(source->made, 0);
+    // Flags and item data of lines not made yet read as a fresh line's, without making them.
+    EXPECT_FALSE(m.selected(400000));
+    EXPECT_EQ(m.data(400000), 0);
+    EXPECT_TRUE(m.selected(0));
+    EXPECT_EQ(m.data(650001), 6);
+    EXPECT_EQ(source->made, 0);
+    EXPECT_EQ(m.at(400001).text, "7.400000");
+    EXPECT_EQ(m.at(650000).text, "7.649999");
+    EXPECT_EQ(m.at(650001).text, "tail");
+    EXPECT_LE(source->made, 2 * 512);
+    // A made line is kept: reading it again makes nothing, and changes stay.
+    const int made = source->made;
+    m.at(400001).selected = true;
+    EXPECT_TRUE(m.selected(400001));
+    EXPECT_EQ(m.at(400001).text, "7.400000");
+    EXPECT_EQ(source->made, made);
 }
 
 TEST(ListModel, UpperBoundPlacesAfterEqualsInByteOrder) {

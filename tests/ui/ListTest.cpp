@@ -4,6 +4,7 @@
 // view follows.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class ListForm : public ui::Form {
         List1.onClick = [this] { clicks.push_back("List1:" + std::to_string(List1.listIndex())); };
         List1.onDblClick = [this] { clicks.push_back("List1.DblClick"); };
         List3.onClick = [this] { clicks.push_back("List3:" + std::to_string(List3.listIndex())); };
+        List4.onClick = [this] { clicks.push_back("List4:" + std::to_string(List4.listIndex())); };
         Combo1.onClick = [this] { clicks.push_back("Combo1:" + Combo1.text()); };
     }
     ui::ListBox List1{this, "List1"};
@@ -116,6 +118,33 @@ TEST_F(Lists, CurrentLineScrollsIntoViewAndTopIndexFollowsRemoval) {
     f.List1.setTopIndex(20);
     f.List1.removeItems([](int i, const ui::ListItem&) { return i >= 12; });
     EXPECT_EQ(f.List1.topIndex(), 2);
+    // Refilling shows what the shortened list showed, not the old top.
+    ListForm::fill(f.List1, 18);
+    EXPECT_EQ(f.List1.topIndex(), 2);
+}
+
+// What a view hears of the scrolling.
+struct TopRecorder : ui::ControlObserver {
+    std::vector<int> tops;
+    void propertyChanged(ui::Control& c, ui::Property p) override {
+        if (p == ui::Property::TopIndex) tops.push_back(static_cast<ui::ListBox&>(c).topIndex());
+    }
+};
+
+TEST_F(Lists, ClearingScrollsBackToTheFirstLine) {
+    ListForm::fill(f.List1, 30);
+    f.List1.setListIndex(29);
+    f.List1.setTopIndex(20);
+    ASSERT_EQ(f.List1.topIndex(), 20);
+    TopRecorder view;
+    f.List1.addObserver(&view);
+    f.List1.clear();
+    ListForm::fill(f.List1, 30);
+    EXPECT_EQ(f.List1.topIndex(), 0);
+    f.List1.setTopIndex(20);  // the view hears the scrolling again
+    EXPECT_EQ(f.List1.topIndex(), 20);
+    f.List1.removeObserver(&view);
+    EXPECT_EQ(view.tops, (std::vector<int>{0, 20}));
 }
 
 TEST_F(Lists, ExtendedSelectionWithShiftAndCtrl) {
@@ -147,6 +176,65 @@ TEST_F(Lists, ExtendedSelectionFromTheKeyboard) {
     EXPECT_EQ(ListForm::selection(f.List3), (std::vector<int>{1, 2, 3}));
     f.List3.userKeyDown(ui::keys::End);
     EXPECT_EQ(ListForm::selection(f.List3), (std::vector<int>{5}));
+}
+
+TEST_F(Lists, EveryKeyboardMoveOfTheCurrentLineFiresClickInEveryMode) {
+    struct Move {
+        int key, shift;
+        int current;  // the current line after the move
+    };
+    struct Case {
+        const char* name;
+        ui::ListBox& list;
+        std::vector<Move> moves;
+        std::vector<int> selection;  // afterwards
+    };
+    const std::vector<Case> cases = {
+        {"single",
+         f.List1,
+         {{ui::keys::Down, 0, 1},
+          {ui::keys::End, 0, 5},
+          {ui::keys::Home, 0, 0},
+          {ui::keys::PageDown, 0, 4},
+          {ui::keys::Up, 0, 3}},
+         {3}},
+        {"simple",
+         f.List4,
+         {{ui::keys::Down, 0, 1},
+          {ui::keys::End, 0, 5},
+          {ui::keys::Home, 0, 0},
+          {ui::keys::PageDown, 0, 4},
+          {ui::keys::Up, 0, 3}},
+         {}},
+        {"extended",
+         f.List3,
+         {{ui::keys::Down, ui::shift::Ctrl, 1},
+          {ui::keys::End, ui::shift::Ctrl, 5},
+          {ui::keys::Home, ui::shift::Ctrl, 0},
+          {ui::keys::Down, ui::shift::Shift, 1},
+          {ui::keys::End, 0, 5}},
+         {5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.list.move(120, 120, 3000, 1035);  // 5 rows
+        ListForm::fill(c.list, 6);
+        c.list.setListIndex(0);
+        f.clicks.clear();
+        std::vector<std::string> expected;
+        for (const Move& m : c.moves) {
+            c.list.userKeyDown(m.key, m.shift);
+            EXPECT_EQ(c.list.listIndex(), m.current);
+            expected.push_back(c.list.name() + ":" + std::to_string(m.current));
+        }
+        EXPECT_EQ(f.clicks, expected);
+        EXPECT_EQ(ListForm::selection(c.list), c.selection);
+        c.list.setListIndex(5);
+        f.clicks.clear();
+        c.list.userKeyDown(ui::keys::Down, ui::shift::Ctrl);  // at the end: no move, no Click
+        c.list.userKeyDown(ui::keys::End);
+        EXPECT_TRUE(f.clicks.empty());
+    }
 }
 
 TEST_F(Lists, SimpleMultiSelectionTogglesOnClick) {
@@ -253,6 +341,77 @@ TEST_F(Lists, ComboClicksOnChangeOfItsLineFromCodeOrUser) {
     EXPECT_EQ(f.Combo1.text(), "Quina");
 }
 
+// Result lines "bet <n>" made when a list reads them, counting how many it made.
+struct BetLines : ui::LineSource {
+    mutable int made = 0;
+    std::string line(int index) const override {
+        ++made;
+        return "bet " + std::to_string(index);
+    }
+};
+
+TEST_F(Lists, LinesMadeWhenReadKeepEveryListContract) {
+    auto source = std::make_shared<BetLines>();
+    const int n = 650000;
+    f.List1.addItem("header");
+    f.List1.addLines(source, n);
+    f.List1.addItem("total");
+    EXPECT_EQ(f.List1.listCount(), n + 2);
+    EXPECT_EQ(f.List1.newIndex(), n + 1);
+    EXPECT_EQ(source->made, 0);
+
+    // Reading, the current line and scrolling, Click.
+    EXPECT_EQ(f.List1.list(1), "bet 0");
+    EXPECT_EQ(f.List1.list(n), "bet 649999");
+    EXPECT_EQ(f.List1.list(n + 1), "total");
+    f.List1.setListIndex(500000);
+    EXPECT_EQ(f.List1.text(), "bet 499999");
+    EXPECT_EQ(f.List1.topIndex(), 500000 - f.List1.visibleRows() + 1);
+    f.List1.userKeyDown(ui::keys::Down);
+    EXPECT_EQ(f.List1.text(), "bet 500000");
+    EXPECT_EQ(f.clicks, (std::vector<std::string>{"List1:500000", "List1:500001"}));
+    EXPECT_EQ(f.List1.findItem("bet 1"), 2);
+    EXPECT_LT(source->made, 5000);  // only the lines read were made
+
+    // Edits inside the run: insert, change, remove, item data; lines keep their texts.
+    f.List1.addItem("inserted", 3);
+    f.List1.setList(5, "changed");
+    f.List1.setItemData(6, 42);
+    f.List1.removeItem(2);
+    EXPECT_EQ(f.List1.list(1), "bet 0");
+    EXPECT_EQ(f.List1.list(2), "inserted");
+    EXPECT_EQ(f.List1.list(3), "bet 2");
+    EXPECT_EQ(f.List1.list(4), "changed");
+    EXPECT_EQ(f.List1.itemData(5), 42);
+    EXPECT_EQ(f.List1.itemData(400000), 0);
+    EXPECT_EQ(f.List1.listIndex(), 500001);  // the current line moved with its line
+    EXPECT_EQ(f.List1.text(), "bet 500000");
+
+    // Extended selection over lines not made yet; bulk removal of the selected lines.
+    f.List3.addLines(source, 2000);
+    f.List3.userSelect(10);
+    f.List3.userSelect(1500, ui::shift::Shift);
+    EXPECT_EQ(f.List3.selCount(), 1491);
+    EXPECT_TRUE(f.List3.selected(1500));
+    EXPECT_FALSE(f.List3.selected(1501));
+    f.List3.removeItems([](int, const ui::ListItem& item) { return item.selected; });
+    EXPECT_EQ(f.List3.listCount(), 509);
+    EXPECT_EQ(f.List3.list(9), "bet 9");
+    EXPECT_EQ(f.List3.list(10), "bet 1501");
+
+    // A sorted list places each line of the run in order.
+    f.List2.addItem("bet 15");
+    f.List2.addLines(source, 3);
+    EXPECT_EQ(ListForm::lines(f.List2),
+              (std::vector<std::string>{"bet 0", "bet 1", "bet 15", "bet 2"}));
+    EXPECT_EQ(f.List2.newIndex(), 3);
+
+    // Cleared, the list holds nothing of the run.
+    f.List1.clear();
+    EXPECT_EQ(f.List1.listCount(), 0);
+    EXPECT_EQ(f.List1.list(0), "");
+}
+
 // What a view attached to a list hears.
 struct Recorder : ui::ControlObserver {
     std::vector<std::string> events;
@@ -275,10 +434,12 @@ TEST_F(Lists, ViewsHearEveryEditAsRanges) {
     f.List4.setList(2, "changed");
     f.List4.removeItem(0);
     f.List4.removeItems([](int i, const ui::ListItem&) { return i == 1 || i == 2 || i == 4; });
+    f.List4.addLines(std::make_shared<BetLines>(), 5000);
     f.List4.clear();
     f.List4.removeObserver(&view);
-    EXPECT_EQ(view.events, (std::vector<std::string>{"+0,1", "+1,1", "+2,1", "+3,1", "+4,1", "+5,1",
-                                                     "~2,1", "-0,1", "-4,1", "-1,2", "clear"}));
+    EXPECT_EQ(view.events,
+              (std::vector<std::string>{"+0,1", "+1,1", "+2,1", "+3,1", "+4,1", "+5,1", "~2,1",
+                                        "-0,1", "-4,1", "-1,2", "+2,5000", "clear"}));
 }
 
 }  // namespace
