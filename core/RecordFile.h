@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/FileSystem.h"
 #include "core/Records.h"
@@ -48,10 +49,17 @@ class RecordFile {
     // Writes record count()+1.
     bool append(const Bytes& bytes);
 
+    // All or nothing: writes the records as count()+1, count()+2, ... in one write. On failure
+    // the file is cut back to the length it had before, so none of them is stored, and the
+    // result is false; should even the cut fail, count() tells how many whole records stand.
+    bool appendAll(const std::vector<Bytes>& records);
+
     // The safe deletion: writes every record for which keep() is true, in order, into the scratch
     // file at scratchPath (emptied first), flushes and closes it, renames it over this file and
-    // reopens this file. If any step fails, this file keeps its old content, stays open, the
-    // scratch file is removed, and the result is false.
+    // reopens this file. If any step up to the rename fails, this file keeps its old content,
+    // stays open, the scratch file is removed, and the result is false. Once the rename is done
+    // the new content stands and the result is true, even when the reopen fails: isOpen() then
+    // says false, and open() may be tried again.
     bool replaceKeeping(const std::function<bool(const Bytes& record)>& keep,
                         const std::string& scratchPath);
 
@@ -70,6 +78,13 @@ class RecordFile {
     template <class R>
     bool appendRecord(const R& r) {
         return append(r.encode());
+    }
+    template <class R>
+    bool appendRecords(const std::vector<R>& records) {
+        std::vector<Bytes> all;
+        all.reserve(records.size());
+        for (const R& r : records) all.push_back(r.encode());
+        return appendAll(all);
     }
 
   private:
