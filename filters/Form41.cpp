@@ -2,6 +2,7 @@
 #include "filters/Form41.h"
 
 #include "core/Common.h"
+#include "core/Files.h"
 #include "core/Format.h"
 #include "core/Text.h"
 #include "dialogs/Form27.h"
@@ -164,12 +165,21 @@ void Form41::Command3_Click() {
     setMousePointer(ui::MousePointer::Hourglass);
     if (List1.listCount() > 0 && dialogs::AskConfirm()) {
         const int remembered = List1.listIndex();
-        if (deleteStudy(List1.text())) {
+        if (!deleteStudy(List1.text())) {
+            fileFailure();
+        } else if (core::files().isOpen(core::FileNo::Studies)) {
             Combo2_Click();
             if (List1.listCount() > 0)
                 List1.setListIndex(std::min(remembered, List1.listCount() - 1));
         } else {
-            fileFailure();
+            // Deleted, but the file cannot be read now: the list drops the study as the file
+            // did, and no study is shown until one can be read again.
+            dialogs::ShowNotice("Erro na Abertura",
+                                "O estudo foi apagado, mas não foi possível abrir o arquivo "
+                                "estudos.dat de novo. Ele será aberto outra vez na próxima "
+                                "operação.");
+            List1.removeItem(remembered);
+            for (int d = 0; d < 10; ++d) Text1[d].setText("");
         }
     }
     if (List1.listCount() == 0)
@@ -177,9 +187,15 @@ void Form41::Command3_Click() {
     setMousePointer(ui::MousePointer::Arrow);
 }
 
+// A study that cannot be read (the file not open) is told, never dropped: the typed boxes stay
+// for another try.
 void Form41::Command4_Click() {
+    if (List1.listIndex() < 0) return;
     const long n = findStudy(List1.text());
-    if (n == 0 || List1.listIndex() < 0) return;
+    if (n == 0) {
+        fileFailure();
+        return;
+    }
     Command5_Click();
     core::StudyRecord& study = core::common().StudyBuffer;
     study.OrderMatters = Combo1.listIndex() == 0 ? -1 : 0;
