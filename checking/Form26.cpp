@@ -40,13 +40,13 @@ int groupPlace(const ui::ListBox& list, const std::string& name) {
     return at;
 }
 
-// The numbers of a bet line, whatever the width of its counter.
-std::string numbersOf(const std::string& line) {
+
+}  // namespace
+
+std::string betLineNumbers(const std::string& line) {
     const size_t dash = line.find(" - ");
     return core::trim(dash == std::string::npos ? line : line.substr(dash + 3));
 }
-
-}  // namespace
 
 Form26::Form26() : ui::Form("Form26") {
     setCaption("Jogos Pessoais");
@@ -136,8 +136,9 @@ Form26::Form26() : ui::Form("Form26") {
         labels[i]->setContainer(Frame1);
         labels[i]->setCaption(games[i]);
         labels[i]->move(6120, top, 3000, 240);
+        // The lines are added in counter order, which stays so past bet 9999 ("10000 - " would
+        // sort as text between "1000 - " and "1001 - ").
         lists[i]->setContainer(Frame1);
-        lists[i]->setSorted(true);
         lists[i]->move(6120, top + 240, 3000, 840);
         deletes[i]->setContainer(Frame1);
         deletes[i]->setCaption("Apaga");
@@ -443,15 +444,15 @@ void Form26::DeleteBet_Click(int kind) {
     ui::ListBox& list = betList(kind);
     if (list.listCount() == 0) return;
     const int p = list.listIndex();
-    const std::string numbers = numbersOf(list.text());
+    const std::string numbers = betLineNumbers(list.text());
     const SaveResult result = deleteBet(selectedGroup(), kind, numbers);
     if (result == SaveResult::Failed) fileFailure();
     if (fileOpenAfterChange(result)) {
         fillBetList(kind);
     } else {
         // What the file now holds: every copy of the bet gone, the others counted again.
-        list.removeItems([&](int, const ui::ListItem& item) { return numbersOf(item.text) == numbers; });
-        for (int i = 0; i < list.listCount(); ++i) list.setList(i, betLine(i + 1, numbersOf(list.list(i))));
+        list.removeItems([&](int, const ui::ListItem& item) { return betLineNumbers(item.text) == numbers; });
+        for (int i = 0; i < list.listCount(); ++i) list.setList(i, betLine(i + 1, betLineNumbers(list.list(i))));
     }
     if (list.listCount() > 0) list.setListIndex(p < 0 ? 0 : std::min(p, list.listCount() - 1));
 }

@@ -21,6 +21,10 @@
 
 namespace checking {
 
+// The numbers of a bet line ("0001 - 05 12", "10000 - 05 12"), whatever the width of its
+// counter.
+std::string betLineNumbers(const std::string& line);
+
 class Form26 : public ui::Form {
   public:
     Form26();
