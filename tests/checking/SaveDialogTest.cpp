@@ -8,6 +8,7 @@
 #include "core/Text.h"
 #include "checking/Form26.h"
 #include "checking/Form29.h"
+#include "checking/SavedGames.h"
 #include "ui/CommandButton.h"
 #include "ui/ListBox.h"
 
@@ -171,6 +172,40 @@ TEST_F(SaveDialog, TheGroupsStandInAlphabeticalOrderIgnoringCaseAndAccents) {
     EXPECT_EQ(f.List2.listCount(), 0);
     f.List1.userSelect(7);
     EXPECT_EQ(lines(f.List2), std::vector<std::string>{"0001 - 01 20 30 40 50 60"});
+}
+
+// "jogos.dat" left closed by a replacement it could not be opened again after: the caller's
+// "&Gravar" says the file cannot be opened (not that no group exists), and once it opens again
+// the dialog comes as usual.
+TEST_F(SaveDialog, AFileThatCannotBeOpenedIsToldBeforeTheDialog) {
+    putSavedGames({{"Jogo", "", 0}, {"Velho", "", 0}});
+    core::FaultyFileSystem faulty;
+    core::files().useFileSystem(faulty);
+    GeneratorWindow& w = generator(wheelLines(2));
+    w.List1.userSelect(0);
+    core::common().ComboGame = 1;
+    faulty.failOpen = true;
+    faulty.openFailName = "jogos.dat";
+    ASSERT_EQ(checking::deleteGroup("Velho"), checking::SaveResult::DoneNotReopened);
+    std::vector<Asked> asked;
+    answer("Ok", &asked);
+    bool shown = false;
+    host.whenShown<Form29>([&](Form29& d) {
+        shown = true;
+        d.Command2.userClick();
+    });
+    w.Command6.userClick();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Erro na Leitura");
+    EXPECT_EQ(asked[0].text, "Não foi possível abrir o arquivo jogos.dat.");
+    EXPECT_FALSE(shown);
+
+    faulty.failOpen = false;
+    w.Command6.userClick();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(bytesOf("jogos.dat"), savedGamesBytes({{"Jogo", "", 0},
+                                                     {"Jogo", "01 20 30 40 50 60", 1}}));
+    EXPECT_EQ(host.pendingScripts(), 0);
 }
 
 TEST_F(SaveDialog, EachCallerStoresUnderItsOwnKind) {
