@@ -40,7 +40,6 @@ int groupPlace(const ui::ListBox& list, const std::string& name) {
     return at;
 }
 
-
 }  // namespace
 
 std::string betLineNumbers(const std::string& line) {
@@ -451,8 +450,10 @@ void Form26::DeleteBet_Click(int kind) {
         fillBetList(kind);
     } else {
         // What the file now holds: every copy of the bet gone, the others counted again.
-        list.removeItems([&](int, const ui::ListItem& item) { return betLineNumbers(item.text) == numbers; });
-        for (int i = 0; i < list.listCount(); ++i) list.setList(i, betLine(i + 1, betLineNumbers(list.list(i))));
+        list.removeItems(
+            [&](int, const ui::ListItem& item) { return betLineNumbers(item.text) == numbers; });
+        for (int i = 0; i < list.listCount(); ++i)
+            list.setList(i, betLine(i + 1, betLineNumbers(list.list(i))));
     }
     if (list.listCount() > 0) list.setListIndex(p < 0 ? 0 : std::min(p, list.listCount() - 1));
 }

@@ -98,8 +98,7 @@ void Form26::Command6_Click() {
                 List6.clear();
                 for (int i = 0; i < list.listCount(); ++i) {
                     const std::string numbers = betLineNumbers(list.list(i));
-                    List6.addItem(core::ZeroPad(core::str(core::charLength(numbers)), 4) +
-                                  numbers);
+                    List6.addItem(core::ZeroPad(core::str(core::charLength(numbers)), 4) + numbers);
                 }
                 for (int i = 0; i < List6.listCount(); ++i)
                     bets[kind - 1].push_back(core::midChars(List6.list(i), 5));

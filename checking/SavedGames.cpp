@@ -140,8 +140,9 @@ std::vector<std::string> listGroups() {
     scan([&](long, const core::SavedGameRecord& r) {
         if (r.Kind == 0) names.push_back(r.SetName);
     });
-    std::stable_sort(names.begin(), names.end(),
-                     [](const std::string& a, const std::string& b) { return groupNameBefore(a, b); });
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return groupNameBefore(a, b);
+    });
     return names;
 }
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "CheckingFixture.h"
-#include "core/Text.h"
 #include "checking/Form26.h"
 #include "checking/Form29.h"
 #include "checking/SavedGames.h"
+#include "core/Text.h"
 #include "ui/CommandButton.h"
 #include "ui/ListBox.h"
 
@@ -148,13 +148,14 @@ TEST_F(SaveDialog, ASaveThatFailsHalfWayKeepsNoneOfTheBetsAndSaysSo) {
 // case are two groups, the capital first.
 TEST_F(SaveDialog, TheGroupsStandInAlphabeticalOrderIgnoringCaseAndAccents) {
     std::vector<SavedGame> groups;
-    for (const char* name : {"Gama", "beta", "Ágata", "Zeta", "gama", "Ébano", "alfa", "Çaí", "caju"})
+    for (const char* name :
+         {"Gama", "beta", "Ágata", "Zeta", "gama", "Ébano", "alfa", "Çaí", "caju"})
         groups.push_back({core::toCp1252(name), "", 0});  // the file holds code page 1252
     putSavedGames(groups);
     GeneratorWindow& w = generator(wheelLines(1));
     w.List1.userSelect(0);
     core::common().ComboGame = 1;
-    const std::vector<std::string> order = {"Ágata", "alfa",  "beta", "Çaí", "caju",
+    const std::vector<std::string> order = {"Ágata", "alfa", "beta", "Çaí", "caju",
                                             "Ébano", "Gama", "gama", "Zeta"};
     host.whenShown<Form29>([&](Form29& d) {
         EXPECT_EQ(lines(d.List1), order);
@@ -203,8 +204,8 @@ TEST_F(SaveDialog, AFileThatCannotBeOpenedIsToldBeforeTheDialog) {
     faulty.failOpen = false;
     w.Command6.userClick();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(bytesOf("jogos.dat"), savedGamesBytes({{"Jogo", "", 0},
-                                                     {"Jogo", "01 20 30 40 50 60", 1}}));
+    EXPECT_EQ(bytesOf("jogos.dat"),
+              savedGamesBytes({{"Jogo", "", 0}, {"Jogo", "01 20 30 40 50 60", 1}}));
     EXPECT_EQ(host.pendingScripts(), 0);
 }
 

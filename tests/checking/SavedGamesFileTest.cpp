@@ -429,7 +429,8 @@ TEST_F(SavedGamesFile, AChangeMadeWhileTheFileCannotBeOpenedAgainIsToldAndTheFil
         groups.push_back("Terceiro");
         EXPECT_EQ(lines(f.List1), groups);
         f.List1.userSelect(0);
-        EXPECT_EQ(f.List2.listCount(), c.groups[0] == "Outro" ? 0 : static_cast<int>(c.mega.size()));
+        EXPECT_EQ(f.List2.listCount(),
+                  c.groups[0] == "Outro" ? 0 : static_cast<int>(c.mega.size()));
         EXPECT_EQ(f.List4.listCount(), c.groups[0] == "Outro" ? 1 : 0);
         EXPECT_EQ(host.pendingScripts(), 0);
         ui::app().reset();

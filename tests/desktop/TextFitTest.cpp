@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QListView>
 #include <QStyle>
-
 #include <string>
 
 #include "DesktopFixture.h"
@@ -22,10 +21,10 @@ namespace {
 using desktoptest::DesktopTest;
 
 class DesktopTextFitTest : public DesktopTest {
-protected:
+  protected:
     DesktopTextFitTest() {
         const QString data = QString::fromLocal8Bit(qgetenv("ZELVORA_SOURCE_DIR")) + "/data/";
-        for (const char* name : {"logo1.png", "logo2.png", "help.png"}) QFile::copy(data + name, name);
+        for (const char* name : {"logo1.png", "logo2.png"}) QFile::copy(data + name, name);
     }
     ~DesktopTextFitTest() override {
         ui::app().reset();
@@ -41,7 +40,8 @@ protected:
             core::DrawRecord r;
             r.DrawNumber = static_cast<int16_t>(n);
             const int numbers[6] = {1, 12, 23, 34, 45, 56};
-            for (int k = 0; k < 6; ++k) r.Numbers[k] = static_cast<uint8_t>(n == 1001 ? k + 1 : numbers[k]);
+            for (int k = 0; k < 6; ++k)
+                r.Numbers[k] = static_cast<uint8_t>(n == 1001 ? k + 1 : numbers[k]);
             for (uint8_t b : r.encode()) bytes.push_back(static_cast<char>(b));
         }
         QFile file("msena.dat");
@@ -117,8 +117,9 @@ TEST_F(DesktopTextFitTest, TheColumnStudyShowsAllTenColumnsOfItsLegend) {
         auto* label = widget(text);
         ASSERT_NE(label, nullptr);
         EXPECT_TRUE(label->isVisible());
-        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(QString::fromStdString(text.caption())),
-                  label->width());
+        EXPECT_LE(
+            QFontMetrics(label->font()).horizontalAdvance(QString::fromStdString(text.caption())),
+            label->width());
         const QRect entry = label->geometry().united(widget(swatch)->geometry());
         EXPECT_TRUE(QRect(QPoint(0, 0), widget(panel)->size()).contains(entry));
         for (int n = 0; n < patterns::Form38::Notes; ++n) {

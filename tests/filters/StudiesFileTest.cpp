@@ -291,8 +291,8 @@ TEST_F(Deletion, AStudyDeletedWhileTheFileCannotBeOpenedAgainIsToldAndNoEditIsDr
 
     faulty.failOpen = false;
     f.Command4.userClick();
-    EXPECT_EQ(bytesOf("estudos.dat"), studyBytes({"Beta", 0, -1, {{4, 5}}}) +
-                                          studiesFile({stored[1], stored[3]}));
+    EXPECT_EQ(bytesOf("estudos.dat"),
+              studyBytes({"Beta", 0, -1, {{4, 5}}}) + studiesFile({stored[1], stored[3]}));
     EXPECT_TRUE(core::files().isOpen(core::FileNo::Studies));
     EXPECT_EQ(host.pendingScripts(), 0);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ViewsFixture.h"
+#include "dialogs/Form27.h"
 #include "main/Form1.h"
 #include "main/Form12.h"
 #include "main/Form13.h"
@@ -16,7 +17,6 @@
 #include "main/Form4.h"
 #include "main/Form5.h"
 #include "main/Form6.h"
-#include "dialogs/Form27.h"
 
 namespace viewstest {
 namespace {
@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Games, ChartsFromMainWindow, ::testing::ValuesIn(chartC
 // there. The listing, its printout, the charts and the study report all count it as drawn, with
 // the same delay, rather than "Nunca" on one and "xx" on another.
 TEST_F(FromMainWindow, ANumberDrawnOnlyInDrawZeroCameOutEverywhere) {
-    putDraws("msena.dat", {{0, {7, 8, 9, 10, 11, 13}}, {1, {1, 2, 3, 4, 5, 6}},
-                           {2, {5, 12, 23, 34, 45, 56}}});
+    putDraws("msena.dat",
+             {{0, {7, 8, 9, 10, 11, 13}}, {1, {1, 2, 3, 4, 5, 6}}, {2, {5, 12, 23, 34, 45, 56}}});
     Form1& main = start();
     main.Command1[0].userClick();
     main.Text1[0].userFill("0");
