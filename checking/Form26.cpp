@@ -219,6 +219,12 @@ bool Form26::allBetListsEmpty() {
 
 void Form26::Form_Load() {
     centre();
+    if (!savedGamesOpen()) {
+        toldClosed_ = true;
+        dialogs::ShowNotice("Erro na Leitura",
+                            "Não foi possível abrir o arquivo jogos.dat. Os jogos gravados não "
+                            "podem ser mostrados.");
+    }
     listGroups();
     if (List1.listCount() > 0)
         List1.setListIndex(0);

@@ -111,6 +111,14 @@ std::string foldedName(std::string_view name) {
     return key;
 }
 
+bool nameTaken(const std::string& name, bool& readFailed) {
+    bool taken = false;
+    readFailed = !scan([&](long, const core::SavedGameRecord& r) {
+        if (r.SetName == name) taken = true;
+    });
+    return taken;
+}
+
 }  // namespace
 
 std::string storedGroupName(std::string_view typed) {

@@ -6,6 +6,7 @@
 
 #include "CheckingFixture.h"
 #include "checking/Form26.h"
+#include "checking/SavedGames.h"
 
 namespace checktest {
 namespace {
@@ -436,6 +437,33 @@ TEST_F(SavedGamesFile, AChangeMadeWhileTheFileCannotBeOpenedAgainIsToldAndTheFil
         ui::app().reset();
         core::files().useFileSystem(core::realFileSystem());
     }
+}
+
+// Opened while "jogos.dat" cannot be opened, the window says so instead of showing an empty file
+// as if it held no group; opened again once the file can be read, it lists the groups.
+TEST_F(SavedGamesFile, OpenedWhileTheFileCannotBeOpenedTheWindowSaysSo) {
+    putSavedGames({{"Jogo", "", 0}, {"Velho", "", 0}, {"Jogo", "01 02 03", 4}});
+    core::FaultyFileSystem faulty;
+    openFiles(faulty);
+    faulty.failOpen = true;
+    faulty.openFailName = "jogos.dat";
+    ASSERT_EQ(checking::deleteGroup("Velho"), checking::SaveResult::DoneNotReopened);
+    std::vector<Asked> asked;
+    answer("Ok", &asked);
+    Form26& f = openWindow<Form26>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Erro na Leitura");
+    EXPECT_EQ(asked[0].text,
+              "Não foi possível abrir o arquivo jogos.dat. Os jogos gravados não podem ser "
+              "mostrados.");
+    EXPECT_EQ(f.List1.listCount(), 0);
+    f.Command1.userClick();
+
+    faulty.failOpen = false;
+    Form26& again = openWindow<Form26>();
+    EXPECT_EQ(lines(again.List1), std::vector<std::string>{"Jogo"});
+    EXPECT_EQ(lines(again.List5), std::vector<std::string>{"0001 - 01 02 03"});
+    EXPECT_EQ(host.pendingScripts(), 0);
 }
 
 }  // namespace
