@@ -50,8 +50,9 @@ class RecordFile {
     bool append(const Bytes& bytes);
 
     // All or nothing: writes the records as count()+1, count()+2, ... in one write. On failure
-    // the file is cut back to the length it had before, so none of them is stored, and the
-    // result is false; should even the cut fail, count() tells how many whole records stand.
+    // the file is cut back to the whole records it held before (a partial tail, which is never a
+    // record, goes too), so none of them is stored, and the result is false; should even the cut
+    // fail, count() tells how many whole records stand.
     bool appendAll(const std::vector<Bytes>& records);
 
     // The safe deletion: writes every record for which keep() is true, in order, into the scratch
