@@ -87,7 +87,7 @@ const char* tierLabel(int hits) {
 
 }  // namespace
 
-void Form23::CheckSlip() {
+bool Form23::CheckSlip() {
     const int m = selectedTier();
     const int game = selectedGame();
     const core::GameInfo& info = core::game(game);
@@ -101,8 +101,10 @@ void Form23::CheckSlip() {
                                                        " vão de 01 a " + pad(info.highest, 2) +
                                                        ", e um volante tem no máximo " +
                                                        std::to_string(MaxNumbers) + " números.");
-        return;
+        return false;
     }
+    checkedGame_ = game;
+    checkedTier_ = m;
 
     List1.clear();
     Text1.setText(text);
@@ -116,7 +118,7 @@ void Form23::CheckSlip() {
             List1.addItem(i == 0   ? "Saiba quantas vezes o seu volante já foi premiado com "
                           : i == 1 ? "Ternos, Quadras, Quinas e Senas em  todos os concur-"
                                    : "sos já sorteados e Boa Sorte.");
-        return;
+        return true;
     }
 
     List1.addItem(heading(game));
@@ -172,6 +174,7 @@ void Form23::CheckSlip() {
     List1.addItem("");
     List1.addItem("Estudo Realizado entre os concursos " + pad(lowestDraw, 4) + " e " +
                   pad(highestDraw, 4));
+    return true;
 }
 
 }  // namespace checking

@@ -144,8 +144,13 @@ void Form23::colourGrid(int game, const std::vector<int>& numbers) {
 }
 
 // The game change: check with the new game, then offer only the tiers the game's draws can reach.
+// A bet the new game refuses leaves the list on the old game, and so the option too.
 void Form23::Option1_Click(int index) {
-    CheckSlip();
+    if (puttingBack_) return;
+    if (!CheckSlip()) {
+        putBackChoice();
+        return;
+    }
     for (int i : Option2.indices()) Option2[i].setEnabled(true);
     if (index == 2) Option2[5].setEnabled(false);
     if (index == 3)
@@ -153,7 +158,17 @@ void Form23::Option1_Click(int index) {
     if (!Option2[selectedTier() - 1].enabled()) Option2[2].setValue(true);
 }
 
-void Form23::Option2_Click(int) { CheckSlip(); }
+void Form23::Option2_Click(int) {
+    if (puttingBack_) return;
+    if (!CheckSlip()) putBackChoice();
+}
+
+void Form23::putBackChoice() {
+    puttingBack_ = true;
+    Option1[checkedGame_ - 1].setValue(true);
+    Option2[checkedTier_ - 1].setValue(true);
+    puttingBack_ = false;
+}
 
 // Enter checks; only digits, the blank, Backspace and Esc reach the box.
 void Form23::Text1_KeyPress(int& key) {

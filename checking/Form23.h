@@ -55,8 +55,9 @@ class Form23 : public ui::Form {
 
     // Reads the game, the tier and the bet, trims the bet in Text1, refills List1 and recolours
     // the grid. A bet the game cannot have (a 0, a number above the game's highest, more than
-    // MaxNumbers numbers) is refused with a notice, and the list and grid are left as they were.
-    void CheckSlip();
+    // MaxNumbers numbers) is refused with a notice, and the list and grid are left as they were;
+    // false then.
+    bool CheckSlip();
     // The most numbers one bet may hold (the size of SlipNumbers).
     static constexpr int MaxNumbers = 31;
 
@@ -70,6 +71,15 @@ class Form23 : public ui::Form {
     void Timer1_Timer();
 
   private:
+    // After a refused check the game and tier options go back to those the list was made with.
+    void putBackChoice();
+
+    // The game and tier of what List1 shows (the explanation at load: Mega Sena, "3").
+    int checkedGame_ = 1;
+    int checkedTier_ = 3;
+    // Set while putBackChoice selects the options again, whose clicks then check nothing.
+    bool puttingBack_ = false;
+
     int selectedGame() const;
     int selectedTier() const;
     void colourGrid(int game, const std::vector<int>& numbers);

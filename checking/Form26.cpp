@@ -33,7 +33,19 @@ void fileFailure() {
     dialogs::ShowNotice("Erro na Gravação", "Não foi possível gravar o arquivo jogos.dat.");
 }
 
+// The index at which a group name goes in a list kept in the group order.
+int groupPlace(const ui::ListBox& list, const std::string& name) {
+    int at = 0;
+    while (at < list.listCount() && !groupNameBefore(name, list.list(at))) ++at;
+    return at;
+}
+
 }  // namespace
+
+std::string betLineNumbers(const std::string& line) {
+    const size_t dash = line.find(" - ");
+    return core::trim(dash == std::string::npos ? line : line.substr(dash + 3));
+}
 
 Form26::Form26() : ui::Form("Form26") {
     setCaption("Jogos Pessoais");
@@ -54,8 +66,7 @@ Form26::Form26() : ui::Form("Form26") {
     Frame1.setCaption("Arquivo: ");
     Frame1.setForeColor(ui::colors::Blue);
     Frame1.move(120, 1020, 10440, 4920);
-    List1.setContainer(Frame1);
-    List1.setSorted(true);
+    List1.setContainer(Frame1);  // in the group order of listGroups
     List1.move(120, 240, 2400, 3720);
     List1.setTabIndex(0);
     const struct {
@@ -124,8 +135,9 @@ Form26::Form26() : ui::Form("Form26") {
         labels[i]->setContainer(Frame1);
         labels[i]->setCaption(games[i]);
         labels[i]->move(6120, top, 3000, 240);
+        // The lines are added in counter order, which stays so past bet 9999 ("10000 - " would
+        // sort as text between "1000 - " and "1001 - ").
         lists[i]->setContainer(Frame1);
-        lists[i]->setSorted(true);
         lists[i]->move(6120, top + 240, 3000, 840);
         deletes[i]->setContainer(Frame1);
         deletes[i]->setCaption("Apaga");
@@ -207,6 +219,12 @@ bool Form26::allBetListsEmpty() {
 
 void Form26::Form_Load() {
     centre();
+    if (!savedGamesOpen()) {
+        toldClosed_ = true;
+        dialogs::ShowNotice("Erro na Leitura",
+                            "Não foi possível abrir o arquivo jogos.dat. Os jogos gravados não "
+                            "podem ser mostrados.");
+    }
     listGroups();
     if (List1.listCount() > 0)
         List1.setListIndex(0);
@@ -220,6 +238,15 @@ void Form26::listGroups() {
     for (const std::string& name : checking::listGroups()) List1.addItem(name);
 }
 
+bool Form26::fileOpenAfterChange(SaveResult result) {
+    if (result != SaveResult::DoneNotReopened || savedGamesOpen()) return true;
+    dialogs::ShowNotice("Erro na Abertura",
+                        "A alteração foi gravada, mas não foi possível abrir o arquivo jogos.dat "
+                        "de novo. Ele será aberto outra vez na próxima operação.");
+    toldClosed_ = true;
+    return false;
+}
+
 void Form26::fillBetList(int kind) {
     ui::ListBox& list = betList(kind);
     list.clear();
@@ -230,7 +257,16 @@ void Form26::fillBetList(int kind) {
 }
 
 void Form26::List1_Click() {
+    if (sameBets_) return;
     setMousePointer(ui::MousePointer::Hourglass);
+    if (savedGamesOpen()) {
+        toldClosed_ = false;
+    } else if (!toldClosed_) {
+        toldClosed_ = true;
+        dialogs::ShowNotice("Erro na Leitura",
+                            "Não foi possível abrir o arquivo jogos.dat. Os volantes do jogo não "
+                            "podem ser mostrados.");
+    }
     const auto bets = betsOfGroup(selectedGroup());
     for (int kind = 1; kind <= 4; ++kind) {
         ui::ListBox& list = betList(kind);
@@ -286,8 +322,19 @@ void Form26::Command14_Click() {
         fileFailure();
         Text2.setFocus();
     } else {
-        listGroups();
-        List1.setListIndex(List1.findItem(storedGroupName(typed)));
+        const std::string stored = storedGroupName(typed);
+        if (fileOpenAfterChange(result)) {
+            listGroups();
+            List1.setListIndex(List1.findItem(stored));
+        } else {
+            // The file cannot be read now: the lists take the change as it was made, and the
+            // renamed group keeps the bets they show.
+            List1.removeItem(List1.findItem(selected));
+            List1.addItem(stored, groupPlace(List1, stored));
+            sameBets_ = Label6.caption() == Rename;
+            List1.setListIndex(List1.findItem(stored));
+            sameBets_ = false;
+        }
         Command13_Click();
     }
     enableSaveByGroups();
@@ -299,8 +346,12 @@ void Form26::Command3_Click() {
     setMousePointer(ui::MousePointer::Hourglass);
     if (List1.listCount() > 0 && dialogs::AskConfirm()) {
         const int p = List1.listIndex();
-        if (deleteGroup(selectedGroup()) != SaveResult::Done) fileFailure();
-        listGroups();
+        const SaveResult result = deleteGroup(selectedGroup());
+        if (result == SaveResult::Failed) fileFailure();
+        if (fileOpenAfterChange(result))
+            listGroups();
+        else
+            List1.removeItem(p);
         if (List1.listCount() > 0) List1.setListIndex(std::min(p, List1.listCount() - 1));
     }
     enableSaveByGroups();
@@ -398,9 +449,18 @@ void Form26::DeleteBet_Click(int kind) {
     ui::ListBox& list = betList(kind);
     if (list.listCount() == 0) return;
     const int p = list.listIndex();
-    const std::string numbers = core::trim(core::midChars(list.text(), 8));
-    if (deleteBet(selectedGroup(), kind, numbers) != SaveResult::Done) fileFailure();
-    fillBetList(kind);
+    const std::string numbers = betLineNumbers(list.text());
+    const SaveResult result = deleteBet(selectedGroup(), kind, numbers);
+    if (result == SaveResult::Failed) fileFailure();
+    if (fileOpenAfterChange(result)) {
+        fillBetList(kind);
+    } else {
+        // What the file now holds: every copy of the bet gone, the others counted again.
+        list.removeItems(
+            [&](int, const ui::ListItem& item) { return betLineNumbers(item.text) == numbers; });
+        for (int i = 0; i < list.listCount(); ++i)
+            list.setList(i, betLine(i + 1, betLineNumbers(list.list(i))));
+    }
     if (list.listCount() > 0) list.setListIndex(p < 0 ? 0 : std::min(p, list.listCount() - 1));
 }
 

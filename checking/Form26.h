@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "checking/SavedGames.h"
 #include "ui/CommandButton.h"
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
@@ -19,6 +20,10 @@
 #include "ui/Timer.h"
 
 namespace checking {
+
+// The numbers of a bet line ("0001 - 05 12", "10000 - 05 12"), whatever the width of its
+// counter.
+std::string betLineNumbers(const std::string& line);
 
 class Form26 : public ui::Form {
   public:
@@ -101,6 +106,14 @@ class Form26 : public ui::Form {
   private:
     void listGroups();
     void fillBetList(int kind);
+    // After a change that was made: when "jogos.dat" could not be opened again, says so once and
+    // returns false (the caller then edits its lists as the change left the file).
+    bool fileOpenAfterChange(SaveResult result);
+    // Whether the user has been told that "jogos.dat" could not be opened again; reading the
+    // file then shows empty bet lists without another notice, until it opens.
+    bool toldClosed_ = false;
+    // Set while a renamed group is selected again: its bets are the ones the lists show.
+    bool sameBets_ = false;
     void openNameEntry(const char* caption);
     void enableSaveByGroups();
     int chosenKind() const;

@@ -90,15 +90,15 @@ void Form26::Command6_Click() {
     }
     switch (printing::ChoosePrintMode()) {
         case 1: {
-            // Each game's bets ordered by the length of their line, then by their numbers' text.
+            // Each game's bets, each its numbers alone (whatever the width of the line's counter),
+            // ordered by the length of those numbers, then by their text.
             printing::SlipTextBets bets;
             for (int kind = 1; kind <= 3; ++kind) {
                 ui::ListBox& list = betList(kind);
                 List6.clear();
                 for (int i = 0; i < list.listCount(); ++i) {
-                    const std::string& line = list.list(i);
-                    List6.addItem(core::ZeroPad(core::str(core::charLength(core::trim(line))), 4) +
-                                  core::midChars(line, 8));
+                    const std::string numbers = betLineNumbers(list.list(i));
+                    List6.addItem(core::ZeroPad(core::str(core::charLength(numbers)), 4) + numbers);
                 }
                 for (int i = 0; i < List6.listCount(); ++i)
                     bets[kind - 1].push_back(core::midChars(List6.list(i), 5));

@@ -59,8 +59,7 @@ Form29::Form29() : ui::Form("Form29") {
     Label1.setCaption("Onde deseja gravar os jogos SELECIONADOS ?");
     Label1.setForeColor(ui::colors::Blue);
     Label1.move(120, 120, 4440, 255);
-    List1.setSorted(true);
-    List1.move(120, 420, 4440, 1620);
+    List1.move(120, 420, 4440, 1620);  // in the group order of listGroups
     Label2.setCaption(
         "Obs: Só serão gravados os jogos que, NA JANELA              ANTERIOR, estiverem marcados "
         "de azul                      (selecionados). Os demais não serão salvos.                 "
@@ -96,8 +95,9 @@ void Form29::Form_Load() {
     List1.setListIndex(0);
 }
 
-// Appends one record per selected line of the caller's list, in line order. A line whose
-// numbers do not fit a saved game is refused with a notice before anything is stored.
+// Appends one record per selected line of the caller's list, in line order, all in one append:
+// a failure stores none of them. A line whose numbers do not fit a saved game is refused with a
+// notice before anything is stored.
 void Form29::Command2_Click() {
     setMousePointer(ui::MousePointer::Hourglass);
     core::Common& c = core::common();
@@ -121,11 +121,15 @@ void Form29::Command2_Click() {
             records.push_back({group, numbers, kind});
         }
     }
-    for (const core::SavedGameRecord& r : records) {
-        if (!appendSavedGame(r)) {
-            dialogs::ShowNotice("Erro na Gravação", "Não foi possível gravar o arquivo jogos.dat.");
-            break;
-        }
+    long stored = 0;
+    if (!records.empty() && !appendSavedGames(records, &stored)) {
+        setMousePointer(ui::MousePointer::Arrow);
+        dialogs::ShowNotice("Erro na Gravação",
+                            "Não foi possível gravar o arquivo jogos.dat. " +
+                                (stored == 0   ? std::string("Nenhum jogo foi gravado.")
+                                 : stored == 1 ? std::string("Só o primeiro jogo foi gravado.")
+                                               : "Só os primeiros " + std::to_string(stored) +
+                                                     " jogos foram gravados."));
     }
     setMousePointer(ui::MousePointer::Arrow);
     unload();
@@ -140,8 +144,11 @@ void SaveSelectedGames(ui::Form& caller, const ui::ListBox& list, int saveCaller
     const bool empty = list.listCount() == 0;
     if (empty && emptyNotice) dialogs::ShowNotice("Erro", "Não há nenhum jogo para ser gravado.");
     if (!(empty && stopWhenEmpty)) {
-        const bool group = hasAnyGroup();
-        if (!empty && group) {
+        const bool readable = savedGamesOpen();
+        const bool group = readable && hasAnyGroup();
+        if (!readable) {
+            dialogs::ShowNotice("Erro na Leitura", "Não foi possível abrir o arquivo jogos.dat.");
+        } else if (!empty && group) {
             core::common().SaveCaller = static_cast<int16_t>(saveCaller);
             ui::app().form<Form29>().showModal();
         } else if (!group) {

@@ -1,6 +1,8 @@
 // The saved games file's operations.
 #include "checking/SavedGames.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -82,7 +84,31 @@ bool rewriteNames(const std::string& from, const std::string& to) {
         file->open();
         return false;
     }
-    return file->open();
+    // The new names stand; a file that cannot be opened again is told by savedGamesOpen().
+    file->open();
+    return true;
+}
+
+// The result of a change that was made: whether the file is open again after it.
+SaveResult made() { return savedGamesOpen() ? SaveResult::Done : SaveResult::DoneNotReopened; }
+
+// The sort key of a name: its code page 1252 bytes, each letter lower case and without its
+// accent.
+std::string foldedName(std::string_view name) {
+    static const std::array<char, 256> fold = [] {
+        std::array<char, 256> t{};
+        for (int i = 0; i < 256; ++i) t[i] = static_cast<char>(i >= 'A' && i <= 'Z' ? i + 32 : i);
+        const std::pair<const char*, char> accented[] = {
+            {"áàâãäåÁÀÂÃÄÅ", 'a'}, {"éèêëÉÈÊË", 'e'}, {"íìîïÍÌÎÏ", 'i'}, {"óòôõöøÓÒÔÕÖØ", 'o'},
+            {"úùûüÚÙÛÜ", 'u'},     {"çÇ", 'c'},       {"ñÑ", 'n'},       {"ýÿÝŸ", 'y'},
+        };
+        for (const auto& [letters, base] : accented)
+            for (unsigned char ch : core::toCp1252(letters)) t[ch] = base;
+        return t;
+    }();
+    std::string key;
+    for (unsigned char ch : core::toCp1252(name)) key.push_back(fold[ch]);
+    return key;
 }
 
 bool nameTaken(const std::string& name, bool& readFailed) {
@@ -109,10 +135,21 @@ std::vector<core::SavedGameRecord> savedGames() {
     return all;
 }
 
+bool savedGamesOpen() { return savedFile() != nullptr; }
+
+bool groupNameBefore(std::string_view a, std::string_view b) {
+    const std::string ka = foldedName(a), kb = foldedName(b);
+    if (ka != kb) return ka < kb;
+    return a < b;
+}
+
 std::vector<std::string> listGroups() {
     std::vector<std::string> names;
     scan([&](long, const core::SavedGameRecord& r) {
         if (r.Kind == 0) names.push_back(r.SetName);
+    });
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return groupNameBefore(a, b);
     });
     return names;
 }
@@ -149,6 +186,17 @@ bool appendSavedGame(const core::SavedGameRecord& record) {
     return file && file->appendRecord(record);
 }
 
+bool appendSavedGames(const std::vector<core::SavedGameRecord>& records, long* stored) {
+    core::RecordFile* file = savedFile();
+    if (stored) *stored = 0;
+    if (!file) return false;
+    if (!records.empty()) core::common().SavedGameBuffer = records.back();
+    const long before = file->count();
+    const bool ok = file->appendRecords(records);
+    if (stored) *stored = ok ? static_cast<long>(records.size()) : file->count() - before;
+    return ok;
+}
+
 SaveResult createGroup(std::string_view typed) {
     const std::string name = storedGroupName(typed);
     bool readFailed = false;
@@ -163,7 +211,7 @@ SaveResult renameGroup(std::string_view oldTyped, std::string_view newTyped) {
     bool readFailed = false;
     if (nameTaken(newName, readFailed)) return SaveResult::NameTaken;
     if (readFailed) return SaveResult::Failed;
-    return rewriteNames(oldName, newName) ? SaveResult::Done : SaveResult::Failed;
+    return rewriteNames(oldName, newName) ? made() : SaveResult::Failed;
 }
 
 namespace {
@@ -175,7 +223,7 @@ SaveResult deleteWhere(const std::function<bool(const core::SavedGameRecord&)>& 
             core::common().SavedGameBuffer = core::SavedGameRecord::decode(bytes);
             return !drop(core::common().SavedGameBuffer);
         });
-    return ok ? SaveResult::Done : SaveResult::Failed;
+    return ok ? made() : SaveResult::Failed;
 }
 
 }  // namespace

@@ -27,12 +27,24 @@ enum class SaveResult {
     Done,
     NameTaken,  // the group name is already stored, as a group or on any record
     Failed,     // the file could not be read or written; a deletion left the old file whole
+    // The change is made, but the file it replaced could not be opened again; every later access
+    // tries to open it again (savedGamesOpen()).
+    DoneNotReopened,
 };
+
+// Whether "jogos.dat" stands open, after trying to open it again when a replacement left it
+// closed.
+bool savedGamesOpen();
+
+// The order of group lists: alphabetical, ignoring case and accents (the Portuguese letters of
+// code page 1252: "Ágata" with the a's, "Çedilha" with the c's), names equal so far in exact
+// byte order. Names are still compared with their exact case everywhere else.
+bool groupNameBefore(std::string_view a, std::string_view b);
 
 // Every stored record, in record order.
 std::vector<core::SavedGameRecord> savedGames();
 
-// The group names, in record order (each header once).
+// The group names (each header once), in groupNameBefore order.
 std::vector<std::string> listGroups();
 // Whether at least one group header is stored.
 bool hasAnyGroup();
@@ -45,6 +57,10 @@ std::array<std::vector<std::string>, 5> betsOfGroup(std::string_view group);
 
 // Appends one record at record number (length div 83) + 1.
 bool appendSavedGame(const core::SavedGameRecord& record);
+// Appends the records, in order, all or none: false when the file could not take them, which
+// it is then cut back to hold none of; `stored` (when given) gets how many of them stand in the
+// file afterwards (all, or 0 unless even the cut back failed).
+bool appendSavedGames(const std::vector<core::SavedGameRecord>& records, long* stored = nullptr);
 
 // A new group: refused when the stored name equals the name of any record.
 SaveResult createGroup(std::string_view name);

@@ -54,6 +54,12 @@ class PosixFile : public File {
 
     bool flush() override { return ::fsync(fd_) == 0; }
 
+    bool truncate(int64_t size) override {
+        while (::ftruncate(fd_, static_cast<off_t>(size)) != 0)
+            if (errno != EINTR) return false;
+        return true;
+    }
+
   private:
     int fd_;
 };
@@ -159,6 +165,11 @@ class FaultyFileSystem::FaultyFile : public File {
     bool flush() override {
         if (owner_.failFlush && owner_.matches(path_, owner_.flushFailName)) return false;
         return inner_->flush();
+    }
+
+    bool truncate(int64_t size) override {
+        if (owner_.failTruncate && owner_.matches(path_, owner_.truncateFailName)) return false;
+        return inner_->truncate(size);
     }
 
   private:

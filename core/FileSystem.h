@@ -20,6 +20,12 @@ class File {
     virtual bool writeAt(int64_t offset, const void* data, size_t n) = 0;
     // Pushes what was written to the storage; false on failure.
     virtual bool flush() = 0;
+    // Cuts the file to size bytes (never longer than it is); false on failure. A file that
+    // cannot be cut says so.
+    virtual bool truncate(int64_t size) {
+        (void)size;
+        return false;
+    }
 };
 
 class FileSystem {
@@ -65,6 +71,9 @@ class FaultyFileSystem : public FileSystem {
     bool failRename = false;
     // remove() fails while set.
     bool failRemove = false;
+    // truncate() of files of this name fails while set.
+    bool failTruncate = false;
+    std::string truncateFailName;
     // openReadWrite/openReadOnly/createEmpty of files of this name fail while set.
     bool failOpen = false;
     std::string openFailName;

@@ -95,7 +95,9 @@ RecordFile& Files::record(int number) {
     if (it == open_.end() || !it->second.record) {
         throw std::out_of_range("no record file open under number " + std::to_string(number));
     }
-    return *it->second.record;
+    RecordFile& file = *it->second.record;
+    if (!file.isOpen()) file.reopen();
+    return file;
 }
 
 TextFile& Files::text(int number) {
@@ -106,7 +108,13 @@ TextFile& Files::text(int number) {
     return *it->second.text;
 }
 
-bool Files::isOpen(int number) const { return open_.count(number) != 0; }
+bool Files::isOpen(int number) const {
+    const auto it = open_.find(number);
+    if (it == open_.end()) return false;
+    RecordFile* file = it->second.record.get();
+    if (file && !file->isOpen()) file->reopen();
+    return !file || file->isOpen();
+}
 
 void Files::close(int number) { open_.erase(number); }
 

@@ -84,9 +84,13 @@ class Files {
     bool openReadOnlyRecord(int number, const std::string& name, int recordLength);
     bool openText(int number, const std::string& name);
 
-    // The open file under a number; std::out_of_range when no file of that kind has it.
+    // The file under a number; std::out_of_range when no file of that kind has it. A record file
+    // whose reopening after a safe replacement failed is tried again first, so that it is open
+    // again at the next access once the file system lets it.
     RecordFile& record(int number);
     TextFile& text(int number);
+    // Whether a file stands open under the number, a record file being tried again first as
+    // record() does: false for a record file that still cannot be opened.
     bool isOpen(int number) const;
 
     void close(int number);
@@ -100,13 +104,16 @@ class Files {
     // The safe deletion of records of file `number` through the scratch file `scratchName`
     // ("jogosc.dat", "estudosc.dat") in the data file's folder: see RecordFile::replaceKeeping. The
     // file stays under its number either way; false (and the old file whole) when any step fails.
+    // True once the new content stands, also when the file could not be opened again (isOpen()
+    // then says false until a later access opens it).
     bool deleteRecords(int number, const std::string& scratchName,
                        const std::function<bool(const Bytes& record)>& keep);
 
     // The safe rewrite of record n of file `number` through a scratch file beside it, named as
     // the data file with "c" before its extension ("estudos.dat" through "estudosc.dat",
     // "msena.dat" through "msenac.dat"): see RecordFile::replaceRecord. False (and the old
-    // file whole) when any step fails.
+    // file whole) when any step fails; true once the new content stands, also when the file
+    // could not be opened again (isOpen() then says false until a later access opens it).
     bool rewriteRecord(int number, long n, const Bytes& bytes);
 
   private:

@@ -12,15 +12,19 @@ RecordFile::RecordFile(FileSystem& fs, std::string path, int recordLength)
 
 bool RecordFile::open() {
     size_ = -1;
+    readOnly_ = false;
     file_ = fs_.openReadWrite(path_);
     return file_ != nullptr;
 }
 
 bool RecordFile::openReadOnly() {
     size_ = -1;
+    readOnly_ = true;
     file_ = fs_.openReadOnly(path_);
     return file_ != nullptr;
 }
+
+bool RecordFile::reopen() { return readOnly_ ? openReadOnly() : open(); }
 
 void RecordFile::close() {
     file_.reset();
@@ -72,6 +76,25 @@ bool RecordFile::append(const Bytes& bytes) {
     return write(count() + 1, bytes);
 }
 
+bool RecordFile::appendAll(const std::vector<Bytes>& records) {
+    if (!file_) return false;
+    if (records.empty()) return true;
+    const int64_t before = static_cast<int64_t>(count()) * length_;
+    Bytes all(records.size() * static_cast<size_t>(length_), 0);
+    for (size_t i = 0; i < records.size(); ++i)
+        std::copy_n(records[i].begin(), std::min(records[i].size(), static_cast<size_t>(length_)),
+                    all.begin() + static_cast<std::ptrdiff_t>(i * static_cast<size_t>(length_)));
+    if (file_->writeAt(before, all.data(), all.size())) {
+        if (size_ >= 0) size_ = std::max(size_, before + static_cast<int64_t>(all.size()));
+        return true;
+    }
+    // Whatever part of the write reached the file goes again; a partial record there is never
+    // read as one, but whole records would be.
+    file_->truncate(before);
+    size_ = -1;
+    return false;
+}
+
 bool RecordFile::replaceKeeping(const std::function<bool(const Bytes& record)>& keep,
                                 const std::string& scratchPath) {
     if (!file_) return false;
@@ -98,15 +121,7 @@ bool RecordFile::replaceKeeping(const std::function<bool(const Bytes& record)>& 
         fs_.remove(scratchPath);
         return false;
     }
-    // The rename replaces the data file in one step: at every moment either the old or the new
-    // file stands under the data file's name. The data file is closed first and reopened after.
-    close();
-    if (!fs_.rename(scratchPath, path_)) {
-        fs_.remove(scratchPath);
-        open();
-        return false;
-    }
-    return open();
+    return installScratch(scratchPath);
 }
 
 bool RecordFile::replaceRecord(long n, const Bytes& bytes, const std::string& scratchPath) {
@@ -139,13 +154,17 @@ bool RecordFile::replaceRecord(long n, const Bytes& bytes, const std::string& sc
 }
 
 bool RecordFile::installScratch(const std::string& scratchPath) {
+    // The rename replaces the data file in one step: at every moment either the old or the new
+    // file stands under the data file's name. The data file is closed first and reopened after.
     close();
     if (!fs_.rename(scratchPath, path_)) {
         fs_.remove(scratchPath);
         open();
         return false;
     }
-    return open();
+    // The change is made from here on; a file that cannot be opened again says so by isOpen().
+    open();
+    return true;
 }
 
 }  // namespace core

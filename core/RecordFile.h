@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/FileSystem.h"
 #include "core/Records.h"
@@ -28,6 +29,8 @@ class RecordFile {
     // Opens an existing file for reading only (the program's shipped tables); false, and the file
     // stays closed, when it is missing or cannot be opened. Writes then fail.
     bool openReadOnly();
+    // Opens the file again the way it was last opened (read-only files are never created).
+    bool reopen();
     void close();
     bool isOpen() const { return file_ != nullptr; }
 
@@ -51,18 +54,28 @@ class RecordFile {
     // Writes record count()+1.
     bool append(const Bytes& bytes);
 
+    // All or nothing: writes the records as count()+1, count()+2, ... in one write. On failure
+    // the file is cut back to the whole records it held before (a partial tail, which is never a
+    // record, goes too), so none of them is stored, and the result is false; should even the cut
+    // fail, count() tells how many whole records stand.
+    bool appendAll(const std::vector<Bytes>& records);
+
     // The safe deletion: writes every record for which keep() is true, in order, into the scratch
     // file at scratchPath (emptied first), flushes and closes it, renames it over this file and
-    // reopens this file. If any step fails, this file keeps its old content, stays open, the
-    // scratch file is removed, and the result is false.
+    // reopens this file. If any step up to the rename fails, this file keeps its old content,
+    // stays open, the scratch file is removed, and the result is false. Once the rename is done
+    // the new content stands and the result is true, even when the reopen fails: isOpen() then
+    // says false, and open() may be tried again.
     bool replaceKeeping(const std::function<bool(const Bytes& record)>& keep,
                         const std::string& scratchPath);
 
     // The safe rewrite of record n (from 1, an existing record) in place: the file is written
     // whole into the scratch file at scratchPath (emptied first) with record n replaced by bytes
     // (filled with 0 or cut to L), flushed, and renamed over this file, which is reopened. If any
-    // step fails, this file keeps its old content, stays open, the scratch file is removed, and
-    // the result is false: a failure never leaves a record half old and half new.
+    // step up to the rename fails, this file keeps its old content, stays open, the scratch file
+    // is removed, and the result is false: a failure never leaves a record half old and half
+    // new. After the rename the result is true, as for replaceKeeping, even when the reopen
+    // fails (isOpen() then says false).
     bool replaceRecord(long n, const Bytes& bytes, const std::string& scratchPath);
 
     // Typed access for records with encode()/decode() (DrawRecord, SavedGameRecord, ...).
@@ -81,15 +94,24 @@ class RecordFile {
     bool appendRecord(const R& r) {
         return append(r.encode());
     }
+    template <class R>
+    bool appendRecords(const std::vector<R>& records) {
+        std::vector<Bytes> all;
+        all.reserve(records.size());
+        for (const R& r : records) all.push_back(r.encode());
+        return appendAll(all);
+    }
 
   private:
-    // Renames the flushed scratch file over this file and reopens it; on a refused rename the
-    // scratch file is removed and this file is opened again as it was.
+    // Renames the flushed scratch file over this file and reopens it (true once the rename is
+    // done); on a refused rename the scratch file is removed and this file is opened again as it
+    // was.
     bool installScratch(const std::string& scratchPath);
     FileSystem& fs_;
     std::string path_;
     int length_;
     std::unique_ptr<File> file_;
+    bool readOnly_ = false;  // how it was last opened, for reopen()
     // Length of the open file in bytes; this handle is its only writer, so it is kept here
     // instead of being asked of the file system at every read. -1 = ask again.
     mutable int64_t size_ = -1;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/Common.h"
+#include "core/Files.h"
 #include "core/Format.h"
 #include "core/GameTable.h"
 #include "core/Text.h"
@@ -185,12 +186,21 @@ void Form41::Command3_Click() {
     setMousePointer(ui::MousePointer::Hourglass);
     if (List1.listCount() > 0 && dialogs::AskConfirm()) {
         const int remembered = List1.listIndex();
-        if (deleteStudy(List1.text())) {
+        if (!deleteStudy(List1.text())) {
+            fileFailure();
+        } else if (core::files().isOpen(core::FileNo::Studies)) {
             Combo2_Click();
             if (List1.listCount() > 0)
                 List1.setListIndex(std::min(remembered, List1.listCount() - 1));
         } else {
-            fileFailure();
+            // Deleted, but the file cannot be read now: the list drops the study as the file
+            // did, and no study is shown until one can be read again.
+            dialogs::ShowNotice("Erro na Abertura",
+                                "O estudo foi apagado, mas não foi possível abrir o arquivo "
+                                "estudos.dat de novo. Ele será aberto outra vez na próxima "
+                                "operação.");
+            List1.removeItem(remembered);
+            for (int d = 0; d < 10; ++d) Text1[d].setText("");
         }
     }
     if (List1.listCount() == 0)
@@ -198,9 +208,15 @@ void Form41::Command3_Click() {
     setMousePointer(ui::MousePointer::Arrow);
 }
 
+// A study that cannot be read (the file not open) is told, never dropped: the typed boxes stay
+// for another try.
 void Form41::Command4_Click() {
+    if (List1.listIndex() < 0) return;
     const long n = findStudy(List1.text());
-    if (n == 0 || List1.listIndex() < 0) return;
+    if (n == 0) {
+        fileFailure();
+        return;
+    }
     const int studyGame = core::common().StudyBuffer.StudyGame;
     std::array<std::string, 10> boxes;
     for (int d = 0; d < 10; ++d) boxes[d] = Text1[d].text();
@@ -215,6 +231,10 @@ void Form41::Command4_Click() {
         fileFailure();
         return;
     }
+    if (!core::files().isOpen(core::FileNo::Studies))
+        dialogs::ShowNotice("Erro na Abertura",
+                            "O estudo foi gravado, mas não foi possível abrir o arquivo estudos.dat "
+                            "de novo. Ele será aberto outra vez na próxima operação.");
     Label2.setCaption(core::ZeroPad(std::to_string(divisionCount(study)), 2));
     Label4.setCaption(study.OrderMatters != 0 ? "Sim" : "Não");
 }

@@ -1,7 +1,6 @@
 // The hot-pick help window.
 #include "generators/Form24.h"
 
-#include <sstream>
 #include <vector>
 
 #include "core/Common.h"
@@ -48,17 +47,31 @@ const std::vector<std::string>& paragraphs() {
     return text;
 }
 
-// One paragraph as lines of at most about 50 characters, cut at blanks.
+// One paragraph as lines of at most about 50 characters, the first opening with three blanks.
+// Lines are cut only at a single blank, which the cut takes; a run of blanks stays inside its
+// line as it was written (the example prize line shows ")  ** ").
 std::string wrap(const std::string& paragraph) {
-    std::istringstream words(paragraph);
-    std::string word, line = "  ", out;
-    while (words >> word) {
-        if (core::charLength(line) + 1 + core::charLength(word) > 50 &&
-            core::trim(line).size() > 0) {
+    std::vector<std::string> units;  // text between single blanks
+    size_t at = paragraph.find_first_not_of(' ');
+    while (at != std::string::npos && at < paragraph.size()) {
+        size_t end = at;
+        for (;;) {
+            end = paragraph.find(' ', end);
+            if (end == std::string::npos) end = paragraph.size();
+            const size_t next = paragraph.find_first_not_of(' ', end);
+            if (next == std::string::npos || next - end == 1) break;
+            end = next;  // a run of blanks belongs to the unit
+        }
+        units.push_back(paragraph.substr(at, end - at));
+        at = end < paragraph.size() ? end + 1 : std::string::npos;
+    }
+    std::string line = "  ", out;
+    for (const std::string& unit : units) {
+        if (core::charLength(line) + 1 + core::charLength(unit) > 50 && !core::trim(line).empty()) {
             out += line + "\r\n";
-            line = word;
+            line = unit;
         } else {
-            line += " " + word;
+            line += " " + unit;
         }
     }
     return out + line;

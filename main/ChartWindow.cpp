@@ -8,6 +8,7 @@
 #include "core/GameTable.h"
 #include "core/Numbers.h"
 #include "dialogs/BlinkingLogo.h"
+#include "main/DrawListing.h"
 #include "main/Form1.h"
 #include "ui/App.h"
 
@@ -19,12 +20,6 @@ bool inZone(const ChartZone& z, double x, double y) {
     const bool xIn = x >= z.left && (z.rightIncluded ? x <= z.right : x < z.right);
     const bool yIn = (z.topIncluded ? y >= z.top : y > z.top) && y <= z.bottom;
     return xIn && yIn;
-}
-
-// The delay shown for a number: 0 for one never drawn in the range.
-int delayOf(int index) {
-    const core::Common& c = core::common();
-    return c.NumberLastDraw[index] != 0 ? c.RangeLastDraw - c.NumberLastDraw[index] : 0;
 }
 
 std::string pad(long long value, int width) { return core::ZeroPad(core::str(value), width); }
@@ -94,9 +89,9 @@ ChartWindow::ChartWindow(const ChartDesign& design) : ui::Form(design.name), des
     Command1.onClick = [this] { Command1_Click(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Graph1.onMouseMove = [this](int b, int s, double x, double y) { Graph1_MouseMove(b, s, x, y); };
-    Graph1.onMouseDown = [this](int b, int s, double x, double y) { Graph1_MouseMove(b, s, x, y); };
+    Graph1.onMouseDown = [this](int b, int s, double x, double y) { Graph1_MouseDown(b, s, x, y); };
     Graph2.onMouseMove = [this](int b, int s, double x, double y) { Graph2_MouseMove(b, s, x, y); };
-    Graph2.onMouseDown = [this](int b, int s, double x, double y) { Graph2_MouseMove(b, s, x, y); };
+    Graph2.onMouseDown = [this](int b, int s, double x, double y) { Graph2_MouseDown(b, s, x, y); };
 }
 
 bool ChartWindow::servesGame(int game) const {
@@ -121,7 +116,7 @@ void ChartWindow::Form_Load() {
                    pad(c.RangeFirstDraw, 4) + " ao Conc. " + pad(c.RangeLastDraw, 4));
         for (int i = 0; i < core::game(game).highest; ++i) {
             Graph1.putValue(c.NumberFrequency[i]);
-            Graph2.putValue(delayOf(i));
+            Graph2.putValue(DelayOf(i + 1));
         }
     }
 
@@ -169,20 +164,16 @@ int ChartWindow::numberAt(int chart, int game, double x, double y) const {
 }
 
 std::string ChartWindow::trailCaption(int n) {
-    const core::Common& c = core::common();
-    const int i = n - 1;
-    const std::string delay = c.NumberLastDraw[i] != 0
-                                  ? pad(c.RangeLastDraw - c.NumberLastDraw[i], 2)
-                                  : std::string("00");
-    return pad(n, 2) + " - F:" + pad(c.NumberFrequency[i], 2) + "/A:" + delay;
+    return pad(n, 2) + " - F:" + pad(core::common().NumberFrequency[n - 1], 2) +
+           "/A:" + pad(DelayOf(n), 2);
 }
 
-void ChartWindow::chartMouse(int chart, int button, double x, double y) {
+void ChartWindow::chartMouse(int chart, int button, double x, double y, bool press) {
     core::Common& c = core::common();
     const int game = c.CurrentGame;
     if (!servesGame(game)) return;
     const ChartZone& zone = chart == 1 ? design_.zone1 : design_.zone2;
-    if (zone.togglesTrail && button == ui::mouse::Right) {
+    if (press && zone.togglesTrail && button == ui::mouse::Right) {
         if (Check1.value() == 1) {
             c.ShowTrail = 0;
             Check1.setValue(0);

@@ -82,12 +82,20 @@ class ChartWindow : public ui::Form {
     void Check2_Click();
     void Command1_Click();
     void Timer1_Timer();
-    // The mouse events of the charts (movements and presses alike).
+    // The mouse events of the charts. A press of the right button flips "&Exibir Rastro" (on
+    // the charts that toggle); a movement with the button held flips nothing, so a drag flips
+    // once.
     void Graph1_MouseMove(int button, int /*shift*/, double x, double y) {
-        chartMouse(1, button, x, y);
+        chartMouse(1, button, x, y, false);
+    }
+    void Graph1_MouseDown(int button, int /*shift*/, double x, double y) {
+        chartMouse(1, button, x, y, true);
     }
     void Graph2_MouseMove(int button, int /*shift*/, double x, double y) {
-        chartMouse(2, button, x, y);
+        chartMouse(2, button, x, y, false);
+    }
+    void Graph2_MouseDown(int button, int /*shift*/, double x, double y) {
+        chartMouse(2, button, x, y, true);
     }
 
     // The number (1 to the game's highest) under the pointer at x over chart 1 or 2 for the game,
@@ -105,7 +113,7 @@ class ChartWindow : public ui::Form {
 
   private:
     bool servesGame(int game) const;
-    void chartMouse(int chart, int button, double x, double y);
+    void chartMouse(int chart, int button, double x, double y, bool press);
 
     const ChartDesign& design_;
 };

@@ -33,6 +33,18 @@ std::string DelayLine(int number, bool cameOut, int rangeLastDraw, int lastDraw)
     return "Número " + pad(number, 2) + " / " + pad(rangeLastDraw - lastDraw, 2) + "  Concurso(s)";
 }
 
+std::string DelayLine(int number) {
+    const core::Common& c = core::common();
+    return DelayLine(number, CameOut(number), c.RangeLastDraw, c.NumberLastDraw[number - 1]);
+}
+
+bool CameOut(int number) { return core::common().NumberFrequency[number - 1] > 0; }
+
+int DelayOf(int number) {
+    const core::Common& c = core::common();
+    return CameOut(number) ? c.RangeLastDraw - c.NumberLastDraw[number - 1] : 0;
+}
+
 std::vector<std::string> scanDrawRange(int game, int first, int last) {
     const core::GameInfo& info = core::game(game);
     core::Common& c = core::common();
@@ -126,10 +138,8 @@ void printDrawListing(ui::Printer& printer, int game, const std::vector<std::str
     items.clear();
     bool never = false;
     for (int n = 1; n <= delayCount && n <= 181; ++n) {
-        const int lastDraw = c.NumberLastDraw[n - 1];
-        if (lastDraw != 0) {
-            items.push_back("No. " + pad(n, 2) + " / " + pad(c.RangeLastDraw - lastDraw, 2) +
-                            "         ");
+        if (CameOut(n)) {
+            items.push_back("No. " + pad(n, 2) + " / " + pad(DelayOf(n), 2) + "         ");
         } else {
             items.push_back("No. " + pad(n, 2) + " / " + "xx" + "         ");
             never = true;

@@ -24,6 +24,15 @@ std::string FrequencyLine(int number, int frequency);
 // "Número 05 / 02  Concurso(s)" with delay = rangeLastDraw - lastDraw for a number that came out
 // in the range; "Número 05 / Nunca" for one that did not.
 std::string DelayLine(int number, bool cameOut, int rangeLastDraw, int lastDraw);
+// The DelayLine of number n from the range last studied.
+std::string DelayLine(int number);
+
+// Whether number n (1 to 181) came out in the range last studied, by its frequency: the one test
+// of the lists, the printout, the charts and the study report, so that screen and paper agree
+// even where a stored draw 0 left NumberLastDraw at 0.
+bool CameOut(int number);
+// Its delay, RangeLastDraw - NumberLastDraw; 0 for a number that never came out.
+int DelayOf(int number);
 
 // Scans the draw file of game (1 to 4) once, in file order, for the records whose DrawNumber lies
 // in first..last. Resets and fills Common: RangeFirstDraw / RangeLastDraw (lowest / highest draw

@@ -274,9 +274,8 @@ void Form1::listGame(int game, int first, int last) {
     List2.clear();
     List3.clear();
     for (int n = 1; n <= core::game(game).highest; ++n) {
-        const int frequency = c.NumberFrequency[n - 1];
-        List2.addItem(FrequencyLine(n, frequency));
-        List3.addItem(DelayLine(n, frequency > 0, c.RangeLastDraw, c.NumberLastDraw[n - 1]));
+        List2.addItem(FrequencyLine(n, c.NumberFrequency[n - 1]));
+        List3.addItem(DelayLine(n));
     }
     if (c.RangeFirstDraw != 9999) Text1[0].setText(std::to_string(c.RangeFirstDraw));
     if (c.RangeLastDraw != 0) Text1[1].setText(std::to_string(c.RangeLastDraw));

@@ -17,6 +17,8 @@ namespace mainwin {
 namespace {
 std::string pad(long long value, int width) { return core::ZeroPad(core::str(value), width); }
 bool blank(const std::string& text) { return core::ltrim(text).empty(); }
+constexpr int kFirstDraw = 1;
+constexpr int kLastDraw = 9999;
 }  // namespace
 
 Form2::Form2() : ui::Form("Form2") {
@@ -84,7 +86,8 @@ int Form2::selectedOption() const {
     return 0;
 }
 
-// An empty draw file has no last draw: the label stays empty and the proposal is 0001.
+// An empty draw file has no last draw: the label stays empty and the proposal is 0001. Draw
+// numbers run from 1 to 9999 (the four digits of the box), so after 9999 nothing is proposed.
 void Form2::Option1_Click(int index) {
     const core::GameInfo& info = core::gameByIndex(index);
     for (int i = 1; i <= 6; ++i) Text1[i].setVisible(i <= info.perDraw);
@@ -102,7 +105,8 @@ void Form2::Option1_Click(int index) {
         Label2.setCaption("");
     }
     for (int i = 1; i <= 6; ++i) Text1[i].setText("");
-    Text1[0].setText(pad(hasLast ? c.DrawBuffer.DrawNumber + 1 : 1, 4));
+    const int next = hasLast ? c.DrawBuffer.DrawNumber + 1 : 1;
+    Text1[0].setText(next >= kFirstDraw && next <= kLastDraw ? pad(next, 4) : "");
 }
 
 // Enter moves to the next box (from the game's last box back to the draw number); only digits,
@@ -134,6 +138,10 @@ void Form2::Command4_Click() {
                 error_ = 1;
         }
     }
+    // Draw 0 is the mark of a number never drawn and no listing reaches past 9999: neither is a
+    // draw number that could be stored.
+    const int drawNumber = core::valInt16(Text1[0].text());
+    if (drawNumber < kFirstDraw || drawNumber > kLastDraw) error_ = 1;
     if (error_ == 1) {
         ui::app().host().beep();
         return;
@@ -151,7 +159,7 @@ void Form2::Command4_Click() {
 
     core::Common& c = core::common();
     c.DrawBuffer = core::DrawRecord{};
-    c.DrawBuffer.DrawNumber = core::valInt16(Text1[0].text());
+    c.DrawBuffer.DrawNumber = static_cast<int16_t>(drawNumber);
     for (int k = 1; k <= count_; ++k) c.DrawBuffer.Numbers[k - 1] = static_cast<uint8_t>(value(k));
 
     // A failed write is told to the user; the boxes stay as typed so the draw can be stored again.

@@ -11,6 +11,7 @@
 #include "core/GameTable.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "main/DrawListing.h"
 
 namespace mainwin {
 
@@ -122,8 +123,8 @@ std::vector<std::string> studyReportLines(int game) {
     // Every number by delay, the smallest first, equal delays in number order; the numbers never
     // drawn in the range come last, marked "xx".
     std::vector<int> drawn, never;
-    for (int i = 0; i < info.highest; ++i) (c.NumberLastDraw[i] != 0 ? drawn : never).push_back(i);
-    auto delay = [&](int i) { return last - c.NumberLastDraw[i]; };
+    for (int i = 0; i < info.highest; ++i) (CameOut(i + 1) ? drawn : never).push_back(i);
+    auto delay = [](int i) { return DelayOf(i + 1); };
     std::stable_sort(drawn.begin(), drawn.end(), [&](int a, int b) { return delay(a) < delay(b); });
     entries.clear();
     for (int i : drawn) entries.push_back(entry(i + 1, pad(delay(i), 2)));

@@ -49,6 +49,9 @@ const char* const LowHighCaptions[4] = {"<= 30 e >=31", "<= 24 e >=25", "<= 40 e
 
 constexpr int RowTop = 480;
 constexpr int RowPitch = 330;
+// The left side is this much wider than the first design, so that the statistics list shows its
+// widest lines whole ("1685 vezes  ( 23.7% )  -  ( 1 1 1 1 1 1 )"); the right side moves over.
+constexpr int Widen = 600;
 
 // The main window, when it is loaded: the study sets its pointer back once the study is shown.
 void setMainWindowDefaultPointer() {
@@ -83,18 +86,19 @@ Form18::Form18()
              {&Label22, &List20, &Command22}}} {
     setCaption("Estudo de Concursos Anteriores");
     setBorder(ui::FormBorder::FixedDialog);
-    move(0, 0, 10995, 7305);
+    move(0, 0, 10995 + Widen, 7305);
 
-    dialogs::designBlinkingLogo(Picture1, Picture2, Timer1, 120, 120, 2295, 855);
+    // The logo at its picture's size (2295 x 975), above the frame.
+    dialogs::designBlinkingLogo(Picture1, Picture2, Timer1, 120, 60, 2295, 975);
     Picture1.setEnabled(false);
     Picture2.setEnabled(false);
 
     Frame1.setCaption("Informações: ");
     Frame1.setForeColor(Blue);
-    Frame1.move(120, 1080, 3615, 5100);
+    Frame1.move(120, 1080, 3615 + Widen, 5100);
     SSPanel1.setContainer(Frame1);
     SSPanel1.setCaption("");
-    SSPanel1.move(120, 270, 3375, 720);
+    SSPanel1.move(120, 270, 3375 + Widen, 720);
     const char* games[] = {"Mega Sena", "Super Sena", "Quina", "Trinca"};
     for (int i : Option1.indices()) {
         Option1[i].setContainer(SSPanel1);
@@ -112,42 +116,42 @@ Form18::Form18()
         rangeLabels[i]->setContainer(Frame1);
         rangeLabels[i]->move(120, 1140 + 420 * i, 1335, 255);
         Text1[i].setContainer(Frame1);
-        Text1[i].move(1500, 1080 + 420 * i, 1995, 315);
+        Text1[i].move(1500, 1080 + 420 * i, 1995 + Widen, 315);
         Text1[i].setTabIndex(4 + i);
     }
     Command2.setContainer(Frame1);
     Command2.setCaption("&Estudar");
-    Command2.move(120, 1920, 3375, 375);
+    Command2.move(120, 1920, 3375 + Widen, 375);
     Command2.setTabIndex(6);
     Label12.setContainer(Frame1);
     Label12.setCaption("Estatísticas:");
-    Label12.move(120, 2400, 3375, 255);
+    Label12.move(120, 2400, 3375 + Widen, 255);
     List2.setContainer(Frame1);
     List2.setFont(ui::Font{"System", 9.75, true});
-    List2.move(120, 2670, 3375, 2310);
+    List2.move(120, 2670, 3375 + Widen, 2310);
     List2.setTabIndex(7);
 
     Label23.setCaption("Ajuda");
     Label23.setForeColor(Red);
     Label23.setAlignment(ui::Alignment::Center);
-    Label23.move(9990, 60, 615, 255);
+    Label23.move(9990 + Widen, 60, 615, 255);
     Line1.setBorderColor(Red);
-    Line1.setPoints(10170, 315, 10170, RowTop);
+    Line1.setPoints(10170 + Widen, 315, 10170 + Widen, RowTop);
     Line2.setBorderColor(Red);
-    Line2.setPoints(10425, 315, 10425, RowTop);
+    Line2.setPoints(10425 + Widen, 315, 10425 + Widen, RowTop);
     for (int r = 0; r < 19; ++r) {
         const Row& row = rows_[r];
         const int top = RowTop + RowPitch * r;
         row.label->setCaption(RowCaptions[r]);
         row.label->setAlignment(ui::Alignment::Right);
         row.label->setForeColor(Blue);
-        row.label->move(3840, top + 30, 2415, 255);
+        row.label->move(3840 + Widen, top + 30, 2415, 255);
         row.box->setStyle(ui::ComboStyle::DropDownList);
-        row.box->move(6315, top, 3615, 315);
+        row.box->move(6315 + Widen, top, 3615, 315);
         row.box->setTabIndex(10 + 2 * r);
         row.help->setCaption("?");
         row.help->setForeColor(Red);
-        row.help->move(10050, top, 495, 300);
+        row.help->move(10050 + Widen, top, 495, 300);
         row.help->setTabIndex(11 + 2 * r);
     }
 

@@ -16,15 +16,15 @@ Form33::Form33() : ui::Form("Form33") {
     setBorder(ui::FormBorder::FixedDialog);
     move(0, 0, 7995, 6495);
 
-    dialogs::designBlinkingLogo(Picture1, Picture2, Timer1, 120, 120, 2295, 855);
+    dialogs::designBlinkingLogo(Picture1, Picture2, Timer1, 120, 120, 2295, 975);
 
     SSPanel1.setCaption("");
-    SSPanel1.move(2535, 120, 5295, 855);
+    SSPanel1.move(2535, 120, 5295, 975);  // as high as the logo beside it
     const char* games[] = {"Mega Sena", "Super Sena", "Quina", "Trinca"};
     for (int i : Option1.indices()) {
         Option1[i].setContainer(SSPanel1);
         Option1[i].setCaption(games[i]);
-        Option1[i].move(150 + 1290 * i, 300, 1245, 255);
+        Option1[i].move(150 + 1290 * i, 360, 1245, 255);
         Option1[i].setTabIndex(i);
     }
     Option1[3].setValue(true);

@@ -37,6 +37,7 @@ constexpr int CellPitch = 240;
 constexpr int CellSize = 225;
 constexpr int NotesTop = 2160;
 constexpr int PictureShift = 620;
+constexpr int LegendColumnPitch = 1800;
 
 const char* const OrderNote =
     "Obs: (2 2 1 1) = (1 1 2 2) = (2 1 1 2) = (2 1 2 1). O Zelvora ordena os valores sozinho.";
@@ -129,16 +130,21 @@ Form38::Form38() : ui::Form("Form38") {
             c.setBackColor(LightYellow);
             c.setCaption(two(n));
         }
+        // One column of entries beside the picture; the ten of the column study stand in two
+        // columns of five, which all fit above the texts below the picture.
+        const int perColumn = p == 1 ? 5 : LegendEntries;
         for (int i = 0; i < LegendEntries; ++i) {
             ui::Label& s = Swatch[p * LegendEntries + i];
             ui::Label& t = Legend[p * LegendEntries + i];
+            const int left = 2880 + LegendColumnPitch * (i / perColumn);
+            const int top = 120 + CellPitch * (i % perColumn);
             s.setContainer(panel);
             s.setBorderStyle(ui::BorderStyle::FixedSingle);
-            s.move(2880, 120 + CellPitch * i, CellSize, CellSize);
+            s.move(left, top, CellSize, CellSize);
             s.setVisible(false);
             t.setContainer(panel);
             t.setBackColor(Grey);
-            t.move(3180, 120 + CellPitch * i, 1815, CellSize);
+            t.move(left + 300, top, p == 1 ? LegendColumnPitch - 420 : 1815, CellSize);
             t.setVisible(false);
         }
         for (int i = 0; i < Notes; ++i) {

@@ -226,24 +226,74 @@ TEST_F(BetCheck, ABetTheGameCannotHaveIsRefusedAndTheListStaysAsItWas) {
         f.Text1.setText(c.bet);
         std::vector<Asked> asked;
         answer("Ok", &asked);
-        if (c.game != 1) {
-            answer("Ok", &asked);  // the game change checks too
-            f.Option1[c.game - 1].userClick();
-        } else {
+        if (c.game != 1)
+            f.Option1[c.game - 1].userClick();  // the game change checks too
+        else
             f.Command2.userClick();
-        }
-        ASSERT_GE(asked.size(), 1u);
+        ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].title, "Erro na Conferência");
         EXPECT_EQ(asked[0].text, c.notice);
         EXPECT_EQ(lines(f.List1), before);
         EXPECT_EQ(f.Label5[0].backColor(), ui::colors::Red);
-        while (host.pendingScripts() > 0) f.Command2.userClick();
+        EXPECT_TRUE(f.Option1[0].value());
     }
     // 31 numbers are a bet.
     std::string most;
     for (int n = 1; n <= 31; ++n) most += std::to_string(n) + " ";
     check(f, 1, 3, most);
     EXPECT_EQ(f.List1.list(2).substr(0, 30), "Estudo do Volante ----> 01 02 ");
+}
+
+// A refused game or tier change leaves the options on the game and tier the list was made with,
+// so that the list, the grid, the tiers offered and a printout all still belong together.
+TEST_F(BetCheck, ARefusedChangeOfGameOrTierPutsTheOptionsBack) {
+    putDraws("quina.dat", {{3, {1, 70, 75, 20, 30}}});
+    Form23& f = open();
+    const std::string notice =
+        "Os números de um volante da Mega Sena vão de 01 a 60, e um volante tem no máximo 31 "
+        "números.";
+    f.Option1[2].userClick();  // Quina
+    f.Text1.userFill("70 75 1");
+    f.Text1.userKeyPress(ui::keys::Return);
+    const std::vector<std::string> quina = lines(f.List1);
+    ASSERT_EQ(quina[0], " " + std::string(42, '-') + ">   Quina   <" + std::string(40, '-'));
+
+    std::vector<Asked> asked;
+    answer("Ok", &asked);
+    f.Option1[0].userClick();  // Mega Sena cannot hold 70 and 75
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, notice);
+    EXPECT_TRUE(f.Option1[2].value());
+    EXPECT_FALSE(f.Option1[0].value());
+    EXPECT_FALSE(f.Option2[5].enabled());  // still the tiers of Quina
+    EXPECT_EQ(lines(f.List1), quina);
+    EXPECT_EQ(f.Label5[69].backColor(), ui::colors::Red);
+    EXPECT_EQ(f.Label5[60].backColor(), ui::colors::LightYellow);
+
+    // A tier chosen while the box holds a bet the game refuses goes back as well.
+    f.Text1.userFill("70 99");
+    answer("Ok", &asked);
+    f.Option2[1].userClick();
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(f.Option2[2].value());
+    EXPECT_FALSE(f.Option2[1].value());
+    EXPECT_EQ(lines(f.List1), quina);
+
+    // Refused on the way to Trinca with the tier "5": neither the game nor the tier moves.
+    f.Text1.userFill("70 75 1");
+    f.Option2[4].userClick();
+    answer("Ok", &asked);
+    f.Option1[3].userClick();
+    EXPECT_EQ(asked.size(), 3u);
+    EXPECT_TRUE(f.Option1[2].value());
+    EXPECT_TRUE(f.Option2[4].value());
+    EXPECT_TRUE(f.Option2[4].enabled());
+
+    answer("Sim");
+    f.Command3.userClick();
+    EXPECT_EQ(host.recordingPrinter().lastDocumentLines()[3],
+              "     Conferência Automática de Volantes - Quina");
+    EXPECT_EQ(host.pendingScripts(), 0);
 }
 
 TEST_F(BetCheck, AnEmptyFileAndAnEmptyBox) {

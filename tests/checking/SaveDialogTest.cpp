@@ -7,6 +7,8 @@
 #include "CheckingFixture.h"
 #include "checking/Form26.h"
 #include "checking/Form29.h"
+#include "checking/SavedGames.h"
+#include "core/Text.h"
 #include "ui/CommandButton.h"
 #include "ui/ListBox.h"
 
@@ -91,6 +93,120 @@ TEST_F(SaveDialog, TheSelectedLinesGoToTheChosenGroupInLineOrder) {
     EXPECT_EQ(lines(f.List3),
               (std::vector<std::string>{"0001 - 02 20 30 40 50 60", "0002 - 05 20 30 40 50 60",
                                         "0003 - 09 20 30 40 50 60"}));
+}
+
+// Three selected bets go to "jogos.dat" in one append: a disk that fails half-way keeps none of
+// them, and the notice says so; should the file not even be cut back, the notice counts what
+// stayed.
+TEST_F(SaveDialog, ASaveThatFailsHalfWayKeepsNoneOfTheBetsAndSaysSo) {
+    struct Case {
+        const char* what;
+        long writesBeforeFailure;
+        bool failTruncate;
+        int kept;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"the first write fails", 0, false, 0,
+         "Não foi possível gravar o arquivo jogos.dat. Nenhum jogo foi gravado."},
+        {"the cut back fails too", 0, true, 1,
+         "Não foi possível gravar o arquivo jogos.dat. Só o primeiro jogo foi gravado."},
+    };
+    const std::vector<SavedGame> groups = {{"Jogo", "", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        putSavedGames(groups);
+        core::FaultyFileSystem faulty;
+        core::files().useFileSystem(faulty);
+        GeneratorWindow& w = generator(wheelLines(3));
+        w.List1.userSelect(0);
+        w.List1.userSelect(2, ui::shift::Shift);
+        core::common().ComboGame = 1;
+        faulty.writeFailName = "jogos.dat";
+        faulty.writesBeforeFailure = c.writesBeforeFailure;
+        faulty.failTruncate = c.failTruncate;
+        std::vector<Asked> asked;
+        host.whenShown<Form29>([&](Form29& d) {
+            answer("Ok", &asked);
+            d.Command2.userClick();
+        });
+        w.Command6.userClick();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].title, "Erro na Gravação");
+        EXPECT_EQ(asked[0].text, c.notice);
+        const std::string kept = c.kept ? savedGameBytes("Jogo", "01 20 30 40 50 60", 1) : "";
+        EXPECT_EQ(bytesOf("jogos.dat").substr(0, 83 * (1 + c.kept)),
+                  savedGamesBytes(groups) + kept);
+        EXPECT_EQ(core::files().record(core::FileNo::SavedGames).count(), 1 + c.kept);
+        EXPECT_EQ(ui::app().loaded<Form29>(), nullptr);
+        ui::app().reset();
+        core::files().useFileSystem(core::realFileSystem());
+    }
+}
+
+// The groups in alphabetical order whatever their case and accents; names that differ only in
+// case are two groups, the capital first.
+TEST_F(SaveDialog, TheGroupsStandInAlphabeticalOrderIgnoringCaseAndAccents) {
+    std::vector<SavedGame> groups;
+    for (const char* name :
+         {"Gama", "beta", "Ágata", "Zeta", "gama", "Ébano", "alfa", "Çaí", "caju"})
+        groups.push_back({core::toCp1252(name), "", 0});  // the file holds code page 1252
+    putSavedGames(groups);
+    GeneratorWindow& w = generator(wheelLines(1));
+    w.List1.userSelect(0);
+    core::common().ComboGame = 1;
+    const std::vector<std::string> order = {"Ágata", "alfa", "beta", "Çaí", "caju",
+                                            "Ébano", "Gama", "gama", "Zeta"};
+    host.whenShown<Form29>([&](Form29& d) {
+        EXPECT_EQ(lines(d.List1), order);
+        EXPECT_EQ(d.List1.text(), "Ágata");
+        d.List1.userSelect(7);
+        d.Command2.userClick();
+    });
+    w.Command6.userClick();
+    EXPECT_EQ(bytesOf("jogos.dat").substr(9 * 83), savedGameBytes("gama", "01 20 30 40 50 60", 1));
+
+    checking::Form26& f = ui::app().form<checking::Form26>();
+    f.show();
+    EXPECT_EQ(lines(f.List1), order);
+    f.List1.userSelect(6);  // "Gama" holds nothing: the bet went to "gama" alone
+    EXPECT_EQ(f.List2.listCount(), 0);
+    f.List1.userSelect(7);
+    EXPECT_EQ(lines(f.List2), std::vector<std::string>{"0001 - 01 20 30 40 50 60"});
+}
+
+// "jogos.dat" left closed by a replacement it could not be opened again after: the caller's
+// "&Gravar" says the file cannot be opened (not that no group exists), and once it opens again
+// the dialog comes as usual.
+TEST_F(SaveDialog, AFileThatCannotBeOpenedIsToldBeforeTheDialog) {
+    putSavedGames({{"Jogo", "", 0}, {"Velho", "", 0}});
+    core::FaultyFileSystem faulty;
+    core::files().useFileSystem(faulty);
+    GeneratorWindow& w = generator(wheelLines(2));
+    w.List1.userSelect(0);
+    core::common().ComboGame = 1;
+    faulty.failOpen = true;
+    faulty.openFailName = "jogos.dat";
+    ASSERT_EQ(checking::deleteGroup("Velho"), checking::SaveResult::DoneNotReopened);
+    std::vector<Asked> asked;
+    answer("Ok", &asked);
+    bool shown = false;
+    host.whenShown<Form29>([&](Form29& d) {
+        shown = true;
+        d.Command2.userClick();
+    });
+    w.Command6.userClick();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Erro na Leitura");
+    EXPECT_EQ(asked[0].text, "Não foi possível abrir o arquivo jogos.dat.");
+    EXPECT_FALSE(shown);
+
+    faulty.failOpen = false;
+    w.Command6.userClick();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(bytesOf("jogos.dat"),
+              savedGamesBytes({{"Jogo", "", 0}, {"Jogo", "01 20 30 40 50 60", 1}}));
+    EXPECT_EQ(host.pendingScripts(), 0);
 }
 
 TEST_F(SaveDialog, EachCallerStoresUnderItsOwnKind) {

@@ -6,6 +6,7 @@
 
 #include "CheckingFixture.h"
 #include "checking/Form26.h"
+#include "checking/SavedGames.h"
 
 namespace checktest {
 namespace {
@@ -345,6 +346,124 @@ TEST_F(SavedGamesFile, AChangeThatFailsHalfWayLeavesTheFileWholeAndSaysSo) {
         ui::app().reset();
         core::files().useFileSystem(core::realFileSystem());
     }
+}
+
+// The change is made, but "jogos.dat" cannot be opened again after the scratch file took its
+// place: the notice says both, the lists show what the file now holds, a later change while it
+// stays closed is refused with the notice instead of vanishing, and the next change once it can
+// be opened reopens it and works.
+TEST_F(SavedGamesFile, AChangeMadeWhileTheFileCannotBeOpenedAgainIsToldAndTheFileComesBack) {
+    const std::vector<SavedGame> records = {{"Jogo", "", 0},
+                                            {"Jogo", "01 02 03 04 05 06", 1},
+                                            {"Outro", "", 0},
+                                            {"Outro", "11 12 13 14 15", 3},
+                                            {"Jogo", "07 08 09 10 11 12", 1}};
+    struct Case {
+        const char* what;
+        std::function<void(Form26&)> change;
+        std::vector<SavedGame> after;
+        std::vector<std::string> groups;  // List1 after the change
+        std::vector<std::string> mega;    // List2 after the change
+    };
+    const Case cases[] = {
+        {"the group's deletion",
+         [](Form26& f) { f.Command3.userClick(); },
+         {records[2], records[3]},
+         {"Outro"},
+         {}},
+        {"a bet's deletion",
+         [](Form26& f) { f.Command5.userClick(); },
+         {records[0], records[2], records[3], records[4]},
+         {"Jogo", "Outro"},
+         {"0001 - 07 08 09 10 11 12"}},
+        {"a rename",
+         [](Form26& f) { name(f.Command4, f, "Anterior"); },
+         {{"Anterior", "", 0},
+          {"Anterior", "01 02 03 04 05 06", 1},
+          records[2],
+          records[3],
+          {"Anterior", "07 08 09 10 11 12", 1}},
+         {"Anterior", "Outro"},
+         {"0001 - 01 02 03 04 05 06", "0002 - 07 08 09 10 11 12"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        putSavedGames(records);
+        core::FaultyFileSystem faulty;
+        openFiles(faulty);
+        Form26& f = ui::app().form<Form26>();
+        f.show();
+        faulty.failOpen = true;
+        faulty.openFailName = "jogos.dat";
+        std::vector<Asked> asked;
+        if (std::string(c.what).find("group") != std::string::npos) answer("Sim");
+        answer("Ok", &asked);
+        c.change(f);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].title, "Erro na Abertura");
+        EXPECT_EQ(asked[0].text,
+                  "A alteração foi gravada, mas não foi possível abrir o arquivo jogos.dat de "
+                  "novo. Ele será aberto outra vez na próxima operação.");
+        EXPECT_EQ(bytesOf("jogos.dat"), savedGamesBytes(c.after));
+        EXPECT_FALSE(has("jogosc.dat"));
+        EXPECT_FALSE(core::files().isOpen(core::FileNo::SavedGames));
+        EXPECT_FALSE(f.Text2.visible());
+        EXPECT_EQ(lines(f.List1), c.groups);
+        if (c.groups.size() == 2) EXPECT_EQ(lines(f.List2), c.mega);
+
+        // Still closed: a new group is refused out loud, and nothing is written.
+        answer("Ok", &asked);
+        name(f.Command2, f, "Terceiro");
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_EQ(asked[1].text, "Não foi possível gravar o arquivo jogos.dat.");
+        f.Command13.userClick();
+        EXPECT_EQ(bytesOf("jogos.dat"), savedGamesBytes(c.after));
+
+        // The file opens again at the next change, which then goes where it belongs.
+        faulty.failOpen = false;
+        name(f.Command2, f, "Terceiro");
+        std::vector<SavedGame> last = c.after;
+        last.push_back({"Terceiro", "", 0});
+        EXPECT_EQ(bytesOf("jogos.dat"), savedGamesBytes(last));
+        EXPECT_TRUE(core::files().isOpen(core::FileNo::SavedGames));
+        std::vector<std::string> groups = c.groups;
+        groups.push_back("Terceiro");
+        EXPECT_EQ(lines(f.List1), groups);
+        f.List1.userSelect(0);
+        EXPECT_EQ(f.List2.listCount(),
+                  c.groups[0] == "Outro" ? 0 : static_cast<int>(c.mega.size()));
+        EXPECT_EQ(f.List4.listCount(), c.groups[0] == "Outro" ? 1 : 0);
+        EXPECT_EQ(host.pendingScripts(), 0);
+        ui::app().reset();
+        core::files().useFileSystem(core::realFileSystem());
+    }
+}
+
+// Opened while "jogos.dat" cannot be opened, the window says so instead of showing an empty file
+// as if it held no group; opened again once the file can be read, it lists the groups.
+TEST_F(SavedGamesFile, OpenedWhileTheFileCannotBeOpenedTheWindowSaysSo) {
+    putSavedGames({{"Jogo", "", 0}, {"Velho", "", 0}, {"Jogo", "01 02 03", 4}});
+    core::FaultyFileSystem faulty;
+    openFiles(faulty);
+    faulty.failOpen = true;
+    faulty.openFailName = "jogos.dat";
+    ASSERT_EQ(checking::deleteGroup("Velho"), checking::SaveResult::DoneNotReopened);
+    std::vector<Asked> asked;
+    answer("Ok", &asked);
+    Form26& f = openWindow<Form26>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Erro na Leitura");
+    EXPECT_EQ(asked[0].text,
+              "Não foi possível abrir o arquivo jogos.dat. Os jogos gravados não podem ser "
+              "mostrados.");
+    EXPECT_EQ(f.List1.listCount(), 0);
+    f.Command1.userClick();
+
+    faulty.failOpen = false;
+    Form26& again = openWindow<Form26>();
+    EXPECT_EQ(lines(again.List1), std::vector<std::string>{"Jogo"});
+    EXPECT_EQ(lines(again.List5), std::vector<std::string>{"0001 - 01 02 03"});
+    EXPECT_EQ(host.pendingScripts(), 0);
 }
 
 }  // namespace

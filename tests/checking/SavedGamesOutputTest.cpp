@@ -159,6 +159,29 @@ TEST_F(SavedGamesOutput, TheSlipTextFilesOrderEachGamesBetsByLengthThenText) {
     EXPECT_FALSE(has("t_vol.txt"));
 }
 
+// Past bet 9999 the counter takes five digits: the lists keep counter order, and the slip text
+// file still holds each bet's numbers alone, as the slip printer reads them.
+TEST_F(SavedGamesOutput, BetsFrom10000OnKeepTheirOrderAndTheirSlipLinesTheirNumbersAlone) {
+    std::vector<SavedGame> records = {{"Muitos", "", 0}};
+    for (int n = 1; n <= 9999; ++n) records.push_back({"Muitos", "01 02 03 04 05", 3});
+    records.push_back({"Muitos", "70 71 72 73 74", 3});
+    records.push_back({"Muitos", "06 07 08 09", 3});
+    putSavedGames(records);
+    openFiles();
+    Form26& f = openWindow<Form26>();
+    ASSERT_EQ(f.List4.listCount(), 10001);
+    EXPECT_EQ(f.List4.list(999), "1000 - 01 02 03 04 05");
+    EXPECT_EQ(f.List4.list(1000), "1001 - 01 02 03 04 05");
+    EXPECT_EQ(f.List4.list(9999), "10000 - 70 71 72 73 74");
+    EXPECT_EQ(f.List4.list(10000), "10001 - 06 07 08 09");
+    host.whenShown<printing::Form19>([](printing::Form19& w) { w.Command1.userClick(); });
+    print(f, 1);
+    std::string expected = "06 07 08 09\r\n";
+    for (int n = 1; n <= 9999; ++n) expected += "01 02 03 04 05\r\n";
+    expected += "70 71 72 73 74\r\n";
+    EXPECT_EQ(bytesOf("q_vol.txt"), expected);
+}
+
 TEST_F(SavedGamesOutput, TheInkJetSlipPrinterReceivesTheGroupsBets) {
     Form26& f = open();
     std::vector<std::string> mega, trinca;

@@ -114,6 +114,29 @@ TEST_F(DeletionTest, AFailureAtAnyStepLeavesTheDataFileAsItWas) {
     }
 }
 
+// The rename done, the file cannot be opened again: the deletion is made and says so, the file
+// reports itself closed, and it is opened again at the next access once that works.
+TEST_F(DeletionTest, AFileThatCannotBeOpenedAgainIsClosedUntilTheNextAccessOpensIt) {
+    core::FaultyFileSystem fs;
+    core::Files f(fs);
+    ASSERT_TRUE(f.openRecord(core::FileNo::SavedGames, folder.file("jogos.dat"), 83));
+    fs.failOpen = true;
+    fs.openFailName = "jogos.dat";
+    EXPECT_TRUE(f.deleteRecords(core::FileNo::SavedGames, "jogosc.dat", keepNotB));
+    EXPECT_EQ(folder.get("jogos.dat").size(), 3u * 83);
+    EXPECT_FALSE(folder.has("jogosc.dat"));
+    EXPECT_FALSE(f.isOpen(core::FileNo::SavedGames));
+    EXPECT_FALSE(f.isOpen(core::FileNo::SavedGames));  // tried again, still refused
+    EXPECT_FALSE(f.record(core::FileNo::SavedGames).append(Bytes(83, 'x')));
+    EXPECT_EQ(folder.get("jogos.dat").size(), 3u * 83);
+
+    fs.failOpen = false;
+    ASSERT_TRUE(f.isOpen(core::FileNo::SavedGames));
+    EXPECT_EQ(stored(f).size(), 3u);
+    EXPECT_TRUE(f.record(core::FileNo::SavedGames).appendRecord(SavedGameRecord{"C", "", 0}));
+    EXPECT_EQ(folder.get("jogos.dat").size(), 4u * 83);
+}
+
 TEST_F(DeletionTest, AfterAFailureTheNextDeletionSucceeds) {
     core::FaultyFileSystem fs;
     core::Files f(fs);

@@ -141,6 +141,41 @@ TEST_F(RecordFileTest, WriteThatFailsReportsFailure) {
     EXPECT_EQ(draws[1].DrawNumber, 3);
 }
 
+// Several records go in one write: a write that fails half-way (a full disk) is cut back to the
+// old length, so not even the first of them is stored; should the cut fail too, count() says
+// what stands.
+TEST_F(RecordFileTest, AppendAllStoresEveryRecordOrNone) {
+    const std::vector<core::DrawRecord> three = {draw(5, {1, 2, 3, 4, 5, 6}),
+                                                 draw(6, {7, 8, 9, 10, 11, 12}),
+                                                 draw(7, {13, 14, 15, 16, 17, 18})};
+    core::FaultyFileSystem fs;
+    core::RecordFile f(fs, path, 9);
+    ASSERT_TRUE(f.open());
+    ASSERT_TRUE(f.appendRecord(draw(1, {1, 2, 3, 4, 5, 6})));
+    const std::string one = folder.get("msena.dat");
+
+    fs.writeFailName = "msena.dat";
+    fs.writesBeforeFailure = 0;
+    EXPECT_FALSE(f.appendRecords(three));
+    EXPECT_EQ(folder.get("msena.dat"), one);
+    EXPECT_EQ(f.count(), 1);
+
+    fs.writesBeforeFailure = -1;
+    ASSERT_TRUE(f.appendRecords(three));
+    std::string all = one;
+    for (const auto& d : three) {
+        const Bytes b = d.encode();
+        all += std::string(b.begin(), b.end());
+    }
+    EXPECT_EQ(folder.get("msena.dat"), all);
+    EXPECT_EQ(f.count(), 4);
+
+    fs.writesBeforeFailure = fs.writesSeen();
+    fs.failTruncate = true;
+    EXPECT_FALSE(f.appendRecords(three));
+    EXPECT_EQ(f.count(), 5);  // half of 27 bytes: one whole record stands, and count() says so
+}
+
 TEST_F(RecordFileTest, ClosedFileRefusesEverything) {
     core::RecordFile f(core::realFileSystem(), path, 9);
     Bytes b;

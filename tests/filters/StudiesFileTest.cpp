@@ -407,5 +407,48 @@ TEST_F(Deletion, ARefusedRenameKeepsTheOldFileWholeOpenAndSaysSo) {
     EXPECT_EQ(bytesOf("estudos.dat"), studiesFile(stored) + studyBytes({"Delta", 0, -1, {}}));
 }
 
+// The deletion is made, but "estudos.dat" cannot be opened again: the notice says both, the list
+// drops the study, an edit typed while the file stays closed is refused out loud and kept in
+// its boxes, and the same "Gravar" once the file opens again stores it.
+TEST_F(Deletion, AStudyDeletedWhileTheFileCannotBeOpenedAgainIsToldAndNoEditIsDropped) {
+    putStudies(stored);
+    core::FaultyFileSystem faulty;
+    Form41& f = open(0, faulty);
+    ASSERT_EQ(f.List1.text(), "Alfa");
+    faulty.failOpen = true;
+    faulty.openFailName = "estudos.dat";
+    std::vector<Asked> asked;
+    answer("Sim", &asked);
+    answer("Ok", &asked);
+    f.Command3.userClick();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].title, "Erro na Abertura");
+    EXPECT_EQ(asked[1].text,
+              "O estudo foi apagado, mas não foi possível abrir o arquivo estudos.dat de novo. "
+              "Ele será aberto outra vez na próxima operação.");
+    const std::string deleted = studiesFile(without("Alfa"));
+    EXPECT_EQ(bytesOf("estudos.dat"), deleted);
+    EXPECT_FALSE(has("estudosc.dat"));
+    EXPECT_FALSE(core::files().isOpen(core::FileNo::Studies));
+    EXPECT_EQ(lines(f.List1), (Lines{"Beta", "Gama"}));
+    EXPECT_EQ(f.Text1[0].text(), "");
+
+    f.List1.userSelect(0);  // "Beta", which cannot be read now
+    answer("Ok", &asked);
+    rewrite(f, {"4 5"}, 0);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[2].title, "Erro na Gravação");
+    EXPECT_EQ(asked[2].text, "Não foi possível gravar o arquivo estudos.dat.");
+    EXPECT_EQ(bytesOf("estudos.dat"), deleted);
+    EXPECT_EQ(f.Text1[0].text(), "4 5");
+
+    faulty.failOpen = false;
+    f.Command4.userClick();
+    EXPECT_EQ(bytesOf("estudos.dat"),
+              studyBytes({"Beta", 0, -1, {{4, 5}}}) + studiesFile({stored[1], stored[3]}));
+    EXPECT_TRUE(core::files().isOpen(core::FileNo::Studies));
+    EXPECT_EQ(host.pendingScripts(), 0);
+}
+
 }  // namespace
 }  // namespace filterstest

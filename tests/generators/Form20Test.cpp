@@ -446,6 +446,20 @@ TEST_F(Form20Test, HelpAlternatesItsTitleAndHoldsTheParagraphs) {
     for (std::string line; std::getline(in, line);) EXPECT_LE(core::charLength(line), 52) << line;
     EXPECT_NE(text.find("Quantidade de Dezenas: "), std::string::npos);
     EXPECT_NE(text.find("Faixa de Premiacao Inicial:"), std::string::npos);
+    // The example prize line keeps the two blanks of the prize line it shows, whichever single
+    // blanks became line ends.
+    std::string joined;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\r\n") == 0) {
+            joined += ' ';
+            ++i;
+        } else {
+            joined += text[i];
+        }
+    }
+    EXPECT_NE(joined.find("0001 - ( 1-27 2-10 3-02 4-01 5-00 6-00 )  ** 03 na faixa de "
+                          "premiação inicial **"),
+              std::string::npos);
 }
 
 }  // namespace

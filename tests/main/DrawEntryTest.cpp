@@ -140,6 +140,8 @@ const Refusal refusals[] = {
     {"MegaRepeatAsNumbers", 0, "0041", {"5", "1", "2", "05", "3", "4"}},
     {"MegaEmptyBox", 0, "0041", {"1", "2", "", "3", "4", "5"}},
     {"EmptyDrawNumber", 0, "", {"1", "2", "3", "4", "5", "6"}},
+    {"DrawNumberZero", 0, "0000", {"1", "2", "3", "4", "5", "6"}},
+    {"DrawNumberSingleZero", 2, "0", {"1", "2", "3", "4", "5"}},
     {"SuperAbove48", 1, "0041", {"49", "1", "2", "3", "4", "5"}},
     {"QuinaAbove80", 2, "0041", {"81", "1", "2", "3", "4"}},
     {"QuinaRepeat", 2, "0041", {"7", "1", "2", "3", "7"}},
@@ -199,6 +201,30 @@ TEST_F(DrawEntry, AnEmptyFileProposesDrawOneAndStoresRecordOne) {
         w.Command2.userClick();
     });
     EXPECT_EQ(bytesOf("msena.dat"), record(1, {1, 2, 3, 4, 5, 6}));
+}
+
+// Draw numbers run 1 to 9999: after draw 9999 nothing is proposed and "&Gravar" with the empty box
+// beeps; a draw 10000 left in the file by an older program is no reason to propose 10001.
+TEST_F(DrawEntry, NothingIsProposedAfterDraw9999AndNothingIsStored) {
+    putDraws("msena.dat", {{9999, {1, 2, 3, 4, 5, 6}}});
+    putDraws("quina.dat", {{10000, {1, 2, 3, 4, 5}}});
+    const std::string mega = bytesOf("msena.dat"), quina = bytesOf("quina.dat");
+    Form1& f = start();
+    enter(f, [&](Form2& w) {
+        EXPECT_EQ(w.Label2.caption(), "9999 -  01 02 03 04 05 06");
+        EXPECT_EQ(w.Text1[0].text(), "");
+        w.Text1[1].userType("1\r2\r3\r4\r5\r7");
+        w.Command4.userClick();
+        EXPECT_EQ(host.beeps(), 1);
+        EXPECT_EQ(w.Text1[6].text(), "7");
+        w.Option1[2].userClick();
+        EXPECT_EQ(w.Text1[0].text(), "");
+        w.Text1[1].userType("1\r2\r3\r4\r5");
+        w.Command1.userClick();  // "&Ok" beeps and closes
+        EXPECT_EQ(host.beeps(), 2);
+    });
+    EXPECT_EQ(bytesOf("msena.dat"), mega);
+    EXPECT_EQ(bytesOf("quina.dat"), quina);
 }
 
 TEST_F(DrawEntry, ChoosingAnotherGameDropsWhatWasTyped) {

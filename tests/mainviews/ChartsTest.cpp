@@ -176,14 +176,18 @@ TEST_F(Charts, TheLabelNamesFrequencyAndDelay) {
     core::Common& c = core::common();
     c.NumberFrequency[6] = 12;
     c.NumberLastDraw[6] = 197;
-    c.NumberFrequency[7] = 123;
+    c.NumberFrequency[7] = 0;  // never drawn in the range
     c.NumberLastDraw[7] = 0;
+    c.NumberFrequency[8] = 123;
+    c.NumberLastDraw[8] = 90;
     ChartWindow& f = open(Window::Form3);
     f.Graph1.userMouseMove(0, 0, 1335 + 163.3 * 6, 1000);
     EXPECT_EQ(f.Label4.caption(), "07 - F:12/A:03");
     f.Graph2.userMouseMove(0, 0, 1335 + 164 * 7, 1000);
-    EXPECT_EQ(f.Label5.caption(), "08 - F:123/A:00");
+    EXPECT_EQ(f.Label5.caption(), "08 - F:00/A:00");
     EXPECT_FALSE(f.Label4.visible());
+    f.Graph2.userMouseMove(0, 0, 1335 + 164 * 8, 1000);
+    EXPECT_EQ(f.Label5.caption(), "09 - F:123/A:110");
     // Moving over the window outside the charts hides both labels.
     f.Label4.setVisible(true);
     f.userMouseMove(0, 0, 300, 300);
@@ -219,21 +223,26 @@ void PrintTo(const ToggleCase& c, std::ostream* out) { *out << c.name; }
 
 class ChartTrailToggle : public Charts, public ::testing::WithParamInterface<ToggleCase> {};
 
-// The right button flips "Exibir Rastro" on every event that reports it, over the zone or not;
-// while it is cleared no label shows.
-TEST_P(ChartTrailToggle, RightButtonFlipsExibirRastro) {
+// Each press of the right button flips "Exibir Rastro", over the zone or not; dragging with the
+// button held flips nothing more, however many movements the drag reports; while it is cleared
+// no label shows.
+TEST_P(ChartTrailToggle, EachRightPressFlipsExibirRastroOnce) {
     const ToggleCase& c = GetParam();
     core::common().CurrentGame = static_cast<int16_t>(c.game);
     ChartWindow& f = open(c.window);
     ui::Chart& chart = c.chart == 1 ? f.Graph1 : f.Graph2;
     ui::Label& own = c.chart == 1 ? f.Label4 : f.Label5;
     chart.userMouseDown(ui::mouse::Right, 0, 5000, 1000);
-    EXPECT_EQ(f.Check1.value(), c.toggles ? 0 : 1);
-    EXPECT_EQ(core::common().ShowTrail, c.toggles ? 0 : 1);
-    EXPECT_EQ(own.visible(), !c.toggles);
+    for (int step = 1; step <= 5; ++step) {
+        chart.userMouseMove(ui::mouse::Right, 0, 5000 + step * 100, 1000);
+        EXPECT_EQ(f.Check1.value(), c.toggles ? 0 : 1) << step;
+        EXPECT_EQ(core::common().ShowTrail, c.toggles ? 0 : 1) << step;
+    }
+    chart.userMouseUp(ui::mouse::Right, 0, 5500, 1000);
     chart.userMouseMove(ui::mouse::None, 0, 5000, 1000);
     EXPECT_EQ(own.visible(), !c.toggles);
-    chart.userMouseMove(ui::mouse::Right, 0, 100, 100);
+    chart.userMouseDown(ui::mouse::Right, 0, 100, 100);
+    chart.userMouseMove(ui::mouse::Right, 0, 200, 100);
     EXPECT_EQ(f.Check1.value(), 1);
     EXPECT_EQ(core::common().ShowTrail, 1);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ViewsFixture.h"
+#include "dialogs/Form27.h"
 #include "main/Form1.h"
 #include "main/Form12.h"
 #include "main/Form13.h"
@@ -15,6 +16,7 @@
 #include "main/Form32.h"
 #include "main/Form4.h"
 #include "main/Form5.h"
+#include "main/Form6.h"
 
 namespace viewstest {
 namespace {
@@ -93,6 +95,49 @@ TEST_P(ChartsFromMainWindow, TracarGraficoOpensTheGamesCharts) {
 
 INSTANTIATE_TEST_SUITE_P(Games, ChartsFromMainWindow, ::testing::ValuesIn(chartCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A draw numbered 0 (stored by an older program) inside the listed range: number 7 came out only
+// there. The listing, its printout, the charts and the study report all count it as drawn, with
+// the same delay, rather than "Nunca" on one and "xx" on another.
+TEST_F(FromMainWindow, ANumberDrawnOnlyInDrawZeroCameOutEverywhere) {
+    putDraws("msena.dat",
+             {{0, {7, 8, 9, 10, 11, 13}}, {1, {1, 2, 3, 4, 5, 6}}, {2, {5, 12, 23, 34, 45, 56}}});
+    Form1& main = start();
+    main.Command1[0].userClick();
+    main.Text1[0].userFill("0");
+    main.Text1[0].userKeyPress(ui::keys::Return);
+    ASSERT_EQ(main.List1.listCount(), 3);
+    EXPECT_EQ(main.List2.list(6), "Número 07 / 01 vez(es)");
+    EXPECT_EQ(main.List3.list(6), "Número 07 / 02  Concurso(s)");
+    EXPECT_EQ(main.List3.list(13), "Número 14 / Nunca");
+
+    host.whenShown<dialogs::Form27>([](dialogs::Form27& box) { box.Command1.userClick(); });
+    main.Command3[1].userClick();
+    std::string printed;
+    for (const std::string& line : host.recordingPrinter().lastDocumentLines()) printed += line;
+    EXPECT_NE(printed.find("No. 07 / 02"), std::string::npos);
+    EXPECT_EQ(printed.find("No. 07 / xx"), std::string::npos);
+    EXPECT_NE(printed.find("No. 14 / xx"), std::string::npos);
+
+    host.whenShown<mainwin::Form3>([](mainwin::Form3& f) {
+        EXPECT_EQ(f.Graph2.value(7), 2);
+        f.Graph1.userMouseMove(0, 0, 1335 + 163.3 * 6, 1000);
+        EXPECT_EQ(f.Label4.caption(), "07 - F:01/A:02");
+        f.Command1.userClick();
+    });
+    main.Command4.userClick();
+
+    host.whenShown<mainwin::Form6>([](mainwin::Form6& f) {
+        std::string report;
+        for (const std::string& line : lines(f.List1)) report += line;
+        EXPECT_NE(report.find("< 07 / 02 >"), std::string::npos);
+        EXPECT_EQ(report.find("< 07 / xx >"), std::string::npos);
+        EXPECT_NE(report.find("< 14 / xx >"), std::string::npos);
+        f.Command1.userClick();
+    });
+    main.List4.userSelect(0);
+    main.Command6.userClick();
+}
 
 TEST_F(FromMainWindow, DetalhesPutsThePointerBackOnceListed) {
     Form1& main = start();
