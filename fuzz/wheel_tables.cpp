@@ -1,0 +1,66 @@
+// A wheel table of any bytes, read as the wheel windows read it: the card counts of every wheel
+// and the cards of one guarantee for one number of picks. The first byte chooses the table
+// ("bolmega.dat", "bolquina.dat", "bolquin2.dat", "boltrin.dat"), the second the guarantee and
+// the number of picks; the rest is the table.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/Files.h"
+#include "fuzz/FuzzFiles.h"
+#include "generators/MegaWheels.h"
+#include "generators/QuinaWheels.h"
+#include "generators/TrincaWheels.h"
+
+namespace {
+
+// The picks 1 to n, spaced so that every card's numbers can be told apart.
+std::vector<int> picksOf(int n) {
+    std::vector<int> picks;
+    for (int k = 1; k <= n; ++k) picks.push_back(k);
+    return picks;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
+    struct Table {
+        const char* name;
+        int number;
+    };
+    static constexpr std::array<Table, 4> tables = {{{"bolmega.dat", core::FileNo::MegaWheels},
+                                                     {"bolquina.dat", core::FileNo::Quina1Wheels},
+                                                     {"bolquin2.dat", core::FileNo::Quina2Wheels},
+                                                     {"boltrin.dat", core::FileNo::TrincaWheels}}};
+    const Table& table = tables[data[0] % tables.size()];
+    const int guarantee = data[1] % 5;
+    const int picks = data[1] / 5;  // 0 to 51
+    const fuzzing::DataFolder folder(table.name, fuzzing::textOf(data + 2, size - 2));
+    const core::RecordFile& file = core::files().record(table.number);
+    switch (table.number) {
+        case core::FileNo::MegaWheels: {
+            const auto counts = generators::MegaWheelCounts::ofOpenTable();
+            counts.cards(guarantee, picks);
+            if (guarantee != generators::mega::Sena6)
+                generators::megaTableCards(file, generators::megaWheelCode(guarantee, picks),
+                                           picksOf(picks));
+            break;
+        }
+        case core::FileNo::Quina1Wheels:
+            generators::Quina1WheelCounts::ofOpenTable().cards(picks);
+            generators::quina1TableCards(file, picksOf(picks));
+            break;
+        case core::FileNo::Quina2Wheels:
+            generators::Quina2WheelCounts::ofOpenTable().cards(guarantee % 3, picks);
+            generators::quina2TableCards(file, guarantee % 3, picksOf(picks));
+            break;
+        default:
+            for (const generators::TrincaCard& card :
+                 generators::trincaTableCards(file, guarantee % 4, picksOf(picks % 11)))
+                generators::otherOrders(card);
+            break;
+    }
+    return 0;
+}
