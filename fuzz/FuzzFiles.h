@@ -14,6 +14,8 @@
 #include "core/Common.h"
 #include "core/FileSystem.h"
 #include "core/Files.h"
+#include "core/GameTable.h"
+#include "core/Records.h"
 
 namespace fuzzing {
 
@@ -76,6 +78,21 @@ class MemoryFileSystem : public core::FileSystem {
 // The input as text.
 inline std::string_view textOf(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+// A draw file of draws 1 to 3 of a game (1 to 4): each draw's numbers run from its own number
+// on (Trinca: 1 1 2).
+inline std::string drawFileBytes(int game) {
+    std::string bytes;
+    for (int draw = 1; draw <= 3; ++draw) {
+        core::DrawRecord r;
+        r.DrawNumber = static_cast<int16_t>(draw);
+        for (int k = 0; k < 6; ++k)
+            r.Numbers[k] = static_cast<uint8_t>(game == core::Trinca ? 1 + k / 2 : draw + k);
+        const core::Bytes b = r.encode();
+        bytes.append(b.begin(), b.end());
+    }
+    return bytes;
 }
 
 // Opens the program's seventeen data files on a fresh memory file system holding `files` (name

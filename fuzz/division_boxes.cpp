@@ -26,20 +26,6 @@ std::string studyFile(int game, bool orderMatters) {
     return {bytes.begin(), bytes.end()};
 }
 
-// Three draws of the game: 1 to 6 (or 1 to 5, or 1 1 2) and their neighbours.
-std::string drawFile(int game) {
-    std::string bytes;
-    for (int draw = 1; draw <= 3; ++draw) {
-        core::DrawRecord r;
-        r.DrawNumber = static_cast<int16_t>(draw);
-        for (int k = 0; k < 6; ++k)
-            r.Numbers[k] = static_cast<uint8_t>(game == 3 ? 1 + k / 2 : draw + k);
-        const core::Bytes b = r.encode();
-        bytes.append(b.begin(), b.end());
-    }
-    return bytes;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -47,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int game = data[0] % 4;
     const bool orderMatters = (data[0] / 4) % 2 != 0;
     static const char* const drawFiles[] = {"msena.dat", "ssena.dat", "quina.dat", "trinca.dat"};
-    const fuzzing::DataFolder folder(
-        {{"estudos.dat", studyFile(game, orderMatters)}, {drawFiles[game], drawFile(game)}});
+    const fuzzing::DataFolder folder({{"estudos.dat", studyFile(game, orderMatters)},
+                                      {drawFiles[game], fuzzing::drawFileBytes(game + 1)}});
     ui::HeadlessHost host;  // the windows go before the files
     core::common().FilterGame = static_cast<uint8_t>(game);
 

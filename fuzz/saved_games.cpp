@@ -17,20 +17,6 @@
 
 namespace {
 
-// Draws 1 to 3 of a game: the numbers from the draw's number on (1 1 2 for Trinca).
-std::string drawFile(int game) {
-    std::string bytes;
-    for (int draw = 1; draw <= 3; ++draw) {
-        core::DrawRecord r;
-        r.DrawNumber = static_cast<int16_t>(draw);
-        for (int k = 0; k < 6; ++k)
-            r.Numbers[k] = static_cast<uint8_t>(game == 4 ? 1 + k / 2 : draw + k);
-        const core::Bytes b = r.encode();
-        bytes.append(b.begin(), b.end());
-    }
-    return bytes;
-}
-
 void readFile() {
     checking::savedGames();
     checking::hasAnyGroup();
@@ -47,10 +33,10 @@ void readFile() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzzing::DataFolder folder({{"jogos.dat", std::string(fuzzing::textOf(data, size))},
-                                      {"msena.dat", drawFile(1)},
-                                      {"ssena.dat", drawFile(2)},
-                                      {"quina.dat", drawFile(3)},
-                                      {"trinca.dat", drawFile(4)}});
+                                      {"msena.dat", fuzzing::drawFileBytes(1)},
+                                      {"ssena.dat", fuzzing::drawFileBytes(2)},
+                                      {"quina.dat", fuzzing::drawFileBytes(3)},
+                                      {"trinca.dat", fuzzing::drawFileBytes(4)}});
     readFile();
 
     ui::HeadlessHost host;  // the windows go before the files

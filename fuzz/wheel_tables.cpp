@@ -15,7 +15,7 @@
 
 namespace {
 
-// The picks 1 to n, spaced so that every card's numbers can be told apart.
+// The picks 1 to n.
 std::vector<int> picksOf(int n) {
     std::vector<int> picks;
     for (int k = 1; k <= n; ++k) picks.push_back(k);
