@@ -2,7 +2,8 @@
 # Builds the whole suite with AddressSanitizer and UndefinedBehaviorSanitizer (Debug at -O1, no
 # benchmarks) in build-sanitize/ (or $BUILD_DIR) and runs every test there. A memory error, an
 # undefined behaviour or a leak fails the test that met it; the only leaks excused are those the
-# system's font library makes on its own (scripts/lsan.supp).
+# system's font library makes on its own (scripts/lsan.supp). Arguments go to ctest
+# (scripts/sanitize.sh -R Form28 runs the tests of that name only).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -20,6 +21,6 @@ echo "== sanitizer build took $((SECONDS - start)) s"
 start=$SECONDS
 echo "== running every test under the sanitizers"
 status=0
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs") || status=$?
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "$@") || status=$?
 echo "== sanitizer suite took $((SECONDS - start)) s"
 exit $status
