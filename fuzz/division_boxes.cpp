@@ -11,6 +11,7 @@
 #include "core/Records.h"
 #include "filters/Form41.h"
 #include "fuzz/FuzzFiles.h"
+#include "fuzz/FuzzWindows.h"
 #include "ui/App.h"
 #include "ui/HeadlessHost.h"
 
@@ -36,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzzing::DataFolder folder({{"estudos.dat", studyFile(game, orderMatters)},
                                       {drawFiles[game], fuzzing::drawFileBytes(game + 1)}});
     ui::HeadlessHost host;  // the windows go before the files
+    fuzzing::answerEveryMessage(host);
     core::common().FilterGame = static_cast<uint8_t>(game);
 
     filters::Form41& editor = ui::app().form<filters::Form41>();

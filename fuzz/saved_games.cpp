@@ -10,8 +10,8 @@
 #include "checking/Form26.h"
 #include "checking/Form28.h"
 #include "checking/SavedGames.h"
-#include "dialogs/Form27.h"
 #include "fuzz/FuzzFiles.h"
+#include "fuzz/FuzzWindows.h"
 #include "ui/App.h"
 #include "ui/HeadlessHost.h"
 
@@ -40,9 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     readFile();
 
     ui::HeadlessHost host;  // the windows go before the files
-    host.alwaysWhenShown<dialogs::Form27>([](dialogs::Form27& box) {
-        (box.Command3.visible() ? box.Command3 : box.Command2).userClick();  // "&Ok", else "&Não"
-    });
+    fuzzing::answerEveryMessage(host);
     host.alwaysWhenShown<checking::Form23>(
         [](checking::Form23& check) { check.Command1.userClick(); });
     host.alwaysWhenShown<checking::Form28>([](checking::Form28& check) {
