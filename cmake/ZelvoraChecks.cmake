@@ -6,7 +6,9 @@
 if(ZELVORA_SANITIZE OR ZELVORA_FUZZ)
   set(zelvora_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined
       -fno-omit-frame-pointer)
-  add_compile_options(${zelvora_sanitizers})
+  # The standard library's own checks too: an index past a vector's size within its capacity,
+  # or a front() of an empty container, stops the program as an overflow would.
+  add_compile_options(${zelvora_sanitizers} -D_GLIBCXX_ASSERTIONS)
   add_link_options(${zelvora_sanitizers})
   # A checked build runs at -O1: fast enough for the whole suite, close enough to the code.
   add_compile_options($<$<CONFIG:Debug>:-O1>)
