@@ -1,0 +1,23 @@
+# The checked builds: ZELVORA_SANITIZE builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer (any undefined behaviour stops the program); ZELVORA_FUZZ builds the
+# libraries for libFuzzer (clang only) and adds the fuzz targets of fuzz/. Both add their flags
+# to every target, so they are included before the first folder.
+
+if(ZELVORA_SANITIZE OR ZELVORA_FUZZ)
+  set(zelvora_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined
+      -fno-omit-frame-pointer)
+  # The standard library's own checks too: an index past a vector's size within its capacity,
+  # or a front() of an empty container, stops the program as an overflow would.
+  add_compile_options(${zelvora_sanitizers} -D_GLIBCXX_ASSERTIONS)
+  add_link_options(${zelvora_sanitizers})
+  # A checked build runs at -O1: fast enough for the whole suite, close enough to the code.
+  add_compile_options($<$<CONFIG:Debug>:-O1>)
+endif()
+
+if(ZELVORA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "ZELVORA_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
+  endif()
+  # The libraries get libFuzzer's coverage hooks; only the fuzz targets link its main().
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
