@@ -36,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::array<int, 6> bet = {1, 2, 3, 4, 5, 6};
     const std::array<checking::NumberBits, 1> bets = {checking::NumberBits::of(bet)};
     std::array<int64_t, 7> counters{};
-    checking::compareBets(draws, bets, 1, counters, [](int, int, size_t) {});
+    checking::compareBets(draws, bets, 1, counters);
     return 0;
 }
