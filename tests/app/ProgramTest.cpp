@@ -72,7 +72,8 @@ TEST(ProgramDataFolderLater, AStartKeepsTheUsersFilesAndRefreshesOnlyThePrograms
     fs::create_directories(start);
     const std::map<std::string, std::string> env{{"HOME", scratch.string()},
                                                  {"ZELVORA_DATA_DIR", data.string()}};
-    ASSERT_EQ(runProgram(ZELVORA_PROGRAM, start, env).status, 0);
+    const ProgramRun first = runProgram(ZELVORA_PROGRAM, start, env);
+    ASSERT_EQ(first.status, 0) << first.errors;
 
     // The user's own files as the user left them, and the program's files of an older version.
     const std::string draws =

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -41,6 +42,10 @@ inline ProgramRun runProgram(const fs::path& program, const fs::path& folder,
     std::string command = "cd " + quoted(folder.string()) +
                           " && env -i PATH=\"$PATH\" QT_QPA_PLATFORM=offscreen " +
                           "ZELVORA_PRINT_TO_PDF=1";
+    // The sanitizer build's settings (its one excused leak) reach the program too.
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* value = std::getenv(name))
+            command += std::string(" ") + name + "=" + quoted(value);
     for (const auto& [name, value] : env)
         if (!value.empty()) command += " " + name + "=" + quoted(value);
     command += " timeout 60 " + quoted(program.string()) + " --close-after 500 2>" +
