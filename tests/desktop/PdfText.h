@@ -27,22 +27,56 @@ inline std::vector<std::string> words(const std::vector<std::string>& lines) {
     return out;
 }
 
-// The lines pdftotext reads from the file, a page break ending a line too.
-inline std::vector<std::string> pdfText(const std::string& file) {
-    std::vector<std::string> lines;
+// The pages pdftotext reads from the file, each as its lines.
+inline std::vector<std::vector<std::string>> pdfPageLines(const std::string& file) {
+    std::vector<std::vector<std::string>> pages(1);
     FILE* pipe = popen(("pdftotext -layout '" + file + "' - 2>/dev/null").c_str(), "r");
-    if (!pipe) return lines;
+    if (!pipe) return {};
     std::string current;
     for (int c; (c = std::fgetc(pipe)) != EOF;) {
         if (c == '\n' || c == '\f') {
-            lines.push_back(current);
+            pages.back().push_back(current);
             current.clear();
+            if (c == '\f') pages.emplace_back();
         } else {
             current += static_cast<char>(c);
         }
     }
     pclose(pipe);
+    // pdftotext ends every page, the last one too, with a page break.
+    if (pages.back().empty() && current.empty()) pages.pop_back();
+    return pages;
+}
+
+// The lines pdftotext reads from the file, a page break ending a line too.
+inline std::vector<std::string> pdfText(const std::string& file) {
+    std::vector<std::string> lines;
+    for (const std::vector<std::string>& page : pdfPageLines(file))
+        lines.insert(lines.end(), page.begin(), page.end());
     return lines;
+}
+
+// The text of each page of a PDF, its lines joined by blanks.
+inline std::vector<std::string> pdfPageTexts(const std::string& file) {
+    std::vector<std::string> texts;
+    for (const std::vector<std::string>& page : pdfPageLines(file)) {
+        std::string text;
+        for (const std::string& line : page) text += line + " ";
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// The number of pages pdfinfo reads in a file; -1 when it cannot read one.
+inline int pdfPages(const std::string& file) {
+    FILE* pipe = popen(("pdfinfo '" + file + "' 2>/dev/null").c_str(), "r");
+    if (!pipe) return -1;
+    int pages = -1;
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe))
+        if (std::sscanf(line, "Pages: %d", &pages) == 1) break;
+    pclose(pipe);
+    return pages;
 }
 
 #if ZELVORA_WITH_MAIN

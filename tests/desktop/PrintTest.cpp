@@ -5,11 +5,11 @@
 // reported as such.
 #include <QDir>
 #include <QFileInfo>
-
 #include <cstdio>
 #include <sstream>
 
 #include "DesktopFixture.h"
+#include "PdfText.h"
 #include "core/Format.h"
 #include "dialogs/Form27.h"
 #include "dialogs/ReportFrame.h"
@@ -20,9 +20,14 @@
 namespace {
 
 using desktoptest::DesktopTest;
+using desktoptest::pdfPageLines;
+using desktoptest::pdfPages;
+using desktoptest::pdfPageTexts;
+using desktoptest::pdfText;
+using desktoptest::words;
 
 class ReportForm : public ui::Form {
-public:
+  public:
     ReportForm() : ui::Form("ReportForm") {
         Command1.setCaption("&Imprimir");
         Command1.move(120, 120, 1215, 375);
@@ -45,79 +50,20 @@ public:
     }
 };
 
-// The lines of a text as a reader compares them: blanks at both ends dropped, runs of
-// blanks as one, empty lines left out.
-std::vector<std::string> normalized(const std::vector<std::string>& lines) {
-    std::vector<std::string> out;
-    for (const std::string& line : lines) {
-        std::istringstream words(line);
-        std::string word, joined;
-        while (words >> word) joined += (joined.empty() ? "" : " ") + word;
-        if (!joined.empty()) out.push_back(joined);
-    }
-    return out;
+bool hasPdfTools() {
+    return std::system("pdfinfo -v >/dev/null 2>&1") == 0 &&
+           std::system("pdftotext -v >/dev/null 2>&1") == 0;
 }
-
-std::vector<std::string> pdfLines(const std::string& file, int& pages) {
-    std::vector<std::string> lines;
-    pages = 0;
-    FILE* pipe = popen(("pdftotext -layout '" + file + "' - 2>/dev/null").c_str(), "r");
-    if (!pipe) return lines;
-    std::string current;
-    int c;
-    while ((c = std::fgetc(pipe)) != EOF) {
-        if (c == '\f') ++pages;
-        if (c == '\n' || c == '\f') {
-            lines.push_back(current);
-            current.clear();
-        } else {
-            current += static_cast<char>(c);
-        }
-    }
-    pclose(pipe);
-    return lines;
-}
-
-// The text of each page of a PDF, its lines joined by blanks.
-std::vector<std::string> pdfPageTexts(const std::string& file) {
-    std::vector<std::string> pages;
-    FILE* pipe = popen(("pdftotext -layout '" + file + "' - 2>/dev/null").c_str(), "r");
-    if (!pipe) return pages;
-    std::string current;
-    for (int c; (c = std::fgetc(pipe)) != EOF;) {
-        if (c == '\f') {
-            pages.push_back(current);
-            current.clear();
-        } else {
-            current += c == '\n' ? ' ' : static_cast<char>(c);
-        }
-    }
-    pclose(pipe);
-    return pages;
-}
-
-// The number of pages pdfinfo reads in a file; -1 when it cannot read one.
-int pdfPages(const std::string& file) {
-    FILE* pipe = popen(("pdfinfo '" + file + "' 2>/dev/null").c_str(), "r");
-    if (!pipe) return -1;
-    int pages = -1;
-    char line[512];
-    while (std::fgets(line, sizeof line, pipe))
-        if (std::sscanf(line, "Pages: %d", &pages) == 1) break;
-    pclose(pipe);
-    return pages;
-}
-
-bool hasPdfTools() { return std::system("pdfinfo -v >/dev/null 2>&1") == 0 && std::system("pdftotext -v >/dev/null 2>&1") == 0; }
 
 class DesktopPrintTest : public DesktopTest {
-protected:
+  protected:
     QStringList pdfFiles() { return QDir(".").entryList({"*.pdf"}, QDir::Files); }
     // The notice of a written PDF names the file and its folder in full.
     std::string writtenNotice(const std::string& file) {
         const QFileInfo info(QString::fromStdString(file));
         return "Impressão: Não há impressora instalada: o relatório foi gravado no arquivo " +
-               info.fileName().toStdString() + " na pasta " + QDir::currentPath().toStdString() + ".";
+               info.fileName().toStdString() + " na pasta " + QDir::currentPath().toStdString() +
+               ".";
     }
     // The report of ReportForm, answered "&Sim" in the question and printed by a click.
     bool printReport() {
@@ -152,9 +98,8 @@ TEST_F(DesktopPrintTest, AReportWithoutAPrinterIsAPdfHoldingTheRecordedLines) {
     EXPECT_EQ(QDir(".").entryList({"Zelvora-*.pdf"}).size(), 1u);
     EXPECT_EQ(notices, std::vector<std::string>{writtenNotice(file)});
 
-    int pages = 0;
-    const std::vector<std::string> fromPdf = normalized(pdfLines(file, pages));
-    EXPECT_EQ(pages, 2) << "ninety bets and the head run on to a second page";
+    const std::vector<std::string> fromPdf = words(pdfText(file));
+    EXPECT_EQ(pdfPageLines(file).size(), 2u) << "ninety bets and the head run on to a second page";
     EXPECT_EQ(pdfPages(file), 2);
 
     // The same report on the recording printer of the tests.
@@ -166,7 +111,7 @@ TEST_F(DesktopPrintTest, AReportWithoutAPrinterIsAPdfHoldingTheRecordedLines) {
         auto& again = ui::app().form<ReportForm>();
         again.show();
         again.Command1.userClick();
-        recorded = normalized(headless.recordingPrinter().lastDocumentLines());
+        recorded = words(headless.recordingPrinter().lastDocumentLines());
     }
     ASSERT_GT(recorded.size(), 90u);
     EXPECT_EQ(fromPdf, recorded);
@@ -237,9 +182,14 @@ TEST_F(DesktopPrintTest, APdfThatCannotBeWrittenIsReportedAsNotWritten) {
         c.print();
         EXPECT_EQ(host->desktopPrinter().lastFile(), "");
         ASSERT_EQ(notices.size(), 1u);
-        EXPECT_EQ(notices[0].rfind("Impressão: Não há impressora instalada e o relatório não pôde ser gravado: o arquivo Zelvora-", 0), 0u)
+        EXPECT_EQ(notices[0].rfind("Impressão: Não há impressora instalada e o relatório não pôde "
+                                   "ser gravado: o arquivo Zelvora-",
+                                   0),
+                  0u)
             << notices[0];
-        EXPECT_NE(notices[0].find(" não pôde ser criado na pasta " + folder + "."), std::string::npos) << notices[0];
+        EXPECT_NE(notices[0].find(" não pôde ser criado na pasta " + folder + "."),
+                  std::string::npos)
+            << notices[0];
         EXPECT_TRUE(pdfFiles().isEmpty());
         EXPECT_TRUE(QFileInfo("blocker").isFile());
         ui::app().reset();
