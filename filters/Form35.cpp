@@ -84,9 +84,10 @@ void Form35::layOut() {
     setBorder(ui::FormBorder::FixedDialog);
     move(0, 0, 11970, 8580);
 
-    dialogs::designBlinkingLogo(Picture1, Picture2, Timer1, 120, 60, 1335, 855);
+    // The logo at its picture's size (2295 x 975); the frame of the hint beside it starts after it.
+    dialogs::designBlinkingLogo(Picture1, Picture2, Timer1, 120, 60, 2295, 975);
     Frame4.setCaption("");
-    Frame4.move(1560, 0, 10200, 735);
+    Frame4.move(2535, 0, 9225, 735);
     Label1.setContainer(Frame4);
     Label1.setCaption(
         "Para saber o que significa as Linhas, Colunas, Pares/Ímpares, Moldura, Quadrantes, etc, "
@@ -94,7 +95,7 @@ void Form35::layOut() {
     Label1.setForeColor(ui::colors::Blue);
     Label1.setAlignment(ui::Alignment::Center);
     Label1.setWordWrap(true);
-    Label1.move(120, 180, 9960, 495);
+    Label1.move(120, 180, 8985, 495);
 
     ui::ComboBox& series = Combo1[0];
     series.setStyle(ui::ComboStyle::DropDownList);

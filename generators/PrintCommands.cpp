@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "checking/Form26.h"
 #include "core/Common.h"
 #include "core/Format.h"
 #include "core/Numbers.h"
@@ -42,12 +43,6 @@ int slipFileOf(const GeneratorWindow& w) {
         case Generator::TrincaWheel: break;
     }
     return -1;
-}
-
-// The character from which a list line is a slip text line: after the 4-digit counter and " - "
-// in the pick windows, after the 5-digit counter and " - " in the wheel windows.
-int slipTextStart(Generator who) {
-    return who == Generator::HotPicks || who == Generator::ChosenPicks ? 8 : 9;
 }
 
 // A hot pick with its prize counts: the prize line from its 6th character up to the blank before
@@ -141,10 +136,11 @@ PrintOutcome PrintBets(const GeneratorWindow& w, const std::function<BetReport()
     if (mode == 1 && !trinca) {
         std::vector<std::string> bets[3];
         const int file = slipFileOf(w);
-        const int from = slipTextStart(w.kind);
+        // Each bet's numbers alone, as the slip printer reads them, whatever the width of the
+        // line's counter ("0001 - ", "10000 - ", "100000 - ").
         if (file >= 0)
             for (int i = 0; i < w.list->listCount(); ++i)
-                bets[file].push_back(core::midChars(w.list->list(i), from));
+                bets[file].push_back(checking::betLineNumbers(w.list->list(i)));
         links::printSlipTextFiles(bets);
         return PrintOutcome::SlipTextFiles;
     }

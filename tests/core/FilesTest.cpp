@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "TestFolder.h"
 #include "core/Files.h"
 #include "core/GameTable.h"
@@ -77,6 +79,33 @@ TEST(Files, WheelTablesAreOpenedReadOnlyAndNeverCreated) {
     EXPECT_FALSE(table.append(core::Bytes(7, 9)));
     EXPECT_FALSE(table.write(1, core::Bytes(7, 9)));
     EXPECT_EQ(folder.get("bolquina.dat"), std::string(14, '\x05'));
+}
+
+// A wheel table standing closed under its number is tried again at each access as every record
+// file is, but the way it was opened: while its file is missing nothing is created, and once it
+// is back it is opened for reading only.
+TEST(Files, AClosedWheelTableIsTriedAgainReadOnlyAndNeverCreated) {
+    coretest::TestFolder folder;
+    folder.put("bolmega.dat", std::string(16, '\x03'));
+    core::Files f;
+    ASSERT_TRUE(f.openDataFiles(folder.path()));
+    f.record(core::FileNo::MegaWheels).close();
+    std::filesystem::remove(folder.file("bolmega.dat"));
+
+    EXPECT_FALSE(f.isOpen(core::FileNo::MegaWheels));
+    core::RecordFile& table = f.record(core::FileNo::MegaWheels);
+    EXPECT_FALSE(table.isOpen());
+    EXPECT_EQ(table.count(), 0);
+    EXPECT_FALSE(table.append(core::Bytes(8, 9)));
+    EXPECT_FALSE(f.isOpen(core::FileNo::MegaWheels));
+    EXPECT_FALSE(folder.has("bolmega.dat"));
+
+    folder.put("bolmega.dat", std::string(16, '\x03'));
+    ASSERT_TRUE(f.isOpen(core::FileNo::MegaWheels));
+    EXPECT_EQ(f.record(core::FileNo::MegaWheels).count(), 2);
+    EXPECT_FALSE(f.record(core::FileNo::MegaWheels).append(core::Bytes(8, 9)));
+    EXPECT_FALSE(f.record(core::FileNo::MegaWheels).write(1, core::Bytes(8, 9)));
+    EXPECT_EQ(folder.get("bolmega.dat"), std::string(16, '\x03'));
 }
 
 TEST(Files, AskingForAFileOfTheWrongKindOrAClosedNumberThrows) {

@@ -11,6 +11,7 @@
 #include "core/Files.h"
 #include "core/Records.h"
 #include "desktop/Painted.h"
+#include "filters/Form35.h"
 #include "patterns/Form18.h"
 #include "patterns/Form33.h"
 #include "patterns/Form38.h"
@@ -96,6 +97,26 @@ TEST_F(DesktopTextFitTest, ThePairStudyShowsItsLogoWhole) {
     showWindow(form);
     expectWholeLogo(form.Picture1);
     expectWholeLogo(form.Picture2);
+}
+
+// The filter window's logo stands whole beside the hint's frame, and the hint shows whole in
+// its two lines.
+TEST_F(DesktopTextFitTest, TheFilterWindowShowsItsLogoAndItsHintWhole) {
+    core::files().openDataFiles("");
+    auto& form = ui::app().form<filters::Form35>();
+    showWindow(form);
+    expectWholeLogo(form.Picture1);
+    expectWholeLogo(form.Picture2);
+    EXPECT_FALSE(widget(form.Picture1)->geometry().intersects(widget(form.Frame4)->geometry()));
+    EXPECT_FALSE(widget(form.Picture1)->geometry().intersects(widget(form.Combo1[0])->geometry()));
+
+    QWidget* hint = widget(form.Label1);
+    ASSERT_NE(hint, nullptr);
+    const QRect needed = QFontMetrics(hint->font())
+                             .boundingRect(QRect(0, 0, hint->width(), 10000), Qt::TextWordWrap,
+                                           QString::fromStdString(form.Label1.caption()));
+    EXPECT_LE(needed.height(), hint->height());
+    EXPECT_TRUE(QRect(QPoint(0, 0), widget(form.Frame4)->size()).contains(hint->geometry()));
 }
 
 // Each legend entry of the column study stands whole in its label, inside the panel and clear of

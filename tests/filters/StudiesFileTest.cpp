@@ -224,6 +224,46 @@ TEST_F(StudiesFile, ARewriteThatFailsLeavesTheOldStudyWholeAndSaysSo) {
               studiesFile({stored[0], {"Linhas", 0, 0, {{5, 17, 23}, {}, {40}}}, stored[2]}));
 }
 
+// The rewritten file is renamed into place, but "estudos.dat" cannot be opened again at once: the
+// rewrite stands on disk, the editor says the file is closed for now, and once it can be opened
+// the next reading of the study opens it and shows what was stored.
+TEST_F(StudiesFile, ARewriteMadeWhileTheFileCannotBeOpenedAgainStandsAndIsTold) {
+    const std::vector<Study> stored = {{"Outro", 0, 0, {{3}}}, {"Linhas", 0, -1, {{1, 2}, {11}}}};
+    putStudies(stored);
+    core::FaultyFileSystem faulty;
+    Form41& f = open(0, faulty);
+    f.List1.userSelect(f.List1.findItem("Linhas"));
+    faulty.failOpen = true;
+    faulty.openFailName = "estudos.dat";
+    std::vector<Asked> asked;
+    answer("Ok", &asked);
+    rewrite(f, {"17 5 23", "", "40"}, 1);
+    const std::string rewritten =
+        studiesFile({stored[0], {"Linhas", 0, 0, {{5, 17, 23}, {}, {40}}}});
+    EXPECT_EQ(bytesOf("estudos.dat"), rewritten);
+    EXPECT_FALSE(has("estudosc.dat"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Erro na Abertura");
+    EXPECT_EQ(asked[0].text,
+              "O estudo foi gravado, mas não foi possível abrir o arquivo estudos.dat de novo. "
+              "Ele será aberto outra vez na próxima operação.");
+    EXPECT_EQ(f.Label2.caption(), "01");
+    EXPECT_EQ(f.Label4.caption(), "Não");
+    EXPECT_FALSE(core::files().isOpen(core::FileNo::Studies));
+
+    faulty.failOpen = false;
+    f.List1.userSelect(f.List1.findItem("Outro"));
+    EXPECT_EQ(f.Text1[0].text(), "03");
+    f.List1.userSelect(f.List1.findItem("Linhas"));
+    EXPECT_TRUE(core::files().isOpen(core::FileNo::Studies));
+    EXPECT_EQ(f.Text1[0].text(), "05 17 23");
+    EXPECT_EQ(f.Text1[1].text(), "");
+    EXPECT_EQ(f.Text1[2].text(), "40");
+    EXPECT_EQ(f.Label2.caption(), "01");
+    EXPECT_EQ(f.Label4.caption(), "Não");
+    EXPECT_EQ(host.pendingScripts(), 0);
+}
+
 // "first first+1 ... last", each number with `digits` digits at least.
 std::string numbersFrom(int first, int last, int digits = 1) {
     std::string text;

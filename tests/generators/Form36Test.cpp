@@ -13,6 +13,7 @@
 #include "dialogs/Form27.h"
 #include "generators/Form36.h"
 #include "generators/Form37.h"
+#include "printing/Form19.h"
 #include "printing/Form39.h"
 
 namespace gentest {
@@ -177,6 +178,40 @@ TEST_F(Quina1Wheel, PairWheelsJoinNeighbouringPicksInPairOrder) {
     EXPECT_EQ(w.List1.list(0), "00001 -  01 02 03 04 05 06 07 08");
     EXPECT_EQ(w.List1.list(31464), "31465 -  55 56 57 58 59 60 61 62");
     EXPECT_TRUE(notices.empty());
+}
+
+// The slip text file of a pair wheel of 31465 cards holds each card's eight numbers alone, in
+// list order, without the blank the list line has after its counter.
+TEST_F(Quina1Wheel, SlipTextFileOfALongPairWheelHoldsEachCardsNumbersAlone) {
+    Form36& w = open();
+    w.Option1[2].userClick();
+    tickOnly(w, 1, 62);
+    w.Command4.userClick();
+    ASSERT_EQ(w.List1.listCount(), 31465);
+    host.whenShown<printing::Form39>([](printing::Form39& f) {
+        f.Option1[1].userClick();  // the slip text files
+        f.Command1.userClick();
+    });
+    host.whenShown<printing::Form19>([](printing::Form19& f) { f.Command1.userClick(); });
+    w.Command7.userClick();
+    EXPECT_EQ(host.pendingScripts(), 0);
+    EXPECT_TRUE(notices.empty());
+
+    const std::string file = bytesOf("q_vol.txt");
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = file.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(file.substr(at, end - at));
+    ASSERT_EQ(lines.size(), 31465u);
+    EXPECT_EQ(lines[0], "01 02 03 04 05 06 07 08");
+    EXPECT_EQ(lines[9999], w.List1.list(9999).substr(9));
+    EXPECT_EQ(lines.back(), "55 56 57 58 59 60 61 62");
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].size() != 23 || lines[i][0] == ' ') {
+            ADD_FAILURE() << "line " << i + 1 << ": \"" << lines[i] << "\"";
+            break;
+        }
+    EXPECT_EQ(bytesOf("m_vol.txt"), "");
+    EXPECT_EQ(bytesOf("s_vol.txt"), "");
 }
 
 TEST_F(Quina1Wheel, QuinaGuaranteePlaysEveryFiveOfThePicks) {

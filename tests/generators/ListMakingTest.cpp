@@ -111,11 +111,15 @@ protected:
         return seen;
     }
 
-    // The slip text lines of a list: every line from the given character on, CR LF after each.
-    static std::string slipText(const ui::ListBox& list, int from) {
+    // The slip text lines of a list: each line's numbers (after its counter and " - ", without
+    // the blanks after them), CR LF after each.
+    static std::string slipText(const ui::ListBox& list) {
         std::string text;
-        for (int i = 0; i < list.listCount(); ++i)
-            text += list.list(i).substr(static_cast<size_t>(from - 1)) + "\r\n";
+        for (int i = 0; i < list.listCount(); ++i) {
+            const std::string& line = list.list(i);
+            const std::string numbers = line.substr(line.find(" - ") + 3);
+            text += numbers.substr(0, numbers.find_last_not_of(' ') + 1) + "\r\n";
+        }
         return text;
     }
 
@@ -140,7 +144,7 @@ TEST_F(ListMakingTest, WheelOfMegaSenaStaysMegaSenaAfterSuperSenaIsChosen) {
     EXPECT_EQ(seen.filteredGame, 0);
     EXPECT_EQ(core::common().ComboGame, 1);
     EXPECT_EQ(seen.savedKinds, std::vector<int>{1});
-    EXPECT_EQ(seen.slipFiles[0], slipText(w.List1, 9));
+    EXPECT_EQ(seen.slipFiles[0], slipText(w.List1));
     EXPECT_NE(seen.slipFiles[0].find("50 55"), std::string::npos);
     EXPECT_EQ(seen.slipFiles[1], "");
     EXPECT_TRUE(printed(seen, "  Combinações Para a Mega Sena - Sena Fechada (07 dezenas)"));
@@ -176,7 +180,7 @@ TEST_F(ListMakingTest, HotPicksOfMegaSenaStayMegaSenaAfterSuperSenaIsChosen) {
     EXPECT_EQ(seen.filterGame, 0);
     EXPECT_EQ(seen.filteredGame, 0);
     EXPECT_EQ(seen.savedKinds, std::vector<int>{1});
-    EXPECT_EQ(seen.slipFiles[0], slipText(f.List1, 8));
+    EXPECT_EQ(seen.slipFiles[0], slipText(f.List1));
     EXPECT_EQ(seen.slipFiles[1], "");
     EXPECT_TRUE(printed(seen, "  Impressão de Palpites Quentes para a Mega Sena"));
     EXPECT_TRUE(printed(seen, "         Quantidade de Dezenas por Volante:   06"));
@@ -202,7 +206,7 @@ TEST_F(ListMakingTest, ChosenPicksOfMegaSenaStayMegaSenaWithTheirBoxesAfterSuper
     EXPECT_EQ(seen.filterGame, 0);
     EXPECT_EQ(seen.filteredGame, 0);
     EXPECT_EQ(seen.savedKinds, std::vector<int>{1});
-    EXPECT_EQ(seen.slipFiles[0], slipText(f.List1, 8));
+    EXPECT_EQ(seen.slipFiles[0], slipText(f.List1));
     EXPECT_EQ(seen.slipFiles[1], "");
     EXPECT_TRUE(printed(seen, "  Impressão de Palpites para a Mega Sena"));
     EXPECT_TRUE(printed(seen, "     Dezenas Escolhidas: 01 02 03 04 05 50 55"));

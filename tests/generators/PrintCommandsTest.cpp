@@ -151,9 +151,16 @@ TEST_F(PrintCommandsTest, SlipTextFilesTakeTheLinesOfTheWindowsGame) {
     } cases[] = {
         {Generator::MegaSuperWheel, 1, {"00001 - 01 02 03 04 05 06", "00002 - 07 08 09 10 11 12"},
          "s_vol.txt", "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n"},
-        {Generator::Quina1Wheel, 2, {"00001 -  01 02"}, "q_vol.txt", " 01 02\r\n"},
-        {Generator::HotPicks, 0, {"0001 - 15 16 17 38 46 58 "}, "m_vol.txt", "15 16 17 38 46 58 \r\n"},
+        {Generator::Quina1Wheel, 2, {"00001 -  01 02"}, "q_vol.txt", "01 02\r\n"},
+        {Generator::HotPicks, 0, {"0001 - 15 16 17 38 46 58 "}, "m_vol.txt", "15 16 17 38 46 58\r\n"},
         {Generator::ChosenPicks, 2, {"0001 - 01 02 03 04 05"}, "q_vol.txt", "01 02 03 04 05\r\n"},
+        // Each bet's numbers alone, also once the counter has grown a digit.
+        {Generator::ChosenPicks, 1, {"9999 - 01 02 03 04 05 06", "10000 - 07 08 09 10 11 12"},
+         "s_vol.txt", "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n"},
+        {Generator::HotPicks, 0, {"9999 - 15 16 17 38 46 58 ", "10000 - 01 02 03 04 05 06 "},
+         "m_vol.txt", "15 16 17 38 46 58\r\n01 02 03 04 05 06\r\n"},
+        {Generator::Quina2Wheel, 2, {"99999 - 01 02 03 04 05", "100000 - 06 07 08 09 10"},
+         "q_vol.txt", "01 02 03 04 05\r\n06 07 08 09 10\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + c.expected);

@@ -230,5 +230,47 @@ TEST_F(Correction, AFailedWriteLeavesTheOldFileWholeAndSaysSo) {
     }
 }
 
+// The corrected file is renamed into place, but "msena.dat" cannot be opened again at once: the
+// correction stands on disk and the user is told the file is closed for now; once it can be
+// opened, the next look at the draws opens it and shows the corrected draw.
+TEST_F(Correction, ACorrectionMadeWhileTheFileCannotBeOpenedAgainStandsAndIsTold) {
+    putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}}, {2, {7, 8, 9, 10, 11, 12}}});
+    core::FaultyFileSystem fs;
+    core::files().useFileSystem(fs);
+    Form1& f = start();
+    f.List1.userSelect(1);
+    std::vector<std::string> shown;
+    host.whenShown<dialogs::Form27>([&](dialogs::Form27& box) {
+        shown.push_back(box.caption() + " / " + box.Label1.caption());
+        box.userKeyPress(27);
+    });
+    correct(f, [&](Form21& w) {
+        w.Text1[0].userFill("44");
+        fs.failOpen = true;
+        fs.openFailName = "msena.dat";
+        w.Command2.userClick();
+        EXPECT_FALSE(w.isLoaded());  // the correction is made: the window closes
+    });
+    const std::string corrected =
+        drawFileBytes({{1, {1, 2, 3, 4, 5, 6}}, {2, {8, 9, 10, 11, 12, 44}}});
+    EXPECT_EQ(bytesOf("msena.dat"), corrected);
+    EXPECT_FALSE(has("msenac.dat"));
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "Erro na Abertura / A correção foi gravada, mas não foi possível abrir "
+                         "o arquivo da Mega Sena de novo. Ele será aberto outra vez na próxima "
+                         "operação."}));
+    EXPECT_FALSE(core::files().isOpen(1));
+
+    fs.failOpen = false;
+    f.Command1[0].userClick();  // the Mega Sena's draws shown again
+    EXPECT_TRUE(core::files().isOpen(1));
+    EXPECT_EQ(f.List1.listCount(), 2);
+    EXPECT_EQ(f.List1.list(1), "0002 - 08 09 10 11 12 44 ");
+    EXPECT_EQ(core::files().record(1).count(), 2);
+    EXPECT_EQ(shown.size(), 1u);
+    ui::app().reset();
+    core::files().useFileSystem(core::realFileSystem());
+}
+
 }  // namespace
 }  // namespace maintest
