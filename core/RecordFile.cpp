@@ -159,11 +159,11 @@ bool RecordFile::installScratch(const std::string& scratchPath) {
     close();
     if (!fs_.rename(scratchPath, path_)) {
         fs_.remove(scratchPath);
-        open();
+        reopen();
         return false;
     }
     // The change is made from here on; a file that cannot be opened again says so by isOpen().
-    open();
+    reopen();
     return true;
 }
 
