@@ -478,14 +478,7 @@ TEST_F(MegaWheel, ADamagedShortOrMissingTableListsNoCardAndSaysSo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         texts.clear();
-        std::vector<MegaRow> rows = wholeQuadra4Of12();
-        if (c.damage) {
-            c.damage(rows);
-            put("bolmega.dat", megaTableBytes(rows));
-        } else {
-            std::filesystem::remove(std::filesystem::path(folder()) / "bolmega.dat");
-        }
-        openFiles();
+        putTable<MegaRow>("bolmega.dat", wholeQuadra4Of12(), c.damage, megaTableBytes);
         Form11& w = openWindow<Form11>();
         w.Option1[2].userClick();
         tick(w, range(1, 12));
@@ -496,9 +489,7 @@ TEST_F(MegaWheel, ADamagedShortOrMissingTableListsNoCardAndSaysSo) {
                   "12 dezena(s) marcadas. Possibilidade de 0000 volante(s)  * Fechamento de "
                   "Quadra se feitos 4 pontos.");
         w.Command4.userClick();
-        EXPECT_EQ(texts, std::vector<std::string>{"Erro: A tabela de combinações \"bolmega.dat\" "
-                                                  "está ausente ou danificada. Nenhum cartão foi "
-                                                  "gerado."});
+        EXPECT_EQ(texts, std::vector<std::string>{"Erro: " + damagedTableText("bolmega.dat")});
         EXPECT_EQ(w.List1.listCount(), 0);
         EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
         EXPECT_EQ(has("bolmega.dat"), c.damage != nullptr);  // a missing table is not created

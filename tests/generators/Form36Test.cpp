@@ -414,14 +414,7 @@ TEST_F(Quina1Wheel, ADamagedShortOrMissingTableListsNoCardAndSaysSo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         notices.clear();
-        std::vector<Quina1Row> rows = SmallTable;
-        if (c.damage) {
-            c.damage(rows);
-            put("bolquina.dat", quina1TableBytes(rows));
-        } else {
-            std::filesystem::remove(std::filesystem::path(folder()) / "bolquina.dat");
-        }
-        openFiles();
+        putTable<Quina1Row>("bolquina.dat", SmallTable, c.damage, quina1TableBytes);
         Form36& w = openWindow<Form36>();
         w.Option1[3].userClick();
         tick(w, range(1, 9));
@@ -431,10 +424,7 @@ TEST_F(Quina1Wheel, ADamagedShortOrMissingTableListsNoCardAndSaysSo) {
         EXPECT_EQ(w.SSPanel1.caption(),
                   "09 dezena(s) marcadas. Possibilidade de 00000 volante(s) de 5 dezenas");
         w.Command4.userClick();
-        EXPECT_EQ(notices, (std::vector<Notice>{{"Erro",
-                                                 "A tabela de combinações \"bolquina.dat\" está "
-                                                 "ausente ou danificada. Nenhum cartão foi "
-                                                 "gerado."}}));
+        EXPECT_EQ(notices, (std::vector<Notice>{{"Erro", damagedTableText("bolquina.dat")}}));
         EXPECT_EQ(w.List1.listCount(), 0);
         EXPECT_EQ(has("bolquina.dat"), c.damage != nullptr);
         ui::app().reset();

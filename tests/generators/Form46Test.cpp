@@ -343,14 +343,7 @@ TEST_F(Quina2Wheel, ADamagedShortOrMissingTableListsNoCardAndSaysSo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         notices.clear();
-        std::vector<Quina2Row> rows = SmallTable;
-        if (c.damage) {
-            c.damage(rows);
-            put("bolquin2.dat", quina2TableBytes(rows));
-        } else {
-            std::filesystem::remove(std::filesystem::path(folder()) / "bolquin2.dat");
-        }
-        openFiles();
+        putTable<Quina2Row>("bolquin2.dat", SmallTable, c.damage, quina2TableBytes);
         Form46& w = openWindow<Form46>();
         w.Option1[1].userClick();
         tick(w, range(1, 9));
@@ -360,10 +353,7 @@ TEST_F(Quina2Wheel, ADamagedShortOrMissingTableListsNoCardAndSaysSo) {
         EXPECT_EQ(w.SSPanel1.caption(), TernoCounts);
         notices.clear();
         w.Command4.userClick();
-        EXPECT_EQ(notices, (std::vector<Notice>{{"Erro",
-                                                 "A tabela de combinações \"bolquin2.dat\" está "
-                                                 "ausente ou danificada. Nenhum cartão foi "
-                                                 "gerado."}}));
+        EXPECT_EQ(notices, (std::vector<Notice>{{"Erro", damagedTableText("bolquin2.dat")}}));
         EXPECT_EQ(w.List1.listCount(), 0);
         EXPECT_EQ(has("bolquin2.dat"), c.damage != nullptr);
         ui::app().reset();

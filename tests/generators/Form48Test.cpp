@@ -305,20 +305,10 @@ TEST_F(TrincaWheel, ADamagedShortOrMissingTableListsNoCardAndSaysSo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         notices.clear();
-        std::vector<TrincaRow> rows = SmallTable;
-        if (c.damage) {
-            c.damage(rows);
-            put("boltrin.dat", trincaTableBytes(rows));
-        } else {
-            std::filesystem::remove(std::filesystem::path(folder()) / "boltrin.dat");
-        }
-        openFiles();
+        putTable<TrincaRow>("boltrin.dat", SmallTable, c.damage, trincaTableBytes);
         Form48& w = openWindow<Form48>();
         EXPECT_EQ(generate(w, {10, 2, 7, 25}, 2), std::vector<std::string>{});
-        EXPECT_EQ(notices, (std::vector<Notice>{{"Erro",
-                                                 "A tabela de combinações \"boltrin.dat\" está "
-                                                 "ausente ou danificada. Nenhum cartão foi "
-                                                 "gerado."}}));
+        EXPECT_EQ(notices, (std::vector<Notice>{{"Erro", damagedTableText("boltrin.dat")}}));
         EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
         EXPECT_EQ(has("boltrin.dat"), c.damage != nullptr);
         ui::app().reset();

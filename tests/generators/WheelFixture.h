@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,26 @@ class WheelFixture : public testsupport::ProgramFixture {
     void copyIn(const std::filesystem::path& from, const std::string& name) const {
         std::filesystem::copy_file(from, std::filesystem::path(folder()) / name,
                                    std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // Puts the wheel table `file` as damage() leaves the rows, or takes it away when damage is
+    // null, and opens the data files over it.
+    template <class Row>
+    void putTable(const std::string& file, std::vector<Row> rows,
+                  const std::function<void(std::vector<Row>&)>& damage,
+                  std::string (*bytesOf)(const std::vector<Row>&)) {
+        if (damage) {
+            damage(rows);
+            put(file, bytesOf(rows));
+        } else {
+            std::filesystem::remove(std::filesystem::path(folder()) / file);
+        }
+        openFiles();
+    }
+    // The text of the one notice of a wheel asked of a damaged or missing table.
+    static std::string damagedTableText(const std::string& file) {
+        return "A tabela de combinações \"" + file +
+               "\" está ausente ou danificada. Nenhum cartão foi gerado.";
     }
 
     // Ticks the boxes of these numbers with the user's clicks.
