@@ -95,6 +95,16 @@ inline std::string drawFileBytes(int game) {
     return bytes;
 }
 
+// The four draw files of drawFileBytes(), and `name` holding `bytes`.
+inline std::map<std::string, std::string> withDrawFiles(const std::string& name,
+                                                        std::string_view bytes) {
+    return {{name, std::string(bytes)},
+            {"msena.dat", drawFileBytes(1)},
+            {"ssena.dat", drawFileBytes(2)},
+            {"quina.dat", drawFileBytes(3)},
+            {"trinca.dat", drawFileBytes(4)}};
+}
+
 // Opens the program's seventeen data files on a fresh memory file system holding `files` (name
 // to bytes; every other data file starts empty), with the module variables at their start values.
 class DataFolder {

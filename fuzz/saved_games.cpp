@@ -32,11 +32,7 @@ void readFile() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fuzzing::DataFolder folder({{"jogos.dat", std::string(fuzzing::textOf(data, size))},
-                                      {"msena.dat", fuzzing::drawFileBytes(1)},
-                                      {"ssena.dat", fuzzing::drawFileBytes(2)},
-                                      {"quina.dat", fuzzing::drawFileBytes(3)},
-                                      {"trinca.dat", fuzzing::drawFileBytes(4)}});
+    const fuzzing::DataFolder folder(fuzzing::withDrawFiles("jogos.dat", fuzzing::textOf(data, size)));
     readFile();
 
     ui::HeadlessHost host;  // the windows go before the files
