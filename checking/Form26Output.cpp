@@ -22,13 +22,16 @@ namespace {
 
 const char* const GameNames[] = {"Mega Sena", "Super Sena", "Quina", "Trinca"};
 
-// The group's bets of one game as entries: "0001 - " and the stored 41 characters, 3 blanks.
-std::vector<std::string> entries(const std::string& group, int kind) {
+// The bets one game's list shows as entries: "0001 - " and the stored 41 characters, 3 blanks.
+// They come from the list, as its count does, so they agree with it even while jogos.dat
+// cannot be read.
+std::vector<std::string> entries(const ui::ListBox& list) {
     std::vector<std::string> out;
-    int i = 0;
-    for (const std::string& numbers : betsOf(group, kind))
-        out.push_back(core::ZeroPad(core::str(++i), 4) + " - " +
-                      core::fitChars(numbers, core::SavedGameRecord::NumbersTextWidth) + "   ");
+    for (int i = 0; i < list.listCount(); ++i)
+        out.push_back(
+            core::ZeroPad(core::str(i + 1), 4) + " - " +
+            core::fitChars(betLineNumbers(list.list(i)), core::SavedGameRecord::NumbersTextWidth) +
+            "   ");
     return out;
 }
 
@@ -69,7 +72,7 @@ void Form26::Command10_Click() {
                 out.line(
                     countLine(std::string(GameNames[kind - 1]) + ": ", betList(kind).listCount()));
                 out.line("");
-                for (const std::string& line : entryLines(entries(group, kind))) out.line(line);
+                for (const std::string& line : entryLines(entries(betList(kind)))) out.line(line);
                 out.writeRule();
             }
             if (!out.finish())
@@ -128,7 +131,7 @@ void Form26::Command6_Click() {
                     printer.setFontName("Courier New");
                     printer.setFontSize(8);
                     if (kind != 1) printer.print("");
-                    for (const std::string& line : entryLines(entries(group, kind)))
+                    for (const std::string& line : entryLines(entries(betList(kind))))
                         printer.print("    " + line);
                     printer.setFontName("Times New Roman");
                     printer.setFontSize(10);

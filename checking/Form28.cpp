@@ -243,6 +243,7 @@ void Form28::Command2_Click() {
 
     setMousePointer(ui::MousePointer::Hourglass);
     List1.clear();
+    listedTiers_.fill(0);
     core::Files& files = core::files();
     auto section = [&](int game) {
         const core::GameInfo& info = core::game(game);
@@ -255,6 +256,7 @@ void Form28::Command2_Click() {
         List1.addItem("");
         List1.addItem("Quantidade de Volantes: " + pad(static_cast<long long>(slips.size()), 4));
         const int m = minimumHits(game);
+        listedTiers_[game] = m;
         List1.addItem("");
         std::array<int64_t, 7> counters{};
         if (files.isOpen(info.drawFile)) {
@@ -294,8 +296,8 @@ void Form28::Command3_Click() {
         dialogs::ShowNotice("Erro na Impressão", "Não há nada para ser impresso.");
         return;
     }
-    Form26* saved = ui::app().loaded<Form26>();
-    auto hasBets = [&](int game) { return saved && saved->betList(game).listCount() > 0; };
+    // The sections and tiers of the list, whatever the options show now.
+    auto hasBets = [this](int game) { return listedTiers_[game] > 0; };
     dialogs::ReportFrame(*this, dialogs::reports::SavedGamesCheck, [&](ui::Printer& printer) {
         printer.setFontName("Courier New");
         printer.setFontBold(true);
@@ -307,7 +309,7 @@ void Form28::Command3_Click() {
         for (int game = 1; game <= 3; ++game)
             if (hasBets(game))
                 printer.print(std::string(tierLabels[game - 1]) + " " +
-                              std::to_string(minimumHits(game)));
+                              std::to_string(listedTiers_[game]));
         printer.setFontName("Times New Roman");
         printer.print(dialogs::reportRule());
         if (hasBets(1)) printer.print(" ");

@@ -4,6 +4,8 @@
 // number of hits and their total; "&Imprimir" prints the list.
 #pragma once
 
+#include <array>
+
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
 #include "ui/ControlArray.h"
@@ -61,6 +63,10 @@ class Form28 : public ui::Form {
     void Command2_Click();
     void Command3_Click();
     void Command1_Click();
+
+  private:
+    // The minimum hits each game's section of the list was made with (0: no section).
+    std::array<int, 5> listedTiers_{};
 };
 
 }  // namespace checking

@@ -300,6 +300,12 @@ TEST_F(GroupCheck, ThePrintoutFollowsTheListAndTheTiers) {
         EXPECT_TRUE(runs[9].bold);
         EXPECT_FALSE(runs[10].bold);
         EXPECT_EQ(runs[10].fontName, "Times New Roman");
+
+        // A tier chosen after the check is not the list's: the printout keeps the list's.
+        w.Option1[5].userClick();
+        answer("Sim");
+        w.Command3.userClick();
+        EXPECT_EQ(host.recordingPrinter().lastDocumentLines(), out);
     });
 }
 

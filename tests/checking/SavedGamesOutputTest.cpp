@@ -1,5 +1,6 @@
 // A group's bets put out by the saved games window: the export "jogos.txt" byte for byte, the
 // printed report, the print-mode answers and the slip text files.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,45 @@ TEST_F(SavedGamesOutput, TheExportWritesEveryGameWithBetsTwoEntriesALine) {
                 entry(1, "21 07 03") + "\r\n" + rule + "\r\n";
     EXPECT_EQ(bytesOf("jogos.txt"), expected);
     EXPECT_EQ(f.mousePointer(), ui::MousePointer::Arrow);
+}
+
+// A bet's deletion that left "jogos.dat" closed: the export and the report still hold the bets
+// the lists show, as their counts do.
+TEST_F(SavedGamesOutput, WhileTheFileCannotBeOpenedAgainTheExportAndTheReportHoldTheListedBets) {
+    core::FaultyFileSystem faulty;
+    core::files().useFileSystem(faulty);
+    Form26& f = open();
+    faulty.failOpen = true;
+    faulty.openFailName = "jogos.dat";
+    answer("Ok");
+    f.Command5.userClick();  // both copies of "01 02 03 04 05 06 07" go
+    ASSERT_FALSE(core::files().isOpen(core::FileNo::SavedGames));
+    ASSERT_EQ(f.List2.listCount(), 3);
+
+    answer("Sim");
+    f.Command10.userClick();
+    const std::string rule(99, '-');
+    const std::string mega = entry(1, "04 05 06 07 08 09") + entry(2, "01 02 03 04 06 07");
+    const std::string lastMega = entry(3, "01 02 03 04 05 60");
+    const std::string exported = bytesOf("jogos.txt");
+    EXPECT_NE(
+        exported.find("Mega Sena: 0003 volante(s) no total.\r\n\r\n" + mega + "\r\n" + lastMega +
+                      "\r\n" + rule + "\r\nQuina: 0001 volante(s) no total.\r\n\r\n" +
+                      entry(1, "10 20 30 40 50") + "\r\n" + rule +
+                      "\r\nTrinca: 0001 volante(s) no total.\r\n\r\n" + entry(1, "21 07 03") +
+                      "\r\n" + rule + "\r\n"),
+        std::string::npos)
+        << exported;
+
+    answer("Sim");
+    print(f, 0);
+    const std::vector<std::string> printed = host.recordingPrinter().lastDocumentLines();
+    for (const std::string& line :
+         {"    " + mega, "    " + lastMega, "    " + entry(1, "10 20 30 40 50"),
+          "    " + entry(1, "21 07 03")})
+        EXPECT_NE(std::find(printed.begin(), printed.end(), line), printed.end()) << line;
+    ui::app().reset();
+    core::files().useFileSystem(core::realFileSystem());
 }
 
 TEST_F(SavedGamesOutput, AGroupWithoutBetsTouchesNothing) {
