@@ -273,22 +273,23 @@ void Form18::StudyPastDraws() {
     const core::Common& c = core::common();
     if (c.RangeFirstDraw != 9999) Text1[0].setText(numberText(c.RangeFirstDraw));
     if (c.RangeLastDraw != 0) Text1[1].setText(numberText(c.RangeLastDraw));
+    made_ = StudyMade{game, Text1[0].text(), Text1[1].text()};
     for (const Row& row : rows_)
         if (row.box->listCount() > 0) row.box->setListIndex(row.box->listCount() - 1);
     setMousePointer(ui::MousePointer::Arrow);
 }
 
-// The statistics of the last study with the game and the range as the boxes hold them now.
+// The statistics of the last study with the game and the range it was made with.
 void Form18::Command3_Click() {
     if (List1.listCount() == 0) return;
-    const std::string game = core::game(selectedGame()).name;
+    const std::string game = core::game(made_.game).name;
     dialogs::ReportFrame(*this, dialogs::reports::PastDrawStudy, [&](ui::Printer& printer) {
         printer.setFontName("Courier New");
         printer.setFontBold(true);
         printer.print("  Estudos da " + game);
         printer.setFontBold(false);
-        printer.print("     Concurso Inicial: " + core::ZeroPad(Text1[0].text(), 4));
-        printer.print("       Concurso Final: " + core::ZeroPad(Text1[1].text(), 4));
+        printer.print("     Concurso Inicial: " + core::ZeroPad(made_.firstDraw, 4));
+        printer.print("       Concurso Final: " + core::ZeroPad(made_.lastDraw, 4));
         printer.setFontName("Times New Roman");
         printer.print(dialogs::reportRule());
         // The first dash line and the closing empty line are left out.

@@ -100,6 +100,13 @@ class Form18 : public ui::Form {
 
   private:
     std::array<Row, 19> rows_;
+    // What the statistics of List2 were made with: the game and the range as the study left
+    // the boxes. The printout reads this, whatever the option and the boxes hold since.
+    struct StudyMade {
+        int game = 0;
+        std::string firstDraw, lastDraw;
+    };
+    StudyMade made_;
 };
 
 // How "Estudos &Personalizados" reaches the custom-study editor, which lives in a layer above

@@ -44,9 +44,9 @@ class StudyPrintout : public StudyFixture {
     const ui::RecordingPrinter& printer() { return host.recordingPrinter(); }
 };
 
-TEST_F(StudyPrintout, PrintsTheGameTheRangeAsTypedAndTheStatisticsWithColumnsLinedUp) {
+TEST_F(StudyPrintout, PrintsTheGameTheRangeStudiedAndTheStatisticsWithColumnsLinedUp) {
     Form18& f = studied();
-    // A range typed after the study is printed beside the statistics of the study.
+    // A range typed after the study is not the study's: the printout names the range studied.
     f.Text1[0].userFill("");
     f.Text1[1].userFill("150");
     answer(true);
@@ -59,7 +59,7 @@ TEST_F(StudyPrintout, PrintsTheGameTheRangeAsTypedAndTheStatisticsWithColumnsLin
     for (size_t i = 0; i < 9; ++i) head.push_back(printed[i].text);
     EXPECT_EQ(head,
               (Lines{"", "", "     ", dialogs::productLine(41), rule, "  Estudos da Mega Sena",
-                     "     Concurso Inicial: 0000", "       Concurso Final: 0150", rule}));
+                     "     Concurso Inicial: 0001", "       Concurso Final: 0003", rule}));
     EXPECT_EQ(printed[5].fontName, "Courier New");
     EXPECT_TRUE(printed[5].bold);
     EXPECT_EQ(printed[6].fontName, "Courier New");
