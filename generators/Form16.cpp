@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Numbers.h"
 #include "generators/MegaWheels.h"
+#include "tools/wheels/lib/WheelCounts.h"
 #include "ui/App.h"
 
 namespace generators {
@@ -25,10 +26,15 @@ const Paragraph Paragraphs[] = {
     {"Sena garantida se feitos 6 pontos", mega::Sena6, "a sena", "6 (seis)"},
 };
 
-std::string paragraphText(const Paragraph& p, const MegaWheelCounts& counts) {
+// The cards of the largest wheel of a guarantee, as the wheel holds them: the help describes the
+// wheel, whatever a damaged or missing table file holds (the wheel window refuses such a table).
+std::string paragraphText(const Paragraph& p) {
     const int most = megaMaxPicks(p.guarantee);
+    const long cards = p.guarantee == mega::Sena6
+                           ? MegaWheelCounts().cards(p.guarantee, most)
+                           : zelvora::wheels::megaCardCount(p.guarantee, most);
     return "Com esta modalidade de jogo você aposta em até " + core::ZeroPad(core::str(most), 1) +
-           " dezenas (" + thousandsText(counts.cards(p.guarantee, most)) +
+           " dezenas (" + thousandsText(cards) +
            " jogos) e tem a certeza de ser contemplado com " + p.prize + " se acertar " + p.hits +
            " dos 6 números sorteados.";
 }
@@ -42,14 +48,13 @@ Form16::Form16() : ui::Form("Form16") {
     setBorder(ui::FormBorder::FixedDialog);
     move(0, 0, 7395, 7290);
 
-    const MegaWheelCounts none;
     for (int k = 0; k < 5; ++k) {
         const int top = 120 + k * 1095;
         Label1[k].setCaption(Paragraphs[k].title);
         Label1[k].setBackColor(ui::colors::Yellow);
         Label1[k].setFontBold(true);
         Label1[k].move(120, top, 7035, 255);
-        Label2[k].setCaption(paragraphText(Paragraphs[k], none));
+        Label2[k].setCaption(paragraphText(Paragraphs[k]));
         Label2[k].setWordWrap(true);
         Label2[k].move(120, top + 300, 7035, 735);
     }
@@ -74,8 +79,6 @@ Form16::Form16() : ui::Form("Form16") {
 
 void Form16::Form_Load() {
     centre();
-    const MegaWheelCounts counts = MegaWheelCounts::ofOpenTable();
-    for (int k = 0; k < 5; ++k) Label2[k].setCaption(paragraphText(Paragraphs[k], counts));
 }
 
 void Form16::OLE1_DblClick() { ui::app().host().showTextDocument(MegaWheelHelpDocument); }

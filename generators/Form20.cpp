@@ -232,8 +232,14 @@ void Form20::List2_Click() {
     syncing_ = false;
 }
 
-// The check asks for the tier checked now: it only chooses which past draws Form23 lists.
-void Form20::List_DblClick() { CheckBet(bets, tier() - 1, true); }
+// The check asks for the tier the list's prize counts were made with; an empty list, for the one
+// checked now.
+int Form20::checkTier() const {
+    if (bets.made.game >= 0 && List1.listCount() > 0) return bets.made.option;
+    return tier() - 1;
+}
+
+void Form20::List_DblClick() { CheckBet(bets, checkTier(), true); }
 
 void Form20::Command6_Click() {
     setMousePointer(ui::MousePointer::Hourglass);
@@ -243,7 +249,7 @@ void Form20::Command6_Click() {
 
 void Form20::Command4_Click() { ui::app().form<Form24>().showModal(); }
 
-void Form20::Command5_Click() { CheckBet(bets, tier() - 1); }
+void Form20::Command5_Click() { CheckBet(bets, checkTier()); }
 
 void Form20::Command7_Click() { FilterBets(bets); }
 

@@ -60,6 +60,8 @@ public:
     // The game g (0 Mega Sena, 1 Super Sena, 2 Quina) and the tier T (1 to 6) checked now.
     int game() const;
     int tier() const;
+    // The tier index (0 to 5) "&Conferir" and the double-click ask the check for.
+    int checkTier() const;
 
     // Replaces both lists with q bets of k numbers, read T and M from the window. k above 19
     // beeps and keeps the lists. A search that cannot reach q bets within its candidate limit

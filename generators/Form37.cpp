@@ -7,6 +7,7 @@
 #include "core/Format.h"
 #include "core/Numbers.h"
 #include "generators/Binomial.h"
+#include "tools/wheels/lib/WheelCounts.h"
 #include "generators/QuinaWheels.h"
 #include "ui/App.h"
 
@@ -32,10 +33,12 @@ std::string description(int g, long cards) {
            " jogos) e tem a certeza de ser contemplado com " + Ends[g];
 }
 
-long largestWheel(int g, const Quina1WheelCounts& counts) {
+// The cards of the largest wheel of a guarantee, as the wheel holds them, whatever a damaged or
+// missing table file holds (the wheel window refuses such a table).
+long largestWheel(int g) {
     switch (g) {
         case quina1::Terno5:
-            return counts.cards(40);
+            return zelvora::wheels::quina1CardCount(40);
         case quina1::Terno3:
             return std::lround(Binomial(40, 3));
         case quina1::Quadra4:
@@ -52,7 +55,6 @@ Form37::Form37() : ui::Form("Form37") {
     setBorder(ui::FormBorder::FixedDialog);
     move(0, 0, 7395, 6735);
 
-    const Quina1WheelCounts none;
     for (int k = 0; k < 4; ++k) {
         const int top = 120 + k * 1095;
         Label1[k].setCaption(Headings[k]);
@@ -60,7 +62,7 @@ Form37::Form37() : ui::Form("Form37") {
         Label1[k].setFontBold(true);
         Label1[k].setAlignment(ui::Alignment::Center);
         Label1[k].move(120, top, 7035, 255);
-        Label2[k].setCaption(description(k, largestWheel(k, none)));
+        Label2[k].setCaption(description(k, largestWheel(k)));
         Label2[k].setAlignment(ui::Alignment::Center);
         Label2[k].setWordWrap(true);
         Label2[k].move(120, top + 300, 7035, 735);
@@ -93,8 +95,6 @@ Form37::Form37() : ui::Form("Form37") {
 
 void Form37::Form_Load() {
     centre();
-    Label2[quina1::Terno5].setCaption(description(
-        quina1::Terno5, largestWheel(quina1::Terno5, Quina1WheelCounts::ofOpenTable())));
 }
 
 void Form37::OLE1_DblClick(int index) {

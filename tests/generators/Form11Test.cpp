@@ -349,9 +349,11 @@ TEST_F(MegaWheel, LogoBlinksAndEscClosesTheWindow) {
     EXPECT_EQ(ui::app().form<Form11>().pickedNumbers(), std::vector<int>{});
 }
 
+// The help tells the cards of each wheel as the wheel holds them, not the rows a damaged table
+// holds (the small table here lacks most of them; code 125 has a row too many).
 TEST_F(MegaWheel, HelpTellsTheLargestWheelOfEachGuaranteeAndOpensThePrizeTables) {
     std::vector<MegaRow> rows = SmallTable;
-    for (int k = 0; k < 1063; ++k) rows.push_back({125, {1, 2, 3, 4, 5, 25}});
+    for (int k = 0; k < 1064; ++k) rows.push_back({125, {1, 2, 3, 4, 5, 25}});
     Form11& w = open(rows);
     host.whenShown<Form16>([&](Form16& h) {
         EXPECT_EQ(h.caption(), "Ajuda sobre as combinações da Mega Sena e Super Sena");
@@ -361,7 +363,7 @@ TEST_F(MegaWheel, HelpTellsTheLargestWheelOfEachGuaranteeAndOpensThePrizeTables)
                   "a certeza de ser contemplado com a quadra (pelo menos 1) se acertar 4 "
                   "(quatro) dos 6 números sorteados.");
         EXPECT_EQ(h.Label2[1].caption(),
-                  "Com esta modalidade de jogo você aposta em até 30 dezenas (3 jogos) e tem a "
+                  "Com esta modalidade de jogo você aposta em até 30 dezenas (985 jogos) e tem a "
                   "certeza de ser contemplado com a quadra (pelo menos 1) se acertar 6 (seis) dos "
                   "6 números sorteados.");
         EXPECT_EQ(h.Label2[4].caption(),

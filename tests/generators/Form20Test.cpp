@@ -263,8 +263,8 @@ TEST_F(Form20Test, ListsStayInStepAndADoubleClickChecksTheBetOfThatRow) {
     putDraws("msena.dat", someDraws(20, 60, 6));
     Form20& f = open();
     f.Text1[1].userFill("8");
-    enter(f.Text1[2], "0");
     f.Option2[3].userClick();
+    enter(f.Text1[2], "0");
     f.List1.userSelect(1);
     f.List1.userSelect(3, ui::shift::Ctrl);
     EXPECT_EQ(f.List2.listIndex(), 3);

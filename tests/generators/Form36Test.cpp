@@ -362,14 +362,15 @@ TEST_F(Quina1Wheel, ReportPrintsThreeBetsARowUnderTheQuadraGuarantee) {
 
 TEST_F(Quina1Wheel, HelpTellsTheLargestWheelsAndOpensThePrizeTables) {
     std::vector<Quina1Row> rows = SmallTable;
-    for (int k = 0; k < 1234; ++k) rows.push_back({40, {1, 2, 3, 4, 40}});  // read as it stands
+    // A table damaged by rows too many: the help tells the wheel's own cards all the same.
+    for (int k = 0; k < 1234; ++k) rows.push_back({40, {1, 2, 3, 4, 40}});
     Form36& w = open(rows);
     host.whenShown<Form37>([](Form37& h) {
         EXPECT_EQ(h.caption(), "Ajuda sobre as combinações para a Quina #1");
         EXPECT_EQ(h.left(), (12000 - h.width()) / 2);
         EXPECT_EQ(h.Label1[0].caption(), "Terno garantido se feitos 5 pontos");
         EXPECT_EQ(h.Label2[0].caption(),
-                  "Com esta modalidade de jogo você aposta em até 40 dezenas (1.234 jogos) e tem a "
+                  "Com esta modalidade de jogo você aposta em até 40 dezenas (694 jogos) e tem a "
                   "certeza de ser contemplado com o terno (pelo menos 1) se acertar os 5 (cinco) "
                   "números sorteados.");
         EXPECT_EQ(h.Label2[1].caption(),

@@ -30,6 +30,7 @@ using generators::Form30;
 // What the commands of a window told the windows they opened, and what they wrote.
 struct Seen {
     int checkGame = -1;   // the game option of the bet check (0 Mega Sena .. 3 Trinca)
+    int checkTier = -1;   // the prize tier option of the bet check (index + 1 hits)
     int filterGame = -1;  // FilterGame as the filter chooser opens
     int filteredGame = -1;  // the game of the caller's list as the filters read it
     std::vector<int> savedKinds;  // the Kind of every record the save dialog appended
@@ -68,6 +69,8 @@ protected:
         host.whenShown<checking::Form23>([&](checking::Form23& f) {
             for (int i = 0; i < 4; ++i)
                 if (f.Option1[i].value()) seen.checkGame = i;
+            for (int i = 0; i < 6; ++i)
+                if (f.Option2[i].value()) seen.checkTier = i;
             f.Command1.userClick();
         });
         c.check.userClick();
@@ -177,6 +180,7 @@ TEST_F(ListMakingTest, HotPicksOfMegaSenaStayMegaSenaAfterSuperSenaIsChosen) {
 
     const Seen seen = everyCommand({f.Command5, f.Command7, f.Command9, f.Command3});
     EXPECT_EQ(seen.checkGame, 0);
+    EXPECT_EQ(seen.checkTier, 2);  // the tier the prize counts were made with
     EXPECT_EQ(seen.filterGame, 0);
     EXPECT_EQ(seen.filteredGame, 0);
     EXPECT_EQ(seen.savedKinds, std::vector<int>{1});
@@ -187,6 +191,15 @@ TEST_F(ListMakingTest, HotPicksOfMegaSenaStayMegaSenaAfterSuperSenaIsChosen) {
     EXPECT_TRUE(printed(seen, "                    Quantidade de Palpites: 0003"));
     EXPECT_TRUE(printed(seen, "                Faixa de Premiação Inicial:    3"));
     EXPECT_EQ(seen.slipQueue, 0);
+
+    // The double-click checks the line the same way.
+    host.whenShown<checking::Form23>([](checking::Form23& c) {
+        EXPECT_TRUE(c.Option1[0].value());
+        EXPECT_TRUE(c.Option2[2].value());
+        c.Command1.userClick();
+    });
+    f.List2.userDblClick(1);
+    EXPECT_EQ(host.pendingScripts(), 0);
 }
 
 TEST_F(ListMakingTest, ChosenPicksOfMegaSenaStayMegaSenaWithTheirBoxesAfterSuperSenaIsChosen) {
