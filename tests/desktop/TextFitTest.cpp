@@ -145,7 +145,9 @@ TEST_F(DesktopTextFitTest, TheColumnStudyShowsAllTenColumnsOfItsLegend) {
         EXPECT_TRUE(QRect(QPoint(0, 0), widget(panel)->size()).contains(entry));
         for (int n = 0; n < patterns::Form38::Notes; ++n) {
             const ui::Label& note = form.Note[patterns::Form38::Notes + n];
-            if (note.visible()) EXPECT_FALSE(entry.intersects(widget(note)->geometry())) << n;
+            if (note.visible()) {
+                EXPECT_FALSE(entry.intersects(widget(note)->geometry())) << n;
+            }
         }
     }
 }
