@@ -7,7 +7,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 # Without a display there is nothing to show the windows on: say so before any build.
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+# A platform that draws into memory or onto the console needs no display; every other (xcb,
+# wayland, or none named) needs one.
+case "${QT_QPA_PLATFORM:-}" in
+  offscreen* | minimal* | vnc* | eglfs* | linuxfb*) needs_display=no ;;
+  *) needs_display=yes ;;
+esac
+if [ "$needs_display" = yes ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "== no display to show the program on (neither DISPLAY nor WAYLAND_DISPLAY is set):" >&2
   echo "   start it from a desktop session, or set QT_QPA_PLATFORM=offscreen to run it without windows" >&2
   exit 1
@@ -15,5 +21,6 @@ fi
 scripts/deps.sh
 scripts/build.sh zelvora
 build=${BUILD_DIR:-build}
+case "$build" in /*) ;; *) build="$root/$build" ;; esac
 echo "== starting Zelvora"
-exec "$root/$build/app/zelvora" "$@"
+exec "$build/app/zelvora" "$@"
