@@ -26,18 +26,6 @@ namespace {
 constexpr const char* GameNames[3] = {"Mega Sena", "Super Sena", "Quina"};
 constexpr ui::Color PureRed = 0x000000FF;
 
-// How many numbers a bet text holds.
-int numbersIn(const std::string& numbers) {
-    int count = 0;
-    bool inNumber = false;
-    for (char ch : numbers) {
-        const bool digit = ch != ' ';
-        if (digit && !inNumber) ++count;
-        inNumber = digit;
-    }
-    return count;
-}
-
 // A count of bets as a whole number, every digit kept.
 std::string wholeNumber(double value) {
     char text[400];
@@ -372,9 +360,9 @@ void Form30::Command6_Click() {
             "                Quantidade de Palpites: " + core::ZeroPad(made.boxes[1], 4),
             "           Quantidade de Dezenas Fixas:   " + core::ZeroPad(made.boxes[2], 2),
         };
-        // Rows as wide as the page takes, by the size of the bets listed: below 5 numbers a bet
+        // Rows as wide as the page takes, by the numbers a bet the list was made with: below 5
         // the rows of 5, above 28 one bet a row.
-        const int d = std::max(numbersIn(betText(List1.list(0))), 5);
+        const int d = std::max<int>(core::valInt16(made.boxes[0]), 5);
         r.perRow = std::max(28 / d, 1);
         r.gap = std::max((130 - r.perRow * (3 * d + 7)) / r.perRow, 0);
         return r;

@@ -26,7 +26,6 @@ bool isWheel(Generator who) {
            who == Generator::Quina2Wheel || who == Generator::TrincaWheel;
 }
 
-
 // Whether "jogos.dat" holds a group header: every stored record is read once, in order. A file
 // that could not be opened reads as empty.
 bool scanForGroup() {
@@ -131,7 +130,6 @@ void FilterBets(const GeneratorWindow& w) {
         w.form->setMousePointer(ui::MousePointer::Default);
     }
     if (w.list->listCount() > 0 && c.FilterKind == 1) {
-        storeListGame(w);
         w.form->setMousePointer(ui::MousePointer::Hourglass);
         links::showPredefinedFilter();
         w.form->setMousePointer(ui::MousePointer::Default);
