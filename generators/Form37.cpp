@@ -7,8 +7,8 @@
 #include "core/Format.h"
 #include "core/Numbers.h"
 #include "generators/Binomial.h"
-#include "tools/wheels/lib/WheelCounts.h"
 #include "generators/QuinaWheels.h"
+#include "tools/wheels/lib/WheelCounts.h"
 #include "ui/App.h"
 
 namespace generators {

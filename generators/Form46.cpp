@@ -123,9 +123,9 @@ BetReport Form46::report() const {
     // The list is printed as it was made: its guarantee and picks.
     BetReport r;
     const std::vector<int>& picks = window_.made.picks;
-    r.heading = std::string("  Combinações Para a Quina / ") + GuaranteeCaptions[window_.made.option] +
-                " (" + core::ZeroPad(core::str(static_cast<long long>(picks.size())), 2) +
-                " dezenas)";
+    r.heading = std::string("  Combinações Para a Quina / ") +
+                GuaranteeCaptions[window_.made.option] + " (" +
+                core::ZeroPad(core::str(static_cast<long long>(picks.size())), 2) + " dezenas)";
     r.pickedLines = true;
     r.picked = picks;
     r.extraLines = {countLine(List1.listCount())};

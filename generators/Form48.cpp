@@ -118,8 +118,9 @@ BetReport Form48::report() const {
     BetReport r;
     std::vector<int> picks = window_.made.picks;
     std::sort(picks.begin(), picks.end());
-    r.heading = std::string("  Combinações Para a Trinca / ") + KindCaptions[window_.made.option] + " (" +
-                core::ZeroPad(core::str(static_cast<long long>(picks.size())), 2) + " dezenas)";
+    r.heading = std::string("  Combinações Para a Trinca / ") + KindCaptions[window_.made.option] +
+                " (" + core::ZeroPad(core::str(static_cast<long long>(picks.size())), 2) +
+                " dezenas)";
     r.pickedLines = true;
     r.picked = picks;
     r.extraLines = {countLine(List1.listCount())};

@@ -62,7 +62,8 @@ class MegaWheelCounts {
 
 // The rows' cards for the picks, in file order: each taken row gives the picks at its six
 // positions, in the row's order. A row is taken when its code is the guarantee's and its
-// sixth position is at most the number of picks; a damaged row (see sound()) is skipped. Every row read passes through MegaWheelBuffer.
+// sixth position is at most the number of picks; a damaged row (see sound()) is skipped. Every
+// row read passes through MegaWheelBuffer.
 std::vector<std::vector<int>> megaTableCards(const core::RecordFile& table, int code,
                                              const std::vector<int>& picks);
 

@@ -41,7 +41,8 @@ class Quina1WheelCounts {
 };
 
 // The cards of the table wheel for the picks (ascending), in file order: each row of PickCount
-// n gives the picks at its five positions, in the row's order. A damaged row is passed over. Every row read passes through Quina1WheelBuffer.
+// n gives the picks at its five positions, in the row's order. A damaged row is passed over.
+// Every row read passes through Quina1WheelBuffer.
 std::vector<std::vector<int>> quina1TableCards(const core::RecordFile& table,
                                                const std::vector<int>& picks);
 
@@ -124,7 +125,8 @@ class Quina2WheelCounts {
 };
 
 // The cards of the wheel 100 x guarantee + n for the picks (ascending), in file order: each
-// row gives the picks at its non-zero positions, element 0 to 8. A damaged row is passed over. Every row read passes through Quina2WheelBuffer.
+// row gives the picks at its non-zero positions, element 0 to 8. A damaged row is passed over.
+// Every row read passes through Quina2WheelBuffer.
 std::vector<std::vector<int>> quina2TableCards(const core::RecordFile& table, int guarantee,
                                                const std::vector<int>& picks);
 

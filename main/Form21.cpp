@@ -130,7 +130,8 @@ void Form21::SaveEditedDraw() {
     if (!core::files().isOpen(info.drawFile))
         dialogs::ShowNotice("Erro na Abertura",
                             "A correção foi gravada, mas não foi possível abrir o arquivo da " +
-                                info.name + " de novo. Ele será aberto outra vez na próxima operação.");
+                                info.name +
+                                " de novo. Ele será aberto outra vez na próxima operação.");
     unload();
 }
 
