@@ -57,22 +57,6 @@ int quina2RowNumbers(const core::Quina2WheelRecord& r) {
 
 bool quina2RowIsSound(const core::Quina2WheelRecord& r) { return quina2RowNumbers(r) > 0; }
 
-// The card and price table of the Quina #2 wheels: picks, then centavos by guarantee: what the
-// cards of the shipped wheel cost.
-struct PriceRow {
-    int picks;
-    int cents[3];
-};
-constexpr PriceRow Prices[] = {
-    {9, {300, 600, 900}},        {10, {450, 1000, 1600}},     {11, {500, 1350, 3200}},
-    {12, {675, 1825, 4600}},     {13, {875, 2475, 10000}},    {14, {1150, 3350, 16200}},
-    {15, {1525, 4500, 22725}},   {16, {1900, 6000, 28450}},   {17, {2100, 9325, 37575}},
-    {18, {2550, 11050, 47475}},  {19, {2625, 13000, 58675}},  {20, {2925, 15325, 71700}},
-    {21, {3325, 18125, 87700}},  {22, {3850, 21450, 105300}}, {23, {4675, 25300, 126800}},
-    {24, {5150, 33000, 152200}}, {25, {5750, 0, 0}},          {26, {6500, 0, 0}},
-    {30, {12800, 0, 0}},         {35, {19100, 0, 0}},         {40, {29550, 0, 0}},
-};
-
 }  // namespace
 
 Quina1WheelCounts::Quina1WheelCounts() {
@@ -122,10 +106,7 @@ std::vector<std::vector<int>> quina1TableCards(const core::RecordFile& table,
 bool quina2Offers(int guarantee, int picks) { return quina2PriceCents(guarantee, picks) > 0; }
 
 int quina2PriceCents(int guarantee, int picks) {
-    if (guarantee < 0 || guarantee > 2) return 0;
-    for (const PriceRow& row : Prices)
-        if (row.picks == picks) return row.cents[guarantee];
-    return 0;
+    return zelvora::wheels::quina2Cell(guarantee, picks).priceCents;
 }
 
 std::string quina2PriceText(int cents) {
