@@ -235,7 +235,7 @@ void Form20::List2_Click() {
 // The check asks for the tier the list's prize counts were made with; an empty list, for the one
 // checked now.
 int Form20::checkTier() const {
-    if (bets.made.game >= 0 && List1.listCount() > 0) return bets.made.option;
+    if (bets.listIsMade()) return bets.made.option;
     return tier() - 1;
 }
 

@@ -55,8 +55,12 @@ void storeListGame(const GeneratorWindow& w) {
         core::common().PickGame = int16_t(w.listGame());
 }
 
+bool GeneratorWindow::listIsMade() const {
+    return made.game >= 0 && list && list->listCount() > 0;
+}
+
 int GeneratorWindow::listGame() const {
-    if (made.game >= 0 && list && list->listCount() > 0) return made.game;
+    if (listIsMade()) return made.game;
     return game ? game() : 0;
 }
 

@@ -62,6 +62,8 @@ struct GeneratorWindow {
     // What the list holding lines now was made with; the window sets it at every generation.
     ListMaking made{};
 
+    // Whether `made` tells what the list holding lines now was made with.
+    bool listIsMade() const;
     // The game of the list: the one it was made for while it holds lines; for an empty list (or
     // one whose making was not recorded) the option shown now.
     int listGame() const;
