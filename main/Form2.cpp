@@ -17,8 +17,8 @@ namespace mainwin {
 namespace {
 std::string pad(long long value, int width) { return core::ZeroPad(core::str(value), width); }
 bool blank(const std::string& text) { return core::ltrim(text).empty(); }
-constexpr int kFirstDraw = 1;
-constexpr int kLastDraw = 9999;
+constexpr int FirstDraw = 1;
+constexpr int LastDraw = 9999;
 }  // namespace
 
 Form2::Form2() : ui::Form("Form2") {
@@ -106,7 +106,7 @@ void Form2::Option1_Click(int index) {
     }
     for (int i = 1; i <= 6; ++i) Text1[i].setText("");
     const int next = hasLast ? c.DrawBuffer.DrawNumber + 1 : 1;
-    Text1[0].setText(next >= kFirstDraw && next <= kLastDraw ? pad(next, 4) : "");
+    Text1[0].setText(next >= FirstDraw && next <= LastDraw ? pad(next, 4) : "");
 }
 
 // Enter moves to the next box (from the game's last box back to the draw number); only digits,
@@ -141,7 +141,7 @@ void Form2::Command4_Click() {
     // Draw 0 is the mark of a number never drawn and no listing reaches past 9999: neither is a
     // draw number that could be stored.
     const int drawNumber = core::valInt16(Text1[0].text());
-    if (drawNumber < kFirstDraw || drawNumber > kLastDraw) error_ = 1;
+    if (drawNumber < FirstDraw || drawNumber > LastDraw) error_ = 1;
     if (error_ == 1) {
         ui::app().host().beep();
         return;
