@@ -327,11 +327,11 @@ void Form26::Command14_Click() {
             listGroups();
             List1.setListIndex(List1.findItem(stored));
         } else {
-            // The file cannot be read now: the lists take the change as it was made, and the
-            // renamed group keeps the bets they show.
+            // The file cannot be read now (only a rename replaces it): the lists take the change
+            // as it was made, and the renamed group keeps the bets they show.
             List1.removeItem(List1.findItem(selected));
             List1.addItem(stored, groupPlace(List1, stored));
-            sameBets_ = Label6.caption() == Rename;
+            sameBets_ = true;
             List1.setListIndex(List1.findItem(stored));
             sameBets_ = false;
         }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <memory>
 
 #include "core/Common.h"
 #include "core/Files.h"
@@ -47,46 +46,19 @@ std::string asStored(std::string_view text, int width) {
 // the file's place in one rename, so a failure at any step leaves the old file whole and a group
 // never ends up split between two names.
 bool rewriteNames(const std::string& from, const std::string& to) {
-    core::RecordFile* file = savedFile();
-    if (!file) return false;
-    core::FileSystem& fs = core::files().fileSystem();
-    const std::string path = file->path();
-    const size_t slash = path.find_last_of('/');
-    const std::string scratch =
-        (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ScratchName;
-    bool ok = true;
-    {
-        std::unique_ptr<core::File> out = fs.createEmpty(scratch);
-        if (!out) return false;
-        core::SavedGameRecord& buffer = core::common().SavedGameBuffer;
-        const long count = file->count();
-        core::Bytes bytes;
-        for (long n = 1; n <= count && ok; ++n) {
-            ok = file->read(n, bytes);
-            if (!ok) break;
-            buffer = core::SavedGameRecord::decode(bytes);
-            if (buffer.SetName == from) {
-                buffer.SetName = to;
-                bytes = buffer.encode();
-            }
-            ok = out->writeAt(static_cast<int64_t>(n - 1) * core::SavedGameRecord::Size,
-                              bytes.data(), bytes.size());
-        }
-        if (ok) ok = out->flush();
-    }
-    if (!ok) {
-        fs.remove(scratch);
-        return false;
-    }
-    file->close();
-    if (!fs.rename(scratch, path)) {
-        fs.remove(scratch);
-        file->open();
-        return false;
-    }
-    // The new names stand; a file that cannot be opened again is told by savedGamesOpen().
-    file->open();
-    return true;
+    if (!savedFile()) return false;
+    core::SavedGameRecord& buffer = core::common().SavedGameBuffer;
+    // The new names stand once this is true; a file that cannot be opened again is told by
+    // savedGamesOpen().
+    return core::files().editRecords(core::FileNo::SavedGames, ScratchName,
+                                     [&](long, core::Bytes& bytes) {
+                                         buffer = core::SavedGameRecord::decode(bytes);
+                                         if (buffer.SetName == from) {
+                                             buffer.SetName = to;
+                                             bytes = buffer.encode();
+                                         }
+                                         return true;
+                                     });
 }
 
 // The result of a change that was made: whether the file is open again after it.

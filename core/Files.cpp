@@ -131,12 +131,17 @@ std::vector<int> Files::openNumbers() const {
 
 bool Files::deleteRecords(int number, const std::string& scratchName,
                           const std::function<bool(const Bytes& record)>& keep) {
+    return editRecords(number, scratchName, [&](long, Bytes& record) { return keep(record); });
+}
+
+bool Files::editRecords(int number, const std::string& scratchName,
+                        const std::function<bool(long n, Bytes& record)>& edit) {
     RecordFile& file = record(number);
     // The scratch file lies beside the data file, so the rename never crosses file systems.
     const std::string& path = file.path();
     const size_t slash = path.find_last_of('/');
     const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    return file.replaceKeeping(keep, dir + scratchName);
+    return file.rewrite(edit, dir + scratchName);
 }
 
 bool Files::rewriteRecord(int number, long n, const Bytes& bytes) {

@@ -108,6 +108,9 @@ class Files {
     // then says false until a later access opens it).
     bool deleteRecords(int number, const std::string& scratchName,
                        const std::function<bool(const Bytes& record)>& keep);
+    // The same safe replacement for any change of the records: see RecordFile::rewrite.
+    bool editRecords(int number, const std::string& scratchName,
+                     const std::function<bool(long n, Bytes& record)>& edit);
 
     // The safe rewrite of record n of file `number` through a scratch file beside it, named as
     // the data file with "c" before its extension ("estudos.dat" through "estudosc.dat",

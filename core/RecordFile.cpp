@@ -97,6 +97,21 @@ bool RecordFile::appendAll(const std::vector<Bytes>& records) {
 
 bool RecordFile::replaceKeeping(const std::function<bool(const Bytes& record)>& keep,
                                 const std::string& scratchPath) {
+    return rewrite([&](long, Bytes& record) { return keep(record); }, scratchPath);
+}
+
+bool RecordFile::replaceRecord(long n, const Bytes& bytes, const std::string& scratchPath) {
+    if (!file_ || n < 1 || n > count()) return false;
+    return rewrite(
+        [&](long r, Bytes& record) {
+            if (r == n) record = bytes;
+            return true;
+        },
+        scratchPath);
+}
+
+bool RecordFile::rewrite(const std::function<bool(long n, Bytes& record)>& edit,
+                         const std::string& scratchPath) {
     if (!file_) return false;
     bool ok = true;
     {
@@ -110,41 +125,13 @@ bool RecordFile::replaceKeeping(const std::function<bool(const Bytes& record)>& 
                 ok = false;
                 break;
             }
-            if (!keep(b)) continue;
+            if (!edit(n, b)) continue;
+            b.resize(static_cast<size_t>(length_), 0);
             ok = scratch->writeAt(static_cast<int64_t>(written) * length_, b.data(), b.size());
             ++written;
         }
         if (ok) ok = scratch->flush();
         // The scratch file closes here, whatever happened.
-    }
-    if (!ok) {
-        fs_.remove(scratchPath);
-        return false;
-    }
-    return installScratch(scratchPath);
-}
-
-bool RecordFile::replaceRecord(long n, const Bytes& bytes, const std::string& scratchPath) {
-    if (!file_ || n < 1 || n > count()) return false;
-    Bytes replacement(static_cast<size_t>(length_), 0);
-    std::copy_n(bytes.begin(), std::min(bytes.size(), replacement.size()), replacement.begin());
-    bool ok = true;
-    {
-        std::unique_ptr<File> scratch = fs_.createEmpty(scratchPath);
-        if (!scratch) return false;
-        const long total = count();
-        Bytes b;
-        for (long r = 1; r <= total && ok; ++r) {
-            const Bytes* record = &replacement;
-            if (r != n) {
-                ok = read(r, b);
-                record = &b;
-            }
-            if (ok)
-                ok = scratch->writeAt(static_cast<int64_t>(r - 1) * length_, record->data(),
-                                      record->size());
-        }
-        if (ok) ok = scratch->flush();
     }
     if (!ok) {
         fs_.remove(scratchPath);

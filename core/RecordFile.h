@@ -78,6 +78,14 @@ class RecordFile {
     // fails (isOpen() then says false).
     bool replaceRecord(long n, const Bytes& bytes, const std::string& scratchPath);
 
+    // The safe rewrite of the whole file, which replaceKeeping and replaceRecord are made of:
+    // each record n in order is read and handed to edit(n, record), which may change it (it is
+    // then filled with 0 or cut to L) and says whether it is kept; the kept records are written
+    // in order into the scratch file, which takes this file's place as for replaceKeeping, with
+    // the same results.
+    bool rewrite(const std::function<bool(long n, Bytes& record)>& edit,
+                 const std::string& scratchPath);
+
     // Typed access for records with encode()/decode() (DrawRecord, SavedGameRecord, ...).
     template <class R>
     bool readRecord(long n, R& out) const {
