@@ -409,7 +409,9 @@ TEST_F(SavedGamesFile, AChangeMadeWhileTheFileCannotBeOpenedAgainIsToldAndTheFil
         EXPECT_FALSE(core::files().isOpen(core::FileNo::SavedGames));
         EXPECT_FALSE(f.Text2.visible());
         EXPECT_EQ(lines(f.List1), c.groups);
-        if (c.groups.size() == 2) EXPECT_EQ(lines(f.List2), c.mega);
+        if (c.groups.size() == 2) {
+            EXPECT_EQ(lines(f.List2), c.mega);
+        }
 
         // Still closed: a new group is refused out loud, and nothing is written.
         answer("Ok", &asked);
