@@ -407,14 +407,8 @@ TEST_F(MegaWheel, ReportHeadsTheBetsWithTheGameTheGuaranteeAndTheEnabledPicks) {
     w.Option1[2].userClick();
     w.Command4.userClick();
     ASSERT_EQ(w.List1.listCount(), 7);
-    host.whenShown<printing::Form39>([](printing::Form39& f) {
-        f.Option1[0].userClick();
-        f.Command1.userClick();
-    });
-    host.whenShown<Form27>([](Form27& f) { f.Command1.userClick(); });
-    w.Command7.userClick();
+    const std::vector<std::string> printed = printReport(w.Command7);
     EXPECT_EQ(core::common().PrintCaller, 3);
-    const std::vector<std::string> printed = host.recordingPrinter().lastDocumentLines();
     const std::string heading = "  Combinações Para a Super Sena - Sena Fechada (07 dezenas)";
     auto at = std::find(printed.begin(), printed.end(), heading);
     ASSERT_NE(at, printed.end());
@@ -434,13 +428,7 @@ TEST_F(MegaWheel, ReportHeadsTheBetsWithTheGameTheGuaranteeAndTheEnabledPicks) {
     w.Option1[3].userClick();
     w.Command4.userClick();
     ASSERT_EQ(w.List1.listCount(), 5);
-    host.whenShown<printing::Form39>([](printing::Form39& f) {
-        f.Option1[0].userClick();
-        f.Command1.userClick();
-    });
-    host.whenShown<Form27>([](Form27& f) { f.Command1.userClick(); });
-    w.Command7.userClick();
-    const std::vector<std::string> again = host.recordingPrinter().lastDocumentLines();
+    const std::vector<std::string> again = printReport(w.Command7);
     for (const std::string& line : again)
         EXPECT_EQ(line.find("Combinações Para"), std::string::npos);
 }

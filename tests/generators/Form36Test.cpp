@@ -329,14 +329,8 @@ TEST_F(Quina1Wheel, ReportPrintsThreeBetsARowUnderTheQuadraGuarantee) {
     w.Option1[2].userClick();
     tick(w, range(1, 10));
     w.Command4.userClick();  // 5 cards
-    host.whenShown<printing::Form39>([](printing::Form39& f) {
-        f.Option1[0].userClick();
-        f.Command1.userClick();
-    });
-    host.whenShown<dialogs::Form27>([](dialogs::Form27& f) { f.Command1.userClick(); });
-    w.Command7.userClick();
+    const std::vector<std::string> printed = printReport(w.Command7);
     EXPECT_EQ(core::common().PrintCaller, 4);
-    const auto printed = host.recordingPrinter().lastDocumentLines();
     const std::string heading =
         "  Combinações Para a Quina / Quadra garantida se feitos 4 pontos (10 dezenas)";
     auto at = std::find(printed.begin(), printed.end(), heading);
@@ -351,13 +345,7 @@ TEST_F(Quina1Wheel, ReportPrintsThreeBetsARowUnderTheQuadraGuarantee) {
     // Another guarantee and more picks since: the list is printed as it was made.
     w.Option1[0].userClick();
     tick(w, {40, 50});
-    host.whenShown<printing::Form39>([](printing::Form39& f) {
-        f.Option1[0].userClick();
-        f.Command1.userClick();
-    });
-    host.whenShown<dialogs::Form27>([](dialogs::Form27& f) { f.Command1.userClick(); });
-    w.Command7.userClick();
-    EXPECT_EQ(host.recordingPrinter().lastDocumentLines(), printed);
+    EXPECT_EQ(printReport(w.Command7), printed);
 }
 
 TEST_F(Quina1Wheel, HelpTellsTheLargestWheelsAndOpensThePrizeTables) {

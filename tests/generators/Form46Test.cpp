@@ -246,14 +246,8 @@ TEST_F(Quina2Wheel, ReportPrintsThreeBetsARow) {
     Form46& w = open();
     tick(w, range(1, 9));
     w.Command4.userClick();
-    host.whenShown<printing::Form39>([](printing::Form39& f) {
-        f.Option1[0].userClick();
-        f.Command1.userClick();
-    });
-    host.whenShown<dialogs::Form27>([](dialogs::Form27& f) { f.Command1.userClick(); });
-    w.Command7.userClick();
+    const std::vector<std::string> printed = printReport(w.Command7);
     EXPECT_EQ(core::common().PrintCaller, 6);
-    const auto printed = host.recordingPrinter().lastDocumentLines();
     auto at =
         std::find(printed.begin(), printed.end(),
                   "  Combinações Para a Quina / Terno garantido se feitos 3 pontos (09 dezenas)");
@@ -267,13 +261,7 @@ TEST_F(Quina2Wheel, ReportPrintsThreeBetsARow) {
     // Another guarantee and more picks since: the list is printed as it was made.
     w.Option1[1].userClick();
     tick(w, {10});
-    host.whenShown<printing::Form39>([](printing::Form39& f) {
-        f.Option1[0].userClick();
-        f.Command1.userClick();
-    });
-    host.whenShown<dialogs::Form27>([](dialogs::Form27& f) { f.Command1.userClick(); });
-    w.Command7.userClick();
-    EXPECT_EQ(host.recordingPrinter().lastDocumentLines(), printed);
+    EXPECT_EQ(printReport(w.Command7), printed);
 }
 
 TEST_F(Quina2Wheel, HelpTellsThePriceOfTheLargestWheelsAndOpensThePriceTable) {

@@ -235,13 +235,7 @@ TEST_F(TrincaWheel, ReportOffersNoMatrixSlipsAndPrintsFiveBetsARow) {
     // Another kind and another pick since: the list is printed as it was made.
     w.Option1[1].userClick();
     tick(w, {13});
-    host.whenShown<printing::Form39>([](printing::Form39& f) {
-        f.Option1[0].userClick();
-        f.Command1.userClick();
-    });
-    host.whenShown<dialogs::Form27>([](dialogs::Form27& f) { f.Command1.userClick(); });
-    w.Command7.userClick();
-    EXPECT_EQ(host.recordingPrinter().lastDocumentLines(), printed);
+    EXPECT_EQ(printReport(w.Command7), printed);
 }
 
 TEST_F(TrincaWheel, HelpShowsUnderTheHourglassAndOpensTheManualAndTheTables) {

@@ -10,6 +10,8 @@
 
 #include "core/Records.h"
 #include "core/Text.h"
+#include "dialogs/Form27.h"
+#include "printing/Form39.h"
 #include "tests/support/ProgramFixture.h"
 #include "tools/wheels/lib/WheelCheck.h"
 #include "ui/ListBox.h"
@@ -86,6 +88,18 @@ class WheelFixture : public testsupport::ProgramFixture {
     static std::string damagedTableText(const std::string& file) {
         return "A tabela de combinações \"" + file +
                "\" está ausente ou danificada. Nenhum cartão foi gerado.";
+    }
+
+    // Clicks the window's report button, chooses the report in the print-mode dialog and answers
+    // "&Sim" to the confirmation; the lines of the document printed.
+    std::vector<std::string> printReport(ui::CommandButton& button) {
+        host.whenShown<printing::Form39>([](printing::Form39& f) {
+            f.Option1[0].userClick();
+            f.Command1.userClick();
+        });
+        host.whenShown<dialogs::Form27>([](dialogs::Form27& f) { f.Command1.userClick(); });
+        button.userClick();
+        return host.recordingPrinter().lastDocumentLines();
     }
 
     // Ticks the boxes of these numbers with the user's clicks.
