@@ -13,6 +13,13 @@ namespace {
 
 using checking::Form26;
 
+// Two groups, "Jogo" with two Mega Sena bets around "Outro" with one Quina bet.
+const std::vector<SavedGame> TwoGroups = {{"Jogo", "", 0},
+                                          {"Jogo", "01 02 03 04 05 06", 1},
+                                          {"Outro", "", 0},
+                                          {"Outro", "11 12 13 14 15", 3},
+                                          {"Jogo", "07 08 09 10 11 12", 1}};
+
 class SavedGamesFile : public CheckingFixture {
   protected:
     Form26& open() {
@@ -287,11 +294,7 @@ TEST_F(SavedGamesFile, ABetIsCheckedAgainstTheGameItIsSavedUnder) {
 }
 
 TEST_F(SavedGamesFile, AChangeThatFailsHalfWayLeavesTheFileWholeAndSaysSo) {
-    const std::vector<SavedGame> records = {{"Jogo", "", 0},
-                                            {"Jogo", "01 02 03 04 05 06", 1},
-                                            {"Outro", "", 0},
-                                            {"Outro", "11 12 13 14 15", 3},
-                                            {"Jogo", "07 08 09 10 11 12", 1}};
+    const std::vector<SavedGame>& records = TwoGroups;
     struct Case {
         const char* what;
         std::function<void(Form26&)> change;
@@ -353,11 +356,7 @@ TEST_F(SavedGamesFile, AChangeThatFailsHalfWayLeavesTheFileWholeAndSaysSo) {
 // stays closed is refused with the notice instead of vanishing, and the next change once it can
 // be opened reopens it and works.
 TEST_F(SavedGamesFile, AChangeMadeWhileTheFileCannotBeOpenedAgainIsToldAndTheFileComesBack) {
-    const std::vector<SavedGame> records = {{"Jogo", "", 0},
-                                            {"Jogo", "01 02 03 04 05 06", 1},
-                                            {"Outro", "", 0},
-                                            {"Outro", "11 12 13 14 15", 3},
-                                            {"Jogo", "07 08 09 10 11 12", 1}};
+    const std::vector<SavedGame>& records = TwoGroups;
     struct Case {
         const char* what;
         std::function<void(Form26&)> change;
