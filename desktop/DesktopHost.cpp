@@ -50,20 +50,18 @@ std::string printNotice(const DesktopPrinter::Outcome& outcome) {
     const QFileInfo file(QString::fromStdString(outcome.file));
     const std::string name = toStdString(file.fileName());
     const std::string folder = toStdString(QDir::toNativeSeparators(file.absolutePath()));
-    const std::string why = outcome.noDefaultPrinter ? "Nenhuma impressora padrão foi escolhida"
-                                                     : "Não há impressora instalada";
-    const std::string where =
-        outcome.noDefaultPrinter
-            ? " A impressora padrão é escolhida nas configurações de impressão do sistema."
-            : "";
+    const std::string why = outcome.noDefaultPrinter
+                                ? "Nenhuma impressora foi escolhida como padrão nas configurações "
+                                  "de impressão do sistema"
+                                : "Não há impressora instalada";
     switch (outcome.kind) {
         case Kind::Printed: return {};
         case Kind::FileWritten:
             return why + ": o relatório foi gravado no arquivo " + name + " na pasta " + folder +
-                   "." + where;
+                   ".";
         case Kind::FileFailed:
             return why + " e o relatório não pôde ser gravado: o arquivo " + name +
-                   " não pôde ser criado na pasta " + folder + "." + where;
+                   " não pôde ser criado na pasta " + folder + ".";
         case Kind::PrintFailed:
             return "O relatório não pôde ser impresso na impressora " + outcome.printer + ".";
     }

@@ -221,23 +221,22 @@ class PrintService {
 };
 
 // The queues of a case, and where the listing goes: the queue at `printedOn`, or the program's
-// own PDF (-1) with a notice that begins with `why` and ends with `advice`.
+// own PDF (-1) with a notice that says `why`.
 struct Case {
     const char* name;
     int queues;
     int defaultQueue;  // -1: none chosen
     int printedOn;
     const char* why;
-    const char* advice;
 };
 
 const Case Cases[] = {
-    {"TheDefaultPrinter", 1, 0, 0, "", ""},
-    {"TheDefaultOfTwoQueues", 2, 1, 1, "", ""},
-    {"TheOnlyQueueWithoutADefault", 1, -1, 0, "", ""},
-    {"TwoQueuesWithoutADefault", 2, -1, -1, "Nenhuma impressora padrão foi escolhida",
-     " A impressora padrão é escolhida nas configurações de impressão do sistema."},
-    {"NoQueue", 0, -1, -1, "Não há impressora instalada", ""},
+    {"TheDefaultPrinter", 1, 0, 0, ""},
+    {"TheDefaultOfTwoQueues", 2, 1, 1, ""},
+    {"TheOnlyQueueWithoutADefault", 1, -1, 0, ""},
+    {"TwoQueuesWithoutADefault", 2, -1, -1,
+     "Nenhuma impressora foi escolhida como padrão nas configurações de impressão do sistema"},
+    {"NoQueue", 0, -1, -1, "Não há impressora instalada"},
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -322,9 +321,9 @@ TEST_P(DesktopPrintServiceTest, TheMainWindowsListingGoesToThePrinterThereIs) {
         EXPECT_EQ(service->jobsTaken(), 0);
         pdf = files.front().toStdString();
         EXPECT_EQ(notices,
-                  std::vector<std::string>{
-                      "Impressão: " + std::string(c.why) + ": o relatório foi gravado no arquivo " +
-                      pdf + " na pasta " + QDir::currentPath().toStdString() + "." + c.advice});
+                  std::vector<std::string>{"Impressão: " + std::string(c.why) +
+                                           ": o relatório foi gravado no arquivo " + pdf +
+                                           " na pasta " + QDir::currentPath().toStdString() + "."});
     }
     const std::vector<std::string> printed = words(pdfText(pdf));
 
