@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/DataFolder.h"
+#include "app/ProgramIcon.h"
 #include "app/Windows.h"
 #include "desktop/DesktopHost.h"
 #include "ui/App.h"
@@ -43,7 +44,9 @@ std::string enterDataFolder() {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Zelvora");
-    // The desktop's menu entry (zelvora.desktop, StartupWMClass=Zelvora) gives the windows its icon.
+    // Every window shows the program's icon; the desktop's menu entry (zelvora.desktop,
+    // StartupWMClass=Zelvora) names the program's windows as its own.
+    QApplication::setWindowIcon(app::programIcon());
     QGuiApplication::setDesktopFileName("zelvora");
     int closeAfter = -1;
     for (int i = 1; i + 1 < argc; ++i)

@@ -43,19 +43,24 @@ FormWindow* formWindowOf(QObject* object) {
 }
 
 // What the user is told at the end of a document: nothing when the printer took it; the
-// file's name and its folder in full when it became a PDF; that it failed otherwise.
+// file's name and its folder in full when it became a PDF, and why (no printer, or none chosen
+// as the default among several, and where that is chosen); that it failed otherwise.
 std::string printNotice(const DesktopPrinter::Outcome& outcome) {
     using Kind = DesktopPrinter::Outcome::Kind;
     const QFileInfo file(QString::fromStdString(outcome.file));
     const std::string name = toStdString(file.fileName());
     const std::string folder = toStdString(QDir::toNativeSeparators(file.absolutePath()));
+    const std::string why = outcome.noDefaultPrinter
+                                ? "Nenhuma impressora foi escolhida como padrão nas configurações "
+                                  "de impressão do sistema"
+                                : "Não há impressora instalada";
     switch (outcome.kind) {
         case Kind::Printed: return {};
         case Kind::FileWritten:
-            return "Não há impressora instalada: o relatório foi gravado no arquivo " + name + " na pasta " +
-                   folder + ".";
+            return why + ": o relatório foi gravado no arquivo " + name + " na pasta " + folder +
+                   ".";
         case Kind::FileFailed:
-            return "Não há impressora instalada e o relatório não pôde ser gravado: o arquivo " + name +
+            return why + " e o relatório não pôde ser gravado: o arquivo " + name +
                    " não pôde ser criado na pasta " + folder + ".";
         case Kind::PrintFailed:
             return "O relatório não pôde ser impresso na impressora " + outcome.printer + ".";

@@ -19,6 +19,25 @@ constexpr int MeasureDpi = 1200;
 // A4 less a quarter inch on every side, as an ink-jet printer's printable area.
 constexpr double MarginMm = 6.35;
 
+// The print queue a document goes to: the system's default printer; where none is chosen, the
+// machine's only queue. None (the document becomes a PDF file) where the machine has no queue,
+// or several and none of them the default.
+struct PrinterChoice {
+    QPrinterInfo printer;
+    bool noDefaultPrinter = false;  // several queues, none the default
+};
+
+PrinterChoice choosePrinter() {
+    PrinterChoice choice{QPrinterInfo::defaultPrinter(), false};
+    if (!choice.printer.isNull()) return choice;
+    const QList<QPrinterInfo> queues = QPrinterInfo::availablePrinters();
+    if (queues.size() == 1)
+        choice.printer = queues.front();
+    else
+        choice.noDefaultPrinter = queues.size() > 1;
+    return choice;
+}
+
 }  // namespace
 
 DesktopPrinter::DesktopPrinter(Target target, std::string folder)
@@ -72,10 +91,12 @@ std::string DesktopPrinter::newFileName() const {
 void DesktopPrinter::startDocument() {
     file_.clear();
     printerName_.clear();
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (target_ == Target::DefaultPrinter && !info.isNull()) {
-        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        printerName_ = toStdString(info.printerName());
+    const PrinterChoice choice =
+        target_ == Target::DefaultPrinter ? choosePrinter() : PrinterChoice{};
+    noDefaultPrinter_ = choice.noDefaultPrinter;
+    if (!choice.printer.isNull()) {
+        printer_ = std::make_unique<QPrinter>(choice.printer, QPrinter::HighResolution);
+        printerName_ = toStdString(choice.printer.printerName());
     } else {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setOutputFormat(QPrinter::PdfFormat);
@@ -126,7 +147,7 @@ void DesktopPrinter::finishDocument() {
     if (printer_ && printer_->printerState() == QPrinter::Error) ok = false;
     printer_.reset();
     opened_ = false;
-    Outcome outcome{Outcome::Kind::Printed, file_, printerName_};
+    Outcome outcome{Outcome::Kind::Printed, file_, printerName_, noDefaultPrinter_};
     if (!file_.empty()) {
         const QFileInfo written(QString::fromStdString(file_));
         ok = ok && written.exists() && written.size() > 0;

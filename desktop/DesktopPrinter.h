@@ -1,7 +1,7 @@
 // The printer of the desktop: every document is one print job on the system's default
-// printer or, where the machine has none, a PDF file in the current folder named after the
-// date and time. How each document ended (sent, written to which file, or failed) is told
-// to whoever listens.
+// printer (where none is chosen, on the machine's only print queue) or, where there is no
+// printer to take it, a PDF file in the current folder named after the date and time. How
+// each document ended (sent, written to which file, or failed) is told to whoever listens.
 #pragma once
 
 #include <QFont>
@@ -22,9 +22,10 @@ class DesktopPrinter : public ui::Printer {
 public:
     enum class Target { DefaultPrinter, PdfFile };
 
-    // With Target::DefaultPrinter the job goes to the default printer when there is one
-    // and to a PDF file otherwise; Target::PdfFile always writes the file. The
-    // environment variable ZELVORA_PRINT_TO_PDF=1 forces PDF files as well.
+    // With Target::DefaultPrinter the job goes to the default printer, else to the only
+    // print queue, and to a PDF file where there is no queue or several without a default;
+    // Target::PdfFile always writes the file. The environment variable
+    // ZELVORA_PRINT_TO_PDF=1 forces PDF files as well.
     explicit DesktopPrinter(Target target = Target::DefaultPrinter, std::string folder = ".");
     ~DesktopPrinter() override;
 
@@ -37,6 +38,9 @@ public:
         Kind kind;
         std::string file;     // the PDF's path (file kinds)
         std::string printer;  // the printer's name (print kinds)
+        // A file kind because the machine has several print queues and none of them is
+        // chosen as the default (else: it has none, or files were asked for).
+        bool noDefaultPrinter = false;
     };
     // Runs once at the end of every document.
     std::function<void(const Outcome&)> onDocumentEnded;
@@ -68,6 +72,7 @@ private:
     mutable QImage measure_;
     std::string file_;
     std::string printerName_;
+    bool noDefaultPrinter_ = false;
     bool opened_ = false;  // the painter took the document at its start
     std::string lastFile_;
 };

@@ -1,6 +1,7 @@
 // `cmake --install` into a scratch prefix: the program, its shipped data and a menu entry with
-// the program's icon that the desktop accepts; the installed program, started from its menu's
-// point of view (any folder), makes the user's data folder from the installed data.
+// the program's icon (at every size desktops ask for) that the desktop accepts; the installed
+// program, started from its menu's point of view (any folder), makes the user's data folder from
+// the installed data.
 #include <sstream>
 
 #include "tests/app/RunProgram.h"
@@ -27,6 +28,19 @@ std::string entryValue(const std::string& entry, const std::string& key) {
     return "";
 }
 
+// "<width>x<height>" of a PNG file's bytes ("" when they are no PNG).
+std::string pngSize(const std::string& bytes) {
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0)
+        return "";
+    const auto number = [&](size_t at) {
+        unsigned long n = 0;
+        for (size_t i = at; i < at + 4; ++i) n = n * 256 + static_cast<unsigned char>(bytes[i]);
+        return std::to_string(n);
+    };
+    return number(16) + "x" + number(20);
+}
+
 TEST(Install, PutsTheProgramItsDataAndAMenuEntryWithItsIconInThePrefix) {
     const fs::path prefix = install();
     const fs::path program = prefix / "bin" / "zelvora";
@@ -46,9 +60,13 @@ TEST(Install, PutsTheProgramItsDataAndAMenuEntryWithItsIconInThePrefix) {
         << "the menu starts the installed program, wherever it was installed";
     const std::string icon = entryValue(entry, "Icon");
     ASSERT_FALSE(icon.empty());
-    const fs::path iconFile =
-        prefix / "share" / "icons" / "hicolor" / "64x64" / "apps" / (icon + ".png");
-    EXPECT_EQ(readBytes(iconFile).substr(1, 3), "PNG") << iconFile;
+    // The icon at each size desktops ask for, in the icon theme every desktop falls back on.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const std::string square = std::to_string(size) + "x" + std::to_string(size);
+        const fs::path iconFile =
+            prefix / "share" / "icons" / "hicolor" / square / "apps" / (icon + ".png");
+        EXPECT_EQ(pngSize(readBytes(iconFile)), square) << iconFile;
+    }
 }
 
 TEST(Install, TheMenuEntryIsAcceptedByTheDesktopsChecker) {

@@ -1,7 +1,9 @@
 // The main window's listing printed through the system's print service: a scheduler of the
-// test's own (cupsd on a private socket, as root) with a PDF queue as its default printer
-// takes the job, and the PDF the queue writes holds the report's lines. Where the scheduler
-// cannot start the test says why and skips; with ZELVORA_REQUIRE_CUPS=1 (CI) that is a failure.
+// test's own (cupsd on a private socket, as root) with PDF queues. The default printer takes the
+// job, or the only queue where none is the default, and the PDF the queue writes holds the
+// report's lines; with several queues and no default, or no queue, the report is the program's
+// own PDF and the notice says why. Where the scheduler cannot start the test says why and skips;
+// with ZELVORA_REQUIRE_CUPS=1 (CI) that is a failure.
 #if ZELVORA_WITH_MAIN
 
 #include <signal.h>
@@ -20,6 +22,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "DesktopFixture.h"
 #include "PdfText.h"
@@ -45,14 +48,15 @@ bool run(const std::string& command) {
 void writeText(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
 
 // A CUPS scheduler of the test's own: its configuration, spool and log in a fresh folder under
-// /tmp, listening only on a socket there, with one PDF queue as its default printer. The queue's
+// /tmp, listening only on a socket there, with the PDF queues a case asks for. Each queue's
 // settings file (which the PDF back end reads from /etc/cups, by the queue's name) says where its
-// PDF files go. Everything is removed, and the scheduler stopped, when the service goes.
+// PDF files go: a folder of its own. Everything is removed, and the scheduler stopped, when the
+// service goes.
 class PrintService {
   public:
     ~PrintService() { stop(); }
 
-    // Starts the scheduler and makes the queue; "" on success, else why it could not.
+    // Starts the scheduler, with no queue yet; "" on success, else why it could not.
     std::string start() {
         if (geteuid() != 0) return "the scheduler needs root";
         for (const char* tool : {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", Backend, Ppd})
@@ -77,7 +81,6 @@ class PrintService {
         fs::create_directory(folder_ / "tmp");
         chmod((folder_ / "tmp").c_str(), 01777);
         socket_ = (folder_ / "cups.sock").string();
-        queue_ = "ZelvoraTest" + std::to_string(getpid());
         writeText(folder_ / "cupsd.conf",
                   "Listen " + socket_ +
                       "\nBrowsing Off\nWebInterface No\nLogLevel warn\nDefaultAuthType None\n"
@@ -91,9 +94,6 @@ class PrintService {
                       "/cache\nStateDir " + f + "/state\nTempDir " + f + "/tmp\nErrorLog " + f +
                       "/log/error_log\nAccessLog " + f + "/log/access_log\nPageLog " + f +
                       "/log/page_log\nSystemGroup root\nFileDevice No\n");
-        queueSettings_ = "/etc/cups/cups-pdf-" + queue_ + ".conf";
-        writeText(queueSettings_,
-                  "Out " + f + "/out\nSpool " + f + "/pdfspool\nLog " + f + "/log\nGrp root\n");
 
         std::vector<std::string> args{"/usr/sbin/cupsd", "-f", "-c",
                                       f + "/cupsd.conf", "-s", f + "/cups-files.conf"};
@@ -105,6 +105,9 @@ class PrintService {
             return "cupsd could not be started";
         }
         setenv("CUPS_SERVER", socket_.c_str(), 1);
+        // A default printer the environment names would stand in for the scheduler's.
+        unsetenv("PRINTER");
+        unsetenv("LPDEST");
         bool up = false;
         for (int i = 0; i < 100 && !up; ++i) {
             int status = 0;
@@ -116,26 +119,51 @@ class PrintService {
             if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         if (!up) return "cupsd did not answer on " + socket_ + ": " + errorLog();
-        if (!run("lpadmin -p " + queue_ + " -E -v cups-pdf:/" + queue_ + " -P " + Ppd +
-                 " -o pdftops-renderer-default=pdftocairo") ||
-            !run("lpadmin -d " + queue_))
-            return "the PDF queue could not be made: " + errorLog();
         return "";
     }
 
-    const std::string& queue() const { return queue_; }
+    // Makes `count` PDF queues in place of those there were, the one at `defaultQueue` the
+    // default printer (none for -1); "" on success, else why it could not.
+    std::string makeQueues(int count, int defaultQueue) {
+        removeQueues();
+        const std::string f = folder_.string();
+        for (int i = 0; i < count; ++i) {
+            const std::string queue =
+                "ZelvoraTest" + std::to_string(getpid()) + "_" + std::to_string(++made_);
+            fs::create_directory(folder_ / "out" / queue);
+            const std::string settings = "/etc/cups/cups-pdf-" + queue + ".conf";
+            writeText(settings, "Out " + f + "/out/" + queue + "\nSpool " + f + "/pdfspool\nLog " +
+                                    f + "/log\nGrp root\n");
+            queues_.push_back(queue);
+            settings_.push_back(settings);
+            if (!run("lpadmin -p " + queue + " -E -v cups-pdf:/" + queue + " -P " + Ppd +
+                     " -o pdftops-renderer-default=pdftocairo") ||
+                (i == defaultQueue && !run("lpadmin -d " + queue)))
+                return "the PDF queue could not be made: " + errorLog();
+        }
+        return "";
+    }
+
+    const std::vector<std::string>& queues() const { return queues_; }
 
     // The PDF the queue wrote for the one job it was given, once no job is left (at most a minute);
     // "" when none came.
-    std::string awaitPdf() const {
+    std::string awaitPdf(const std::string& queue) const {
         for (int i = 0; i < 600; ++i) {
             std::string pdf;
-            for (const auto& e : fs::directory_iterator(folder_ / "out"))
+            for (const auto& e : fs::directory_iterator(folder_ / "out" / queue))
                 if (e.path().extension() == ".pdf") pdf = e.path().string();
-            if (!pdf.empty() && jobsLeft() == 0) return pdf;
+            if (!pdf.empty() && jobs(queue, false) == 0) return pdf;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return "";
+    }
+
+    // The jobs the queues took, done or not.
+    int jobsTaken() const {
+        int taken = 0;
+        for (const std::string& queue : queues_) taken += jobs(queue, true);
+        return taken;
     }
 
     std::string errorLog() const {
@@ -145,8 +173,11 @@ class PrintService {
     }
 
   private:
-    int jobsLeft() const {
-        FILE* pipe = popen(("lpstat -o " + queue_ + " 2>/dev/null").c_str(), "r");
+    // The queue's jobs not done yet, or all it took.
+    static int jobs(const std::string& queue, bool all) {
+        const std::string command =
+            std::string("lpstat ") + (all ? "-W all " : "") + "-o " + queue + " 2>/dev/null";
+        FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return -1;
         int lines = 0;
         for (int c; (c = std::fgetc(pipe)) != EOF;)
@@ -155,10 +186,22 @@ class PrintService {
         return lines;
     }
 
+    void removeQueues() {
+        std::error_code ignored;
+        for (const std::string& queue : queues_) {
+            if (scheduler_ > 0) {
+                run("cancel -a " + queue);
+                run("lpadmin -x " + queue);
+            }
+        }
+        for (const std::string& settings : settings_) fs::remove(settings, ignored);
+        queues_.clear();
+        settings_.clear();
+    }
+
     void stop() {
+        removeQueues();
         if (scheduler_ > 0) {
-            run("cancel -a " + queue_);
-            run("lpadmin -x " + queue_);
             kill(scheduler_, SIGTERM);
             int status = 0;
             waitpid(scheduler_, &status, 0);
@@ -166,22 +209,61 @@ class PrintService {
         }
         unsetenv("CUPS_SERVER");
         std::error_code ignored;
-        if (!queueSettings_.empty()) fs::remove(queueSettings_, ignored);
         if (!folder_.empty() && std::getenv("ZELVORA_KEEP_TEST_FILES") == nullptr)
             fs::remove_all(folder_, ignored);
     }
 
     fs::path folder_;
-    std::string socket_, queue_, queueSettings_;
+    std::string socket_;
+    std::vector<std::string> queues_, settings_;
+    int made_ = 0;
     pid_t scheduler_ = 0;
 };
 
-class DesktopPrintServiceTest : public DesktopTest {
+// The queues of a case, and where the listing goes: the queue at `printedOn`, or the program's
+// own PDF (-1) with a notice that says `why`.
+struct Case {
+    const char* name;
+    int queues;
+    int defaultQueue;  // -1: none chosen
+    int printedOn;
+    const char* why;
+};
+
+const Case Cases[] = {
+    {"TheDefaultPrinter", 1, 0, 0, ""},
+    {"TheDefaultOfTwoQueues", 2, 1, 1, ""},
+    {"TheOnlyQueueWithoutADefault", 1, -1, 0, ""},
+    {"TwoQueuesWithoutADefault", 2, -1, -1,
+     "Nenhuma impressora foi escolhida como padrão nas configurações de impressão do sistema"},
+    {"NoQueue", 0, -1, -1, "Não há impressora instalada"},
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+// One scheduler for the cases of a run: the print service's client finds its server once.
+class DesktopPrintServiceTest : public DesktopTest, public ::testing::WithParamInterface<Case> {
   protected:
+    static void SetUpTestSuite() {
+        service = new PrintService;
+        whyNot = new std::string(service->start());
+    }
+    static void TearDownTestSuite() {
+        delete service;
+        delete whyNot;
+        service = nullptr;
+        whyNot = nullptr;
+    }
+
     void SetUp() override {
         if (std::system("pdftotext -v >/dev/null 2>&1") != 0)
             unavailable("pdftotext is not installed");
-        if (const std::string why = service.start(); !why.empty()) unavailable(why);
+        else if (!whyNot->empty())
+            unavailable(*whyNot);
+        else if (const std::string why =
+                     service->makeQueues(GetParam().queues, GetParam().defaultQueue);
+                 !why.empty())
+            unavailable(why);
         if (IsSkipped() || HasFatalFailure()) return;
         // The program's own host, printing to the system's default printer, instead of the
         // fixture's.
@@ -202,11 +284,21 @@ class DesktopPrintServiceTest : public DesktopTest {
         GTEST_SKIP() << "the print service could not start here: " << why;
     }
 
-    PrintService service;
+    static PrintService* service;
+    static std::string* whyNot;
 };
 
-TEST_F(DesktopPrintServiceTest, TheMainWindowsListingPrintedOnTheDefaultPrinterIsTheQueuesPdf) {
-    ASSERT_EQ(QPrinterInfo::defaultPrinterName().toStdString(), service.queue());
+PrintService* DesktopPrintServiceTest::service = nullptr;
+std::string* DesktopPrintServiceTest::whyNot = nullptr;
+
+TEST_P(DesktopPrintServiceTest, TheMainWindowsListingGoesToThePrinterThereIs) {
+    const Case& c = GetParam();
+    // The scheduler as the case has it, seen by the program's printing.
+    const std::vector<std::string>& queues = service->queues();
+    ASSERT_EQ(QPrinterInfo::availablePrinterNames().size(), c.queues);
+    ASSERT_EQ(QPrinterInfo::defaultPrinterName().toStdString(),
+              c.defaultQueue < 0 ? "" : queues[c.defaultQueue]);
+
     auto& form = ui::app().form<mainwin::Form1>();
     showWindow(form);
     click(form.Command1[2]);  // "&Quina"
@@ -215,11 +307,24 @@ TEST_F(DesktopPrintServiceTest, TheMainWindowsListingPrintedOnTheDefaultPrinterI
     whileModal([&] { click(ui::app().loaded<dialogs::Form27>()->Command1); });  // "&Sim"
     click(form.Command3[1]);                                                    // "&Imprimir"
 
-    EXPECT_EQ(notices, std::vector<std::string>{})
-        << "a job the printer took is no PDF of the program's";
-    EXPECT_EQ(QDir(".").entryList({"*.pdf"}), QStringList{});
-    const std::string pdf = service.awaitPdf();
-    ASSERT_FALSE(pdf.empty()) << "the queue wrote no PDF: " << service.errorLog();
+    const QStringList files = QDir(".").entryList({"*.pdf"});
+    std::string pdf;
+    if (c.printedOn >= 0) {
+        EXPECT_EQ(notices, std::vector<std::string>{})
+            << "a job the printer took is no PDF of the program's";
+        ASSERT_EQ(files, QStringList{});
+        pdf = service->awaitPdf(queues[c.printedOn]);
+        ASSERT_FALSE(pdf.empty()) << "the queue wrote no PDF: " << service->errorLog();
+        EXPECT_EQ(service->jobsTaken(), 1);
+    } else {
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_EQ(service->jobsTaken(), 0);
+        pdf = files.front().toStdString();
+        EXPECT_EQ(notices,
+                  std::vector<std::string>{"Impressão: " + std::string(c.why) +
+                                           ": o relatório foi gravado no arquivo " + pdf +
+                                           " na pasta " + QDir::currentPath().toStdString() + "."});
+    }
     const std::vector<std::string> printed = words(pdfText(pdf));
 
     host.reset();
@@ -227,6 +332,11 @@ TEST_F(DesktopPrintServiceTest, TheMainWindowsListingPrintedOnTheDefaultPrinterI
     ASSERT_GT(recorded.size(), 10u);
     EXPECT_EQ(printed, recorded);
 }
+
+INSTANTIATE_TEST_SUITE_P(Queues, DesktopPrintServiceTest, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 

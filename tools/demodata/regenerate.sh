@@ -8,4 +8,6 @@ cmake -S . -B "$build" >/dev/null
 cmake --build "$build" --target zelvora_demodata
 "$build/tools/demodata/zelvora_demodata" data
 python3 tools/images/make_images.py data
-python3 tools/images/make_images.py --icon app/zelvora.png
+for size in 16 22 24 32 48 64 128 256; do
+  python3 tools/images/make_images.py --icon "app/icons/zelvora-$size.png" "$size"
+done

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the program's logos and icons and writes them as PNG files.
 
-usage: make_images.py <folder>          the images of data/
-       make_images.py --icon <file.png>  the program's icon for the desktop's menu
+usage: make_images.py <folder>                 the images of data/
+       make_images.py --icon <file.png> [size]  the program's icon for the desktop's menu and
+                                                its windows, size pixels square (64)
 
 Every image is drawn here from simple shapes and a built-in 5x7 letter grid, at four times the
 final size and then averaged down, so edges come out smooth. Only the standard library is used
@@ -223,8 +224,10 @@ def product_logo(width, height, variant):
 def product_icon(size=64):
     c = Canvas(size, size)
     navy, deep = hex_colour('#1B3F8B'), hex_colour('#10285C')
-    c.rounded_rect(1, 1, size - 1, size - 1, size * 0.16, (0, 0, 0, 60))
-    c.rounded_rect(0, 0, size - 2, size - 2, size * 0.16, vertical(navy, deep, 0, size))
+    shadow = max(1, size // 64)  # a pixel's shadow at 64 pixels and below, growing above
+    c.rounded_rect(shadow, shadow, size - shadow, size - shadow, size * 0.16, (0, 0, 0, 60))
+    c.rounded_rect(0, 0, size - 2 * shadow, size - 2 * shadow, size * 0.16,
+                   vertical(navy, deep, 0, size))
     r = size * 0.17
     for i, colour in enumerate(['#2FA84F', '#F2C230', '#D8393B']):
         ball(c, size * (0.28 + 0.22 * i), size * (0.30 + 0.20 * i), r, hex_colour(colour))
@@ -321,9 +324,10 @@ IMAGES = {
 
 
 def main():
-    if len(sys.argv) == 3 and sys.argv[1] == '--icon':
+    if len(sys.argv) in (3, 4) and sys.argv[1] == '--icon':
+        size = int(sys.argv[3]) if len(sys.argv) == 4 else 64
         with open(sys.argv[2], 'wb') as out:
-            out.write(product_icon().png())
+            out.write(product_icon(size).png())
         print('wrote', sys.argv[2])
         return
     if len(sys.argv) != 2 or not os.path.isdir(sys.argv[1]):
