@@ -135,11 +135,35 @@ ShownCaption shownCaption(const QString& caption, bool mnemonics) {
     return shown;
 }
 
+CaptionLayout layOutCaption(const CaptionFont& font, const QString& caption, const QRect& box,
+                            const CaptionPlacement& placement) {
+    CaptionLayout layout;
+    layout.shown = shownCaption(caption, placement.mnemonics);
+    const int held = std::max(1, box.height() / font.lineHeight());
+    auto fits = [&](const std::vector<CaptionLine>& lines, double scale) {
+        if (static_cast<int>(lines.size()) > held) return false;
+        for (const CaptionLine& line : lines)
+            if (line.width * scale > box.width()) return false;
+        return true;
+    };
+    for (int percent = 100; percent >= static_cast<int>(kNarrowestCaption * 100); --percent) {
+        const double scale = percent / 100.0;
+        layout.lines = font.lines(layout.shown.text, box.width() / scale, placement.wrap);
+        layout.scale = scale;
+        if (fits(layout.lines, scale)) return layout;
+    }
+    // Too long even narrowed: laid out at its own width, cut at the box.
+    layout.lines = font.lines(layout.shown.text, box.width(), placement.wrap);
+    layout.scale = 1;
+    return layout;
+}
+
 QRect drawCaption(QPainter& painter, const QRect& box, const CaptionFont& font, const QString& caption,
-                 const CaptionPlacement& placement) {
-    const ShownCaption shown = shownCaption(caption, placement.mnemonics);
+                  const CaptionPlacement& placement) {
+    const CaptionLayout layout = layOutCaption(font, caption, box, placement);
+    const ShownCaption& shown = layout.shown;
     if (shown.text.isEmpty()) return {};
-    const std::vector<CaptionLine> lines = font.lines(shown.text, box.width(), placement.wrap);
+    const std::vector<CaptionLine>& lines = layout.lines;
     const int lineHeight = font.lineHeight();
     const QFontMetricsF drawnMetrics(font.drawn());
     const double ascent = font.original() ? kOriginalAscent : drawnMetrics.ascent();
@@ -151,12 +175,13 @@ QRect drawCaption(QPainter& painter, const QRect& box, const CaptionFont& font, 
     painter.setClipRect(box, Qt::IntersectClip);
     QRect covered;
     for (const CaptionLine& line : lines) {
+        const double width = line.width * layout.scale;
         double x = box.left();
-        if (placement.horizontal & Qt::AlignHCenter) x += std::floor((box.width() - line.width) / 2);
-        if (placement.horizontal & Qt::AlignRight) x += box.width() - line.width;
+        if (placement.horizontal & Qt::AlignHCenter) x += std::floor((box.width() - width) / 2);
+        if (placement.horizontal & Qt::AlignRight) x += box.width() - width;
         const double natural = drawnMetrics.horizontalAdvance(line.text);
         // The line is drawn over the width it has in the font it was laid out in.
-        const double stretch = font.original() && natural > 0 ? line.width / natural : 1.0;
+        const double stretch = natural > 0 ? (font.original() ? width / natural : layout.scale) : 1.0;
         painter.save();
         painter.translate(x, y);
         painter.scale(stretch, 1.0);
@@ -168,7 +193,7 @@ QRect drawCaption(QPainter& painter, const QRect& box, const CaptionFont& font, 
             painter.fillRect(QRectF(from, ascent + 1, to - from, 1), painter.pen().color());
         }
         painter.restore();
-        covered |= QRect(static_cast<int>(std::floor(x)), y, static_cast<int>(std::ceil(line.width)), lineHeight);
+        covered |= QRect(static_cast<int>(std::floor(x)), y, static_cast<int>(std::ceil(width)), lineHeight);
         y += lineHeight;
     }
     painter.restore();

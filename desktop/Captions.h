@@ -74,6 +74,18 @@ struct CaptionPlacement {
     bool mnemonics = true;
 };
 
+// A caption laid out in its box: its lines and the horizontal scale they are drawn at. A
+// caption that needs more lines than the box holds (or, unwrapped, is wider than the box)
+// is narrowed until it fits, down to kNarrowestCaption of its width.
+struct CaptionLayout {
+    ShownCaption shown;
+    std::vector<CaptionLine> lines;
+    double scale = 1;
+};
+inline constexpr double kNarrowestCaption = 0.85;
+CaptionLayout layOutCaption(const CaptionFont& font, const QString& caption, const QRect& box,
+                            const CaptionPlacement& placement);
+
 // Draws the caption's lines into box with the painter's pen; returns the rectangle the
 // lines cover.
 QRect drawCaption(QPainter& painter, const QRect& box, const CaptionFont& font, const QString& caption,

@@ -62,7 +62,10 @@ void PanelWidget::paintEvent(QPaintEvent*) {
         if (!caption.isEmpty()) {
             // The band behind the caption clears the border, a few pixels either side of it.
             const QRect room = captionBox();
-            const double w = std::min<double>(font.width(shownCaption(caption, true).text), room.width());
+            const CaptionLayout layout = layOutCaption(font, caption, room, captionPlacement());
+            const double w = layout.lines.empty()
+                                 ? 0.0
+                                 : std::min<double>(layout.lines[0].width * layout.scale, room.width());
             int x = room.left();
             if (alignment & Qt::AlignHCenter) x = room.left() + (room.width() - static_cast<int>(w)) / 2;
             if (alignment & Qt::AlignRight) x = room.right() + 1 - static_cast<int>(w);
