@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace desktop {
 namespace {
@@ -100,6 +101,30 @@ void CaptionToggle<Base>::paintEvent(QPaintEvent*) {
         focus.rect = covered.adjusted(-1, 0, 1, 0) & this->rect();
         this->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
+}
+
+QRect CaptionCombo::captionBox() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+}
+
+CaptionPlacement CaptionCombo::captionPlacement() const {
+    CaptionPlacement p;
+    p.centredVertically = true;
+    p.wrap = false;
+    p.mnemonics = false;
+    return p;
+}
+
+void CaptionCombo::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    p.drawComplexControl(QStyle::CC_ComboBox, option);
+    p.setPen(textColor(*this, QPalette::ButtonText));
+    drawCaption(p, captionBox(), captionFont(), currentText(), captionPlacement());
 }
 
 template class CaptionToggle<QCheckBox>;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,6 +52,18 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
+// A drop-down list whose closed face shows the current line in one line, as a caption.
+class CaptionCombo : public QComboBox, public CaptionArea {
+public:
+    using QComboBox::QComboBox;
+    QString captionText() const override { return currentText(); }
+    QRect captionBox() const override;
+    CaptionPlacement captionPlacement() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 using CaptionCheck = CaptionToggle<QCheckBox>;

@@ -38,6 +38,8 @@ constexpr std::array<char16_t, 32> kCp1252High = {
 };
 
 constexpr int kOriginalLineHeight = 13;
+// Blanks in a row that push the next word onto the next line of a wrapped caption.
+constexpr int kPushingBlanks = 4;
 constexpr int kOriginalAscent = 11;
 
 // The original width of one character, or -1 where the table has none.
@@ -93,7 +95,19 @@ std::vector<CaptionLine> CaptionFont::lines(const QString& shown, double room, b
         while (end < n && shown[end] != u'\n' && shown[end] != u'\r') ++end;
         // The paragraph [start, end).
         int first = start;
-        while (wrap && first < end && width(shown.mid(first, end - first)) > room) {
+        // The first run of pushing blanks in [from, end), or -1.
+        auto pushingRun = [&](int from) {
+            for (int k = from + 1; k < end; ++k) {
+                if (shown[k] != u' ' || shown[k - 1] == u' ') continue;
+                int run = k;
+                while (run < end && shown[run] == u' ') ++run;
+                if (run - k >= kPushingBlanks && run < end) return k;
+            }
+            return -1;
+        };
+        // A caption that wraps goes on breaking at pushing blanks after its first line.
+        while (wrap && first < end &&
+               (width(shown.mid(first, end - first)) > room || (first > start && pushingRun(first) >= 0))) {
             // The last break at blanks that keeps the line in the room.
             int lineEnd = -1;
             for (int k = first + 1; k < end; ++k) {
@@ -101,6 +115,11 @@ std::vector<CaptionLine> CaptionFont::lines(const QString& shown, double room, b
                 if (width(shown.mid(first, k - first)) > room) break;
                 lineEnd = k;
             }
+            // A run of blanks the text uses to push the next word onto the next line ends the
+            // line there, whatever room the run would leave in a font of other widths.
+            const int push = pushingRun(first);
+            if (push > first && (lineEnd < 0 || push < lineEnd || width(shown.mid(first, end - first)) <= room))
+                lineEnd = push;
             int next;
             if (lineEnd > first) {
                 next = lineEnd;
@@ -155,6 +174,7 @@ CaptionLayout layOutCaption(const CaptionFont& font, const QString& caption, con
     // Too long even narrowed: laid out at its own width, cut at the box.
     layout.lines = font.lines(layout.shown.text, box.width(), placement.wrap);
     layout.scale = 1;
+    layout.whole = false;
     return layout;
 }
 

@@ -47,8 +47,9 @@ public:
 
     // The caption's lines in room pixels: broken at blanks where a word would pass the room
     // (the blanks at a break end the line and are not drawn; a word wider than the room
-    // breaks between characters), and at every line break of the text; with wrap false,
-    // only at the line breaks.
+    // breaks between characters), at a run of four or more blanks in a caption that wraps
+    // (the texts push a word onto the next line so), and at every line break of the text;
+    // with wrap false, only at the line breaks.
     std::vector<CaptionLine> lines(const QString& shown, double room, bool wrap) const;
 
 private:
@@ -81,6 +82,7 @@ struct CaptionLayout {
     ShownCaption shown;
     std::vector<CaptionLine> lines;
     double scale = 1;
+    bool whole = true;  // false: too long even narrowed, and cut at the box
 };
 inline constexpr double kNarrowestCaption = 0.85;
 CaptionLayout layOutCaption(const CaptionFont& font, const QString& caption, const QRect& box,

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include "desktop/CaptionWidgets.h"
 #include "desktop/Convert.h"
 #include "desktop/FormWindow.h"
 #include "desktop/ListAdapter.h"
@@ -172,10 +173,11 @@ private:
 class ComboView : public ControlView {
 public:
     ComboView(FormWindow& w, ui::ComboBox& combo) : ControlView(w, combo), combo_(combo) {
-        box_ = new QComboBox(w.parentFor(combo));
+        box_ = new CaptionCombo(w.parentFor(combo));
         box_->setFocusPolicy(Qt::TabFocus);
         box_->setMaxVisibleItems(12);
         adapter_ = new ListAdapter(combo, 0, box_);
+        adapter_->setFontSource(box_);
         adapter_->onReset = [this] {
             showCurrent();
             fitListWidth();
@@ -218,7 +220,8 @@ public:
 protected:
     void sync(ui::Property p) override {
         if (p == ui::Property::ListIndex || p == ui::Property::Text) showCurrent();
-        if (p == ui::Property::Font) fitListWidth();
+        if (p == ui::Property::Font) adapter_->setFontSource(box_);  // measured again
+        fitListWidth();
     }
 
 private:
@@ -230,7 +233,7 @@ private:
 
     // The open list is at least as wide as its widest line, beside its scroll bar.
     void fitListWidth() {
-        adapter_->setFontSource(box_);
+        if (adapter_->pending()) return;
         const int bar = box_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box_);
         box_->view()->setMinimumWidth(adapter_->widestLine() + bar + 2 * box_->view()->frameWidth());
     }
