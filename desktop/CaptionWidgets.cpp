@@ -15,6 +15,12 @@ QColor textColor(const QWidget& w, QPalette::ColorRole role) {
     return w.palette().color(w.isEnabled() ? QPalette::Active : QPalette::Disabled, role);
 }
 
+// The focus frame shows where the style shows it: on the focused control of a window that
+// the keyboard moves through.
+bool showsFocus(const QStyleOption& option) {
+    return (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
+}
+
 }  // namespace
 
 CaptionPlacement CaptionLabel::captionPlacement() const {
@@ -51,13 +57,8 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     // A pressed button's caption moves down and right by a pixel.
     if (option.state & (QStyle::State_Sunken | QStyle::State_On)) box.translate(1, 1);
     p.setPen(textColor(*this, QPalette::ButtonText));
-    const QRect covered = drawCaption(p, box, captionFont(), text(), captionPlacement());
-    if (hasFocus() && !covered.isEmpty()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = covered.adjusted(-2, -1, 2, 1) & rect().adjusted(2, 2, -2, -2);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
-    }
+    // The style's bevel shows the focus.
+    drawCaption(p, box, captionFont(), text(), captionPlacement());
 }
 
 template <class Base>
@@ -95,7 +96,7 @@ void CaptionToggle<Base>::paintEvent(QPaintEvent*) {
                                  &p, this);
     p.setPen(textColor(*this, QPalette::WindowText));
     const QRect covered = drawCaption(p, captionBox(), captionFont(), this->text(), captionPlacement());
-    if (this->hasFocus() && !covered.isEmpty()) {
+    if (showsFocus(option) && !covered.isEmpty()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = covered.adjusted(-1, 0, 1, 0) & this->rect();
