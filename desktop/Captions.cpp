@@ -72,54 +72,56 @@ int CaptionFont::lineHeight() const {
 double CaptionFont::width(const QString& shown) const {
     if (!original_) return QFontMetricsF(drawn_).horizontalAdvance(shown);
     double w = 0;
-    const QFontMetricsF drawnMetrics(drawn_);
     for (const QChar ch : shown) {
         const int known = originalWidth(ch.unicode());
         // A character outside the table: its drawn width, narrowed as the drawn font is.
-        w += known >= 0 ? known : std::round(drawnMetrics.horizontalAdvance(ch) * 0.965);
+        w += known >= 0 ? known : std::round(QFontMetricsF(drawn_).horizontalAdvance(ch) * 0.965);
         if (bold_) w += 1;
     }
     return w;
 }
 
 std::vector<CaptionLine> CaptionFont::lines(const QString& shown, double room, bool wrap) const {
-    std::vector<CaptionLine> out;
-    auto add = [&](int first, int end) {
-        const QString text = shown.mid(first, end - first);
-        out.push_back({text, width(text), first});
-    };
-    int start = 0;
     const int n = static_cast<int>(shown.size());
+    // The width of [a, b): in the original font the sum of its characters' widths.
+    std::vector<double> before;
+    if (original_) {
+        before.resize(static_cast<std::size_t>(n) + 1);
+        for (int i = 0; i < n; ++i) before[i + 1] = before[i] + width(QString(shown[i]));
+    }
+    auto span = [&](int a, int b) { return original_ ? before[b] - before[a] : width(shown.mid(a, b - a)); };
+    std::vector<CaptionLine> out;
+    auto add = [&](int first, int end) { out.push_back({shown.mid(first, end - first), span(first, end), first}); };
+    int start = 0;
     while (start <= n) {
         int end = start;
         while (end < n && shown[end] != u'\n' && shown[end] != u'\r') ++end;
         // The paragraph [start, end).
-        int first = start;
-        // The first run of pushing blanks in [from, end), or -1.
+        auto breakAt = [&](int k) { return shown[k] == u' ' && shown[k - 1] != u' '; };
+        // The first run of pushing blanks after from (followed by a word), or -1.
         auto pushingRun = [&](int from) {
             for (int k = from + 1; k < end; ++k) {
-                if (shown[k] != u' ' || shown[k - 1] == u' ') continue;
+                if (!breakAt(k)) continue;
                 int run = k;
                 while (run < end && shown[run] == u' ') ++run;
                 if (run - k >= kPushingBlanks && run < end) return k;
             }
             return -1;
         };
+        int first = start;
         // A caption that wraps goes on breaking at pushing blanks after its first line.
-        while (wrap && first < end &&
-               (width(shown.mid(first, end - first)) > room || (first > start && pushingRun(first) >= 0))) {
+        while (wrap && first < end && (span(first, end) > room || (first > start && pushingRun(first) >= 0))) {
             // The last break at blanks that keeps the line in the room.
             int lineEnd = -1;
             for (int k = first + 1; k < end; ++k) {
-                if (shown[k] != u' ' || shown[k - 1] == u' ') continue;
-                if (width(shown.mid(first, k - first)) > room) break;
+                if (!breakAt(k)) continue;
+                if (span(first, k) > room) break;
                 lineEnd = k;
             }
             // A run of blanks the text uses to push the next word onto the next line ends the
             // line there, whatever room the run would leave in a font of other widths.
             const int push = pushingRun(first);
-            if (push > first && (lineEnd < 0 || push < lineEnd || width(shown.mid(first, end - first)) <= room))
-                lineEnd = push;
+            if (push > first && span(first, push) <= room) lineEnd = push;
             int next;
             if (lineEnd > first) {
                 next = lineEnd;
@@ -127,13 +129,13 @@ std::vector<CaptionLine> CaptionFont::lines(const QString& shown, double room, b
             } else {
                 // One word wider than the room: as many of its characters as fit, at least one.
                 lineEnd = first + 1;
-                while (lineEnd < end && width(shown.mid(first, lineEnd + 1 - first)) <= room) ++lineEnd;
+                while (lineEnd < end && span(first, lineEnd + 1) <= room) ++lineEnd;
                 next = lineEnd;
             }
             add(first, lineEnd);
             first = next;
         }
-        if (first < end || out.empty() || first == start) add(first, end);
+        if (first < end || first == start) add(first, end);
         if (end >= n) break;
         start = end + ((shown[end] == u'\r' && end + 1 < n && shown[end + 1] == u'\n') ? 2 : 1);
         if (start == n) break;
