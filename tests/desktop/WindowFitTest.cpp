@@ -1,5 +1,5 @@
-// Every window of the program reads whole: on the shipped data, for each of the four games
-// and each series of the predefined filter window, every caption of a label, button, check
+// Every window of the program reads whole: on the shipped data, for each of the four games,
+// each choice of a window's option buttons and each series of the predefined filter window, every caption of a label, button, check
 // box, option button, frame, panel and drop-down list stands in its box in the lines the
 // window was laid out for; every control lies inside its container and the window; a list
 // with a line wider than itself scrolls sideways to it, and a drop-down list opens at least
@@ -116,8 +116,21 @@ TEST_F(DesktopWindowFitTest, EveryWindowShowsEveryCaptionWholeForEveryGame) {
             host->windowFor(form)->showAsForm(false);
             QApplication::processEvents();
             expectWhole(form);
+            // Each choice of the window's own option buttons (the game of a study, a kind of
+            // list), as the user makes it.
+            std::vector<ui::OptionButton*> options;
+            for (ui::Control* c : form.controls())
+                if (c->kind() == ui::ControlKind::OptionButton) options.push_back(static_cast<ui::OptionButton*>(c));
+            for (ui::OptionButton* option : options) {
+                if (!form.isLoaded() || !option->visible() || !option->enabled() || option->value()) continue;
+                SCOPED_TRACE(option->displayName() + " chosen");
+                option->userClick();
+                QApplication::processEvents();
+                if (form.isLoaded()) expectWhole(form);
+            }
 #ifdef FIT_HAS_FORM35
-            if (auto* filter = dynamic_cast<filters::Form35*>(&form)) {
+            auto* filter = dynamic_cast<filters::Form35*>(&form);
+            if (filter && filter->isLoaded()) {
                 for (int series = 0; series < filter->Combo1[0].listCount(); ++series) {
                     SCOPED_TRACE("series " + std::to_string(series + 1));
                     filter->Combo1[0].setListIndex(series);
