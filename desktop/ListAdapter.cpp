@@ -59,6 +59,8 @@ int ListAdapter::widestLine() const {
         // The blanks after the last character only fill the line.
         const std::size_t shown = line.find_last_not_of(' ');
         if (shown == std::string::npos) continue;
+        // A rule (one character repeated) only fills the list's width.
+        if (line.find_first_not_of(line[shown]) > shown) continue;
         widest = std::max(widest, metrics.horizontalAdvance(toQString(std::string_view(line).substr(0, shown + 1))));
     }
     widest_ = widest + 6;  // the view's margins either side of a line

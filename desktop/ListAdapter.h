@@ -41,7 +41,9 @@ public:
     void setRowHeight(int pixels) { rowHeight_ = pixels; }
     // The widget whose font draws the lines, for widestLine(); set again when its font changed.
     void setFontSource(QWidget* widget);
-    // The width in pixels of the widest line, with the margins a view puts around a line.
+    // The width in pixels of the widest line, with the margins a view puts around a line; the
+    // blanks that end a line and rules (a line of one character repeated) fill the width and
+    // do not count.
     // Only a list's first thousand lines are measured, so that this stays cheap at hundreds
     // of thousands of lines.
     int widestLine() const;
