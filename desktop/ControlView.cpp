@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "desktop/Captions.h"
 #include "desktop/Convert.h"
 #include "desktop/FormWindow.h"
 #include "ui/Form.h"
@@ -36,6 +37,14 @@ void ControlView::applyGeometry() {
                          std::max(0, toPixels(control_->height(), t)));
 }
 
+void ControlView::applyFont() {
+    widget_->setFont(toQFont(control_->font()));
+    if (auto* area = dynamic_cast<CaptionArea*>(widget_.data())) {
+        area->setCaptionFont(CaptionFont(control_->font()));
+        widget_->update();
+    }
+}
+
 void ControlView::applyColors(bool opaque) {
     if (!widget_ || !control_) return;
     QPalette p = widget_->palette();
@@ -56,7 +65,7 @@ void ControlView::syncAll() {
     if (!widget_ || !control_) return;
     SyncGuard guard(*this);
     applyGeometry();
-    widget_->setFont(toQFont(control_->font()));
+    applyFont();
     widget_->setEnabled(control_->enabled());
     // Every kind-specific property once, in the order they are declared.
     for (int p = static_cast<int>(ui::Property::Caption); p <= static_cast<int>(ui::Property::Bevel); ++p) {
@@ -78,7 +87,7 @@ void ControlView::propertyChanged(ui::Control& control, ui::Property property) {
         case P::Height: applyGeometry(); sync(property); return;
         case P::Visible: widget_->setVisible(control.visible()); return;
         case P::Enabled: widget_->setEnabled(control.enabled()); sync(property); return;
-        case P::Font: widget_->setFont(toQFont(control.font())); sync(property); return;
+        case P::Font: applyFont(); sync(property); return;
         case P::Container: {
             QWidget* parent = window_.parentFor(control);
             if (parent && widget_->parentWidget() != parent) {

@@ -59,6 +59,8 @@ protected:
     double twipsX(double px) const;
     // Reports a mouse move/press/release to the control's handlers (when it has some).
     void reportMouse(QMouseEvent& event, QPoint pos);
+    // The control's font on the widget, and on its caption where it draws one.
+    void applyFont();
     // Text, window and button colours of the control on the widget.
     void applyColors(bool opaque);
     // Runs body unless a sync is running (the widget's signals then come from us).

@@ -118,8 +118,17 @@ void FormWindow::applyGeometry() {
     applying_ = true;
     const int t = tpp();
     const QSize extra = frameExtra();
-    const int w = std::max(1, toPixels(form_->width(), t) - extra.width());
-    const int h = std::max(1, toPixels(form_->height(), t) - extra.height());
+    int w = std::max(1, toPixels(form_->width(), t) - extra.width());
+    int h = std::max(1, toPixels(form_->height(), t) - extra.height());
+    // A stored size that cuts a control at the window's edge (by a few pixels; a control
+    // put far outside is meant to be out of sight) grows to hold it, with a small margin.
+    constexpr int cutAtMost = 16, margin = 4;
+    for (ui::Control* c : form_->controls()) {
+        if (c->container() || c->kind() == ui::ControlKind::Timer || c->kind() == ui::ControlKind::Line) continue;
+        const int right = toPixels(c->left() + c->width(), t), bottom = toPixels(c->top() + c->height(), t);
+        if (right > w && right <= w + cutAtMost) w = right + margin;
+        if (bottom > h && bottom <= h + cutAtMost) h = bottom + margin;
+    }
     requested_ = QSize(w, h);
     if (form_->border() != ui::FormBorder::Sizable) {
         setFixedSize(w, h);

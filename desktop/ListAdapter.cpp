@@ -1,9 +1,12 @@
 #include "desktop/ListAdapter.h"
 
+#include <QFontMetrics>
 #include <QSize>
 #include <QTimer>
 
 #include "desktop/Convert.h"
+
+#include <algorithm>
 
 namespace desktop {
 
@@ -25,7 +28,7 @@ QVariant ListAdapter::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole: return toQString(list_.list(row));
         case Qt::SizeHintRole:
-            if (rowHeight_ > 0) return QSize(1, rowHeight_);
+            if (rowHeight_ > 0) return QSize(widestLine(), rowHeight_);
             return {};
         case Qt::BackgroundRole:
             if (isSelected && isSelected(row)) return palette_.brush(QPalette::Highlight);
@@ -35,6 +38,33 @@ QVariant ListAdapter::data(const QModelIndex& index, int role) const {
             return {};
         default: return {};
     }
+}
+
+void ListAdapter::setFontSource(QWidget* widget) {
+    fontSource_ = widget;
+    widest_ = -1;
+}
+
+int ListAdapter::widestLine() const {
+    if (widest_ >= 0) return widest_;
+    if (!fontSource_) return 1;
+    const QFontMetrics metrics(fontSource_->font());
+    const int count = detached_ ? 0 : list_.listCount();
+    // The first lines of the list, which show a list's kinds of line (lines made only when
+    // read stay unmade past them).
+    constexpr int measured = 1000;
+    int widest = 0;
+    for (int i = 0; i < count && i < measured; ++i) {
+        const std::string& line = list_.list(i);
+        // The blanks after the last character only fill the line.
+        const std::size_t shown = line.find_last_not_of(' ');
+        if (shown == std::string::npos) continue;
+        // A rule (one character repeated) only fills the list's width.
+        if (line.find_first_not_of(line[shown]) > shown) continue;
+        widest = std::max(widest, metrics.horizontalAdvance(toQString(std::string_view(line).substr(0, shown + 1))));
+    }
+    widest_ = widest + 6;  // the view's margins either side of a line
+    return widest_;
 }
 
 void ListAdapter::structureChanged() {
@@ -47,6 +77,7 @@ void ListAdapter::linesChanged(int first, int count) {
     if (pending_ || detached_ || count <= 0) return;
     const int last = std::min(first + count, rows_) - 1;
     if (first > last) return;
+    widest_ = -1;
     emit dataChanged(index(first), index(last));
 }
 
@@ -64,6 +95,7 @@ bool ListAdapter::flush() {
     pending_ = false;
     beginResetModel();
     rows_ = list_.listCount();
+    widest_ = -1;
     endResetModel();
     if (onReset) onReset();
     return true;

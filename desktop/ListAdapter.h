@@ -6,6 +6,8 @@
 
 #include <QAbstractListModel>
 #include <QPalette>
+#include <QPointer>
+#include <QWidget>
 
 #include "ui/ListControl.h"
 
@@ -37,6 +39,14 @@ public:
     // Whether a line is drawn as selected (list boxes; combos leave it empty).
     std::function<bool(int row)> isSelected;
     void setRowHeight(int pixels) { rowHeight_ = pixels; }
+    // The widget whose font draws the lines, for widestLine(); set again when its font changed.
+    void setFontSource(QWidget* widget);
+    // The width in pixels of the widest line, with the margins a view puts around a line; the
+    // blanks that end a line and rules (a line of one character repeated) fill the width and
+    // do not count.
+    // Only a list's first thousand lines are measured, so that this stays cheap at hundreds
+    // of thousands of lines.
+    int widestLine() const;
     void setHighlight(const QPalette& palette) { palette_ = palette; }
 
 private:
@@ -46,6 +56,8 @@ private:
     bool pending_ = false;
     bool detached_ = false;
     QPalette palette_;
+    QPointer<QWidget> fontSource_;
+    mutable int widest_ = -1;  // -1: not measured since the lines changed
 };
 
 }  // namespace desktop

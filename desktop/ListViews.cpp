@@ -4,7 +4,9 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 
+#include "desktop/CaptionWidgets.h"
 #include "desktop/Convert.h"
 #include "desktop/FormWindow.h"
 #include "desktop/ListAdapter.h"
@@ -22,17 +24,20 @@ public:
     ListBoxView(FormWindow& w, ui::ListBox& list) : ControlView(w, list), list_(list) {
         view_ = new QListView(w.parentFor(list));
         view_->setUniformItemSizes(true);
-        view_->setTextElideMode(Qt::ElideNone);  // long lines are cut at the edge, as the window system does
+        view_->setTextElideMode(Qt::ElideNone);
         view_->setSelectionMode(QAbstractItemView::NoSelection);
         view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A line wider than the list brings a horizontal scroll bar.
+        view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         view_->setFocusPolicy(Qt::TabFocus);
         view_->setContextMenuPolicy(Qt::NoContextMenu);
         view_->setMouseTracking(true);
         adapter_ = new ListAdapter(list, rowPixels(), view_);
         adapter_->isSelected = [this](int row) { return control_ && list_.selected(row); };
         adapter_->setHighlight(view_->palette());
+        adapter_->setFontSource(view_);
         adapter_->onReset = [this] { afterReset(); };
         view_->setModel(adapter_);
         setWidget(view_);
@@ -123,6 +128,7 @@ protected:
             }
             case P::Font:
                 adapter_->setRowHeight(rowPixels());
+                adapter_->setFontSource(view_);
                 view_->reset();
                 break;
             default: break;
@@ -167,11 +173,15 @@ private:
 class ComboView : public ControlView {
 public:
     ComboView(FormWindow& w, ui::ComboBox& combo) : ControlView(w, combo), combo_(combo) {
-        box_ = new QComboBox(w.parentFor(combo));
+        box_ = new CaptionCombo(w.parentFor(combo));
         box_->setFocusPolicy(Qt::TabFocus);
         box_->setMaxVisibleItems(12);
         adapter_ = new ListAdapter(combo, 0, box_);
-        adapter_->onReset = [this] { showCurrent(); };
+        adapter_->setFontSource(box_);
+        adapter_->onReset = [this] {
+            showCurrent();
+            fitListWidth();
+        };
         box_->setModel(adapter_);
         setWidget(box_);
         QObject::connect(box_, qOverload<int>(&QComboBox::activated), box_, [this](int index) {
@@ -210,6 +220,8 @@ public:
 protected:
     void sync(ui::Property p) override {
         if (p == ui::Property::ListIndex || p == ui::Property::Text) showCurrent();
+        if (p == ui::Property::Font) adapter_->setFontSource(box_);  // measured again
+        fitListWidth();
     }
 
 private:
@@ -217,6 +229,13 @@ private:
         if (adapter_->pending()) return;
         SyncGuard guard(*this);
         box_->setCurrentIndex(combo_.listIndex());
+    }
+
+    // The open list is at least as wide as its widest line, beside its scroll bar.
+    void fitListWidth() {
+        if (adapter_->pending()) return;
+        const int bar = box_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box_);
+        box_->view()->setMinimumWidth(adapter_->widestLine() + bar + 2 * box_->view()->frameWidth());
     }
 
     ui::ComboBox& combo_;

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -29,28 +28,53 @@ void bevel(QPainter& p, QRect r, ui::Bevel kind, int width, const QPalette& pal)
 
 }  // namespace
 
+// A frame's caption stands in one line on its top edge, from 8 pixels in.
+constexpr int kFrameCaptionInset = 8;
+
+QRect PanelWidget::captionBox() const {
+    if (frameStyle) {
+        const int w = std::max(0, width() - 2 * kFrameCaptionInset);
+        return QRect(kFrameCaptionInset, 0, w, captionFont().lineHeight());
+    }
+    const int in = outer == ui::Bevel::None ? 0 : bevelWidth;
+    return rect().adjusted(in * 2 + 3, in * 2 + 1, -in * 2 - 3, -in * 2 - 1);
+}
+
+CaptionPlacement PanelWidget::captionPlacement() const {
+    CaptionPlacement p;
+    p.horizontal = alignment & Qt::AlignHorizontal_Mask;
+    p.wrap = !frameStyle;
+    p.centredVertically = !frameStyle;
+    return p;
+}
+
 void PanelWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
     if (frameStyle) {
-        const QFontMetrics fm(font());
-        const int top = fm.height() / 2;
+        const CaptionFont& font = captionFont();
+        const int top = font.lineHeight() / 2;
         const QRect box = rect().adjusted(0, top, 0, 0);
         if (border) {
             bevel(p, box, ui::Bevel::Inset, 1, palette());
             bevel(p, box.adjusted(1, 1, -1, -1), ui::Bevel::Raised, 1, palette());
         }
         if (!caption.isEmpty()) {
-            QString shown = caption;
-            shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-            const int w = fm.horizontalAdvance(shown) + 6;
-            int x = 8;
-            if (alignment & Qt::AlignHCenter) x = (width() - w) / 2;
-            if (alignment & Qt::AlignRight) x = width() - w - 8;
-            const QRect band(x, 0, w, fm.height());
-            p.fillRect(band, palette().color(QPalette::Window));
-            p.setPen(palette().color(QPalette::WindowText));
-            p.drawText(band, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
+            // The band behind the caption clears the border, a few pixels either side of it.
+            const QRect room = captionBox();
+            const CaptionLayout layout = layOutCaption(font, caption, room, captionPlacement());
+            const double w = layout.lines.empty()
+                                 ? 0.0
+                                 : std::min<double>(layout.lines[0].width * layout.scale, room.width());
+            int x = room.left();
+            if (alignment & Qt::AlignHCenter) x = room.left() + (room.width() - static_cast<int>(w)) / 2;
+            if (alignment & Qt::AlignRight) x = room.right() + 1 - static_cast<int>(w);
+            const QRect text(x, 0, static_cast<int>(std::ceil(w)), room.height());
+            p.fillRect(text.adjusted(-3, 0, 3, 0) & rect(), palette().color(QPalette::Window));
+            p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+            CaptionPlacement place = captionPlacement();
+            place.horizontal = Qt::AlignLeft;
+            drawCaption(p, text, font, caption, place);
         }
         return;
     }
@@ -59,10 +83,7 @@ void PanelWidget::paintEvent(QPaintEvent*) {
     bevel(p, rect().adjusted(in + 1, in + 1, -in - 1, -in - 1), inner, bevelWidth, palette());
     if (!caption.isEmpty()) {
         p.setPen(palette().color(QPalette::WindowText));
-        const QRect text = rect().adjusted(in * 2 + 3, in * 2 + 1, -in * 2 - 3, -in * 2 - 1);
-        p.drawText(text, static_cast<int>(alignment) | Qt::AlignVCenter | Qt::TextShowMnemonic |
-                             Qt::TextWordWrap,
-                   caption);
+        drawCaption(p, captionBox(), captionFont(), caption, captionPlacement());
     }
 }
 

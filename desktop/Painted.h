@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "desktop/Captions.h"
+
 #include "ui/Chart.h"
 #include "ui/Line.h"
 #include "ui/Panel3D.h"
@@ -14,10 +16,14 @@
 
 namespace desktop {
 
-// A bevelled panel with a caption drawn at its alignment, vertically centred.
-class PanelWidget : public QWidget {
+// A bevelled panel with a caption drawn at its alignment, vertically centred and wrapped at
+// words.
+class PanelWidget : public QWidget, public CaptionArea {
 public:
     using QWidget::QWidget;
+    QString captionText() const override { return caption; }
+    QRect captionBox() const override;
+    CaptionPlacement captionPlacement() const override;
     QString caption;
     Qt::Alignment alignment = Qt::AlignCenter;
     ui::Bevel outer = ui::Bevel::Raised;

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QStyleHints>
 
+#include "desktop/CaptionWidgets.h"
 #include "desktop/ControlView.h"
 #include "desktop/Convert.h"
 #include "desktop/DesktopHost.h"
@@ -34,7 +35,7 @@ using parts::horizontal;
 class ButtonView : public ControlView {
 public:
     ButtonView(FormWindow& w, ui::CommandButton& b) : ControlView(w, b), button_(b) {
-        auto* widget = new QPushButton(w.parentFor(b));
+        auto* widget = new CaptionButton(w.parentFor(b));
         widget->setAutoDefault(false);
         widget->setFocusPolicy(Qt::TabFocus);
         setWidget(widget);
@@ -67,7 +68,7 @@ private:
 class LabelView : public ControlView {
 public:
     LabelView(FormWindow& w, ui::Label& l) : ControlView(w, l), label_(l) {
-        auto* widget = new QLabel(w.parentFor(l));
+        auto* widget = new CaptionLabel(w.parentFor(l));
         widget->setTextFormat(Qt::PlainText);
         widget->setMouseTracking(true);
         setWidget(widget);
@@ -301,7 +302,7 @@ private:
 class CheckView : public ControlView {
 public:
     CheckView(FormWindow& w, ui::CheckBox& c) : ControlView(w, c), box_(c) {
-        auto* widget = new QCheckBox(w.parentFor(c));
+        auto* widget = new CaptionCheck(w.parentFor(c));
         widget->setFocusPolicy(Qt::TabFocus);
         widget->setTristate(true);
         setWidget(widget);
@@ -336,7 +337,7 @@ private:
 class OptionView : public ControlView {
 public:
     OptionView(FormWindow& w, ui::OptionButton& o) : ControlView(w, o), option_(o) {
-        auto* widget = new QRadioButton(w.parentFor(o));
+        auto* widget = new CaptionOption(w.parentFor(o));
         widget->setAutoExclusive(false);
         widget->setFocusPolicy(Qt::TabFocus);
         setWidget(widget);

@@ -8,7 +8,8 @@ packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev libgl1-mesa-dev fonts-liberation poppler-utils)
 if [ "${1:-}" = "--tests" ]; then
   # coinor-cbc: the wheel builder's integer programs and their tests
-  packages+=(cups printer-driver-cups-pdf libqt6printsupport6 desktop-file-utils coinor-cbc locales)
+  # fonts-wine: the original font of the windows, which the width table of their captions is checked against
+  packages+=(cups printer-driver-cups-pdf libqt6printsupport6 desktop-file-utils coinor-cbc locales fonts-wine)
 fi
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)

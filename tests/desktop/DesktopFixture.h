@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Records.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/FormWindow.h"
 #include "ui/App.h"
@@ -29,6 +31,19 @@ inline QApplication& application() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication* app = new QApplication(argc, argv);
     return *app;
+}
+
+// Writes "jogos.dat" with one group of saved games (a Mega Sena and a Quina bet), so the
+// windows over saved games have a group to show.
+inline void writeSavedGroup() {
+    QFile file("jogos.dat");
+    if (!file.open(QIODevice::WriteOnly)) return;
+    for (const core::SavedGameRecord& r : {core::SavedGameRecord{"Meus jogos", "", 0},
+                                           core::SavedGameRecord{"Meus jogos", "01 12 23 34 45 56", 1},
+                                           core::SavedGameRecord{"Meus jogos", "05 15 25 35 45", 3}}) {
+        const auto bytes = r.encode();
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    }
 }
 
 class DesktopTest : public ::testing::Test {

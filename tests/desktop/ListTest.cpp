@@ -1,6 +1,7 @@
 // Long lists on the desktop: the view reads the list's own lines, so 30,000 bets are
 // shown at once, scrolled, selected with the mouse (single, Shift and Ctrl) and keys, and
-// shrink when lines are removed; a combo's choice from its open list reaches the program.
+// shrink when lines are removed; a combo's choice from its open list reaches the program; a line
+// wider than its list scrolls sideways into view.
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QListView>
@@ -179,6 +180,41 @@ TEST_F(DesktopListTest, AComboShowsItsCurrentLineAndTheUsersChoiceClicksIt) {
     EXPECT_EQ(box->currentText(), "Trinca");
     EXPECT_EQ(form.log, (std::vector<std::string>{"Combo1_Click Mega Sena", "Combo1_Click Quina",
                                                   "Combo1_Click Trinca"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A line wider than its list brings a horizontal scroll bar that reaches the line's end (the
+// hot picks' "** 23 na faixa de premiação inicial **" in a list a few pixels too narrow); a
+// list whose lines fit has none; the open drop-down list is as wide as its widest line.
+TEST_F(DesktopListTest, ALineWiderThanItsListCanBeScrolledToAndTheDropDownOpensAsWideAsItsLines) {
+    fill(form.List2, 20);
+    QListView* v = view(form.List2);
+    v->doItemsLayout();
+    EXPECT_EQ(v->horizontalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(v->horizontalScrollBar()->isVisible());
+
+    const std::string wide = "** 23 na faixa de premiação inicial **  ** 23 na faixa de premiação inicial **";
+    form.List2.addItem(wide);
+    QApplication::processEvents();
+    v->doItemsLayout();
+    QApplication::processEvents();
+    const int lineWidth = QFontMetrics(v->font()).horizontalAdvance(QString::fromStdString(wide));
+    ASSERT_GT(lineWidth, v->viewport()->width());
+    EXPECT_TRUE(v->horizontalScrollBar()->isVisible());
+    EXPECT_GE(v->horizontalScrollBar()->maximum() + v->viewport()->width(), lineWidth);
+
+    for (int i = 0; i < 5; ++i) form.Combo1.addItem(bet(i));
+    form.Combo1.addItem(wide);
+    QApplication::processEvents();
+    auto* combo = static_cast<QComboBox*>(widget(form.Combo1));
+    ASSERT_LT(combo->width(), lineWidth);
+    combo->showPopup();
+    QApplication::processEvents();
+    EXPECT_GE(combo->view()->width(), lineWidth);
+    combo->hidePopup();
 }
 
 }  // namespace
