@@ -51,6 +51,8 @@ std::string printNotice(const DesktopPrinter::Outcome& outcome) {
     const std::string folder = toStdString(QDir::toNativeSeparators(file.absolutePath()));
     switch (outcome.kind) {
         case Kind::Printed: return {};
+        // The print that stopped it says so itself.
+        case Kind::Aborted: return {};
         case Kind::FileWritten:
             return "Não há impressora instalada: o relatório foi gravado no arquivo " + name + " na pasta " +
                    folder + ".";
@@ -117,6 +119,14 @@ QWidget* DesktopHost::widgetFor(const ui::Control& control) {
 void DesktopHost::showModal(ui::Form& form) {
     if (!form.isLoaded() || !form.isVisible()) return;
     FormWindow* window = windowFor(form);
+    showOverOpener(window);
+    updatePointer();
+    if (form.isLoaded() && form.isVisible()) window->runModal();
+    updatePointer();
+    scheduleQuitCheck();
+}
+
+void DesktopHost::showOverOpener(FormWindow* window) {
     // The modal window stands over its opener, without a task-bar entry: the window that
     // was active or, where the window system has none active (the program's windows are
     // minimized, or another program is in front), the modal window below this one, else
@@ -134,14 +144,23 @@ void DesktopHost::showModal(ui::Form& form) {
             window->windowHandle()->setTransientParent(opener->windowHandle());
     }
     window->showAsForm(true);
-    updatePointer();
-    if (form.isLoaded() && form.isVisible()) window->runModal();
-    updatePointer();
-    scheduleQuitCheck();
+}
+
+void DesktopHost::showWhileWorking(ui::Form& form) {
+    working_ = &form;
+    form.show();
+    working_ = nullptr;
 }
 
 void DesktopHost::formShown(ui::Form& form) {
     if (form.isModal()) return;  // showModal shows it
+    // A window shown while the program works blocks the others as a modal one does, with no
+    // loop of its own: the work lets events happen.
+    if (&form == working_) {
+        showOverOpener(windowFor(form));
+        updatePointer();
+        return;
+    }
     windowFor(form)->showAsForm(false);
 }
 

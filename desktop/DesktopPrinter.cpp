@@ -140,4 +140,16 @@ void DesktopPrinter::finishDocument() {
     if (onDocumentEnded) onDocumentEnded(outcome);
 }
 
+void DesktopPrinter::abortDocument() {
+    // A printer's job is cancelled in the spooler; a PDF is closed and removed, as nothing of
+    // it was printed.
+    if (printer_ && file_.empty()) printer_->abort();
+    if (painter_.isActive()) painter_.end();
+    printer_.reset();
+    opened_ = false;
+    if (!file_.empty()) QFile::remove(QString::fromStdString(file_));
+    Outcome outcome{Outcome::Kind::Aborted, file_, printerName_};
+    if (onDocumentEnded) onDocumentEnded(outcome);
+}
+
 }  // namespace desktop

@@ -33,7 +33,8 @@ public:
     // How a document ended. A document counts as printed only when the printer took it,
     // and as written only when its PDF file exists, whole, once it is closed.
     struct Outcome {
-        enum class Kind { Printed, FileWritten, PrintFailed, FileFailed };
+        // Aborted: stopped before its end; the printer's job was aborted, or the file removed.
+        enum class Kind { Printed, FileWritten, PrintFailed, FileFailed, Aborted };
         Kind kind;
         std::string file;     // the PDF's path (file kinds)
         std::string printer;  // the printer's name (print kinds)
@@ -54,6 +55,7 @@ protected:
     void drawLine(double x1, double y1, double x2, double y2) override;
     void drawBox(double x1, double y1, double x2, double y2, bool filled) override;
     void finishDocument() override;
+    void abortDocument() override;
 
 private:
     QFont currentFont() const;
