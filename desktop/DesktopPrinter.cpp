@@ -51,14 +51,27 @@ double DesktopPrinter::toDevice(double twips) const {
     return twips * measureDevice().logicalDpiY() / 1440.0;
 }
 
+const DesktopPrinter::Metrics& DesktopPrinter::metrics() const {
+    QPaintDevice& device = measureDevice();
+    if (!metrics_.fm || metrics_.device != &device || metrics_.name != fontName() ||
+        metrics_.size != fontSize() || metrics_.bold != fontBold()) {
+        metrics_.name = fontName();
+        metrics_.size = fontSize();
+        metrics_.bold = fontBold();
+        metrics_.device = &device;
+        metrics_.font = currentFont();
+        metrics_.fm.emplace(metrics_.font, &device);
+    }
+    return metrics_;
+}
+
 double DesktopPrinter::textWidth(std::string_view text) const {
-    QFontMetricsF fm(currentFont(), &measureDevice());
-    return fm.horizontalAdvance(toQString(text)) * 1440.0 / measureDevice().logicalDpiX();
+    return metrics().fm->horizontalAdvance(toQString(text)) * 1440.0 /
+           measureDevice().logicalDpiX();
 }
 
 double DesktopPrinter::textHeight() const {
-    QFontMetricsF fm(currentFont(), &measureDevice());
-    return fm.lineSpacing() * 1440.0 / measureDevice().logicalDpiY();
+    return metrics().fm->lineSpacing() * 1440.0 / measureDevice().logicalDpiY();
 }
 
 std::string DesktopPrinter::newFileName() const {
@@ -89,6 +102,9 @@ void DesktopPrinter::startDocument() {
     // A file that cannot be created (or a printer that refuses the job) leaves the painter
     // inactive: the document draws nothing and ends as failed.
     opened_ = painter_.begin(printer_.get());
+    // A new printer may stand where the last one was: nothing measured on that one holds.
+    metrics_.fm.reset();
+    painterDevice_ = nullptr;
     const QRectF area = printer_->pageLayout().paintRect(QPageLayout::Inch);
     setPageSize(area.width() * 1440.0, area.height() * 1440.0);
 }
@@ -99,11 +115,14 @@ void DesktopPrinter::startPage(int page) {
 
 void DesktopPrinter::drawText(double x, double y, std::string_view text) {
     if (!painter_.isActive()) return;
-    const QFont font = currentFont();
-    painter_.setFont(font);
+    const Metrics& m = metrics();
+    if (painterDevice_ != m.device || painterFont_ != m.font) {
+        painter_.setFont(m.font);
+        painterDevice_ = m.device;
+        painterFont_ = m.font;
+    }
     painter_.setPen(Qt::black);
-    QFontMetricsF fm(font, printer_.get());
-    painter_.drawText(QPointF(toDevice(x), toDevice(y) + fm.ascent()), toQString(text));
+    painter_.drawText(QPointF(toDevice(x), toDevice(y) + m.fm->ascent()), toQString(text));
 }
 
 void DesktopPrinter::drawLine(double x1, double y1, double x2, double y2) {
@@ -125,6 +144,7 @@ void DesktopPrinter::finishDocument() {
     if (painter_.isActive()) ok = painter_.end() && ok;
     if (printer_ && printer_->printerState() == QPrinter::Error) ok = false;
     printer_.reset();
+    metrics_.fm.reset();
     opened_ = false;
     Outcome outcome{Outcome::Kind::Printed, file_, printerName_};
     if (!file_.empty()) {
@@ -146,6 +166,7 @@ void DesktopPrinter::abortDocument() {
     if (printer_ && file_.empty()) printer_->abort();
     if (painter_.isActive()) painter_.end();
     printer_.reset();
+    metrics_.fm.reset();
     opened_ = false;
     if (!file_.empty()) QFile::remove(QString::fromStdString(file_));
     Outcome outcome{Outcome::Kind::Aborted, file_, printerName_};

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ui/Printer.h"
@@ -59,6 +61,17 @@ protected:
 
 private:
     QFont currentFont() const;
+    // The current font and its metrics on the measuring device, made again only when the font
+    // or the device changed: a long print measures and draws a million lines in a few fonts.
+    struct Metrics {
+        std::string name;
+        double size = 0;
+        bool bold = false;
+        const QPaintDevice* device = nullptr;
+        QFont font;
+        std::optional<QFontMetricsF> fm;
+    };
+    const Metrics& metrics() const;
     QPaintDevice& measureDevice() const;
     double toDevice(double twips) const;
     std::string newFileName() const;
@@ -68,6 +81,10 @@ private:
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     mutable QImage measure_;
+    mutable Metrics metrics_;
+    // The font the painter was last given (its metrics' device and font), to set it only anew.
+    const QPaintDevice* painterDevice_ = nullptr;
+    QFont painterFont_;
     std::string file_;
     std::string printerName_;
     bool opened_ = false;  // the painter took the document at its start
