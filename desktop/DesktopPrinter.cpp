@@ -9,6 +9,9 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
+
+#include <dlfcn.h>
 
 #include "desktop/Convert.h"
 
@@ -18,6 +21,31 @@ namespace {
 constexpr int MeasureDpi = 1200;
 // A4 less a quarter inch on every side, as an ink-jet printer's printable area.
 constexpr double MarginMm = 6.35;
+
+// The print service's call that queues a file on a printer (libcups' cupsPrintFile), from the
+// library the system's print support loads anyway; nullptr where there is none.
+struct CupsOption {
+    const char* name;
+    const char* value;
+};
+using CupsPrintFile = int (*)(const char* printer, const char* file, const char* title,
+                              int optionCount, const CupsOption* options);
+
+CupsPrintFile cupsPrintFile() {
+    static const CupsPrintFile call = []() -> CupsPrintFile {
+        void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+        return library ? reinterpret_cast<CupsPrintFile>(dlsym(library, "cupsPrintFile")) : nullptr;
+    }();
+    return call;
+}
+
+// A new empty file of the temporary folder for a job's pages; "" when none can be made.
+std::string newSpoolFile() {
+    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("zelvora-XXXXXX.prn")));
+    file.setAutoRemove(false);
+    if (!file.open()) return {};
+    return toStdString(file.fileName());
+}
 
 }  // namespace
 
@@ -84,11 +112,20 @@ std::string DesktopPrinter::newFileName() const {
 
 void DesktopPrinter::startDocument() {
     file_.clear();
+    spool_.clear();
     printerName_.clear();
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (target_ == Target::DefaultPrinter && !info.isNull()) {
         printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
         printerName_ = toStdString(info.printerName());
+        // The pages go to a file of ours, queued on the printer once the document is whole:
+        // a print stopped before its end then sends nothing (the print service's own spooling
+        // queues whatever the painter ended).
+        if (cupsPrintFile()) spool_ = newSpoolFile();
+        if (!spool_.empty()) {
+            printer_->setOutputFileName(QString::fromStdString(spool_));
+            media_ = toStdString(printer_->pageLayout().pageSize().key());
+        }
     } else {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setOutputFormat(QPrinter::PdfFormat);
@@ -146,6 +183,12 @@ void DesktopPrinter::finishDocument() {
     printer_.reset();
     metrics_.fm.reset();
     opened_ = false;
+    if (!spool_.empty()) {
+        const CupsOption options[] = {{"media", media_.c_str()}, {"sides", "one-sided"}};
+        ok = ok && cupsPrintFile()(printerName_.c_str(), spool_.c_str(), "Zelvora", 2, options) > 0;
+        QFile::remove(QString::fromStdString(spool_));
+        spool_.clear();
+    }
     Outcome outcome{Outcome::Kind::Printed, file_, printerName_};
     if (!file_.empty()) {
         const QFileInfo written(QString::fromStdString(file_));
@@ -161,13 +204,16 @@ void DesktopPrinter::finishDocument() {
 }
 
 void DesktopPrinter::abortDocument() {
-    // A printer's job is cancelled in the spooler; a PDF is closed and removed, as nothing of
-    // it was printed.
-    if (printer_ && file_.empty()) printer_->abort();
+    // Nothing of the document is printed: a printer's pages, spooled to a file of ours, are
+    // never queued; a PDF is closed and removed. Without a spool file of ours the print
+    // service's own is asked to abort.
+    if (printer_ && file_.empty() && spool_.empty()) printer_->abort();
     if (painter_.isActive()) painter_.end();
     printer_.reset();
     metrics_.fm.reset();
     opened_ = false;
+    if (!spool_.empty()) QFile::remove(QString::fromStdString(spool_));
+    spool_.clear();
     if (!file_.empty()) QFile::remove(QString::fromStdString(file_));
     Outcome outcome{Outcome::Kind::Aborted, file_, printerName_};
     if (onDocumentEnded) onDocumentEnded(outcome);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QPrinterInfo>
 #include <chrono>
@@ -22,6 +23,7 @@
 #include <thread>
 
 #include "DesktopFixture.h"
+#include "LongReport.h"
 #include "PdfText.h"
 #include "dialogs/Form27.h"
 #include "main/Form1.h"
@@ -138,6 +140,14 @@ class PrintService {
         return "";
     }
 
+    // The PDFs the queue wrote so far.
+    std::vector<std::string> pdfs() const {
+        std::vector<std::string> all;
+        for (const auto& e : fs::directory_iterator(folder_ / "out"))
+            if (e.path().extension() == ".pdf") all.push_back(e.path().string());
+        return all;
+    }
+
     std::string errorLog() const {
         std::ifstream in(folder_ / "log" / "error_log");
         std::string all((std::istreambuf_iterator<char>(in)), {});
@@ -226,6 +236,32 @@ TEST_F(DesktopPrintServiceTest, TheMainWindowsListingPrintedOnTheDefaultPrinterI
     const std::vector<std::string> recorded = desktoptest::recordedQuinaListing();
     ASSERT_GT(recorded.size(), 10u);
     EXPECT_EQ(printed, recorded);
+}
+
+// A long print stopped with "Cancelar" sends the printer nothing: the queue gets the next
+// print, whole, and only that one; no spooled pages are left behind.
+TEST_F(DesktopPrintServiceTest, AStoppedPrintSendsThePrinterNothing) {
+    auto& form = ui::app().form<desktoptest::LongReportForm>();
+    showWindow(form);
+    {
+        desktoptest::PrintingUser user([this](const ui::Control& c) { click(c); }, 5);
+        click(form.Command1);
+        EXPECT_FALSE(form.printed);
+        EXPECT_EQ(user.boxes.back(), "A impressão foi cancelada: nada foi impresso.");
+    }
+    {
+        desktoptest::PrintingUser user([this](const ui::Control& c) { click(c); }, 0);
+        click(form.Command1);
+        EXPECT_TRUE(form.printed);
+    }
+    const std::string pdf = service.awaitPdf();
+    ASSERT_FALSE(pdf.empty()) << "the queue wrote no PDF: " << service.errorLog();
+    EXPECT_EQ(service.pdfs().size(), 1u) << "the stopped print reached the queue";
+    const std::vector<std::string> printed = words(pdfText(pdf));
+    EXPECT_NE(std::find(printed.begin(), printed.end(), "4000 - 04 12 23 34 45 56"), printed.end())
+        << "the whole print reached the queue";
+    EXPECT_EQ(QDir::temp().entryList({"zelvora-*.prn"}), QStringList{});
+    EXPECT_TRUE(notices.empty());
 }
 
 }  // namespace

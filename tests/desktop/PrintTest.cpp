@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QApplication>
 #include <QFileInfo>
-#include <QTimer>
 #include <cstdio>
 #include <sstream>
 
 #include "DesktopFixture.h"
+#include "LongReport.h"
 #include "PdfText.h"
 #include "core/Format.h"
 #include "dialogs/Form27.h"
@@ -208,61 +208,27 @@ TEST_F(DesktopPrintTest, APdfThatCannotBeWrittenIsReportedAsNotWritten) {
 // A long report shows its progress window over the others while the pages go on, and takes
 // the click on "Cancelar" between two pages: the half-written PDF is removed and the message box
 // says that nothing was printed.
-class LongReportForm : public ui::Form {
-  public:
-    LongReportForm() : ui::Form("LongReportForm") {
-        Command1.setCaption("&Imprimir");
-        Command1.move(120, 120, 1215, 375);
-        Command1.onClick = [this] {
-            printed = dialogs::ReportFrame(*this, dialogs::reports::DrawListing, [](ui::Printer& p) {
-                p.setFontName("Courier New");
-                for (int n = 1; n <= 4000; ++n)
-                    p.print("     " + core::ZeroPad(std::to_string(n), 4) + " - 04 12 23 34 45 56");
-            });
-        };
-    }
-    ui::CommandButton Command1{this, "Command1"};
-    bool printed = true;
-};
-
 TEST_F(DesktopPrintTest, CancelarStopsALongPrintAndRemovesItsPdf) {
-    auto& form = ui::app().form<LongReportForm>();
+    auto& form = ui::app().form<desktoptest::LongReportForm>();
     showWindow(form);
-    std::vector<std::string> shown, boxes;
-    bool halfWritten = false, otherWindowBlocked = false;
-    // The user: "&Sim" to the question, "Cancelar" once the fifth page is shown, "&Ok" to the
-    // notice; each through the window system, while the print lets events happen.
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        if (auto* box = ui::app().loaded<dialogs::Form27>(); box && box->isVisible()) {
-            boxes.push_back(box->Label1.caption());
-            click(box->Command3.visible() ? box->Command3 : box->Command1);
-            return;
-        }
-        auto* progress = ui::app().loaded<dialogs::PrintProgress>();
-        if (!progress) return;
-        if (shown.empty() || shown.back() != progress->Label1.caption())
-            shown.push_back(progress->Label1.caption());
-        if (shown.back().rfind("Imprimindo a página 5 ", 0) == 0) {
-            halfWritten = pdfFiles().size() == 1;
-            QWidget* button = widget(progress->Command1);
-            otherWindowBlocked =
-                button && QApplication::activeModalWidget() == button->window();
-            click(progress->Command1);
-        }
-    });
-    user.start(0);
+    form.printed = true;
+    bool halfWritten = false, othersBlocked = false;
+    desktoptest::PrintingUser user([this](const ui::Control& c) { click(c); }, 5);
+    user.beforeStop = [&](dialogs::PrintProgress& progress) {
+        halfWritten = pdfFiles().size() == 1;
+        QWidget* button = widget(progress.Command1);
+        othersBlocked = button && QApplication::activeModalWidget() == button->window();
+    };
     click(form.Command1);
-    user.stop();
 
     EXPECT_FALSE(form.printed);
     EXPECT_TRUE(halfWritten) << "the PDF was being written while the pages went on";
-    EXPECT_TRUE(otherWindowBlocked) << "only the progress window takes input meanwhile";
+    EXPECT_TRUE(othersBlocked) << "only the progress window takes input meanwhile";
     EXPECT_TRUE(pdfFiles().isEmpty()) << pdfFiles().join(", ").toStdString();
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back().rfind("Imprimindo a página 5 de ", 0), 0u) << shown.back();
-    EXPECT_EQ(boxes, (std::vector<std::string>{"Tem certeza que deseja imprimir os dados agora ?",
-                                               "A impressão foi cancelada: nada foi impresso."}));
+    ASSERT_FALSE(user.shown.empty());
+    EXPECT_EQ(user.shown.back().rfind("Imprimindo a página 5 de ", 0), 0u) << user.shown.back();
+    EXPECT_EQ(user.boxes, (std::vector<std::string>{"Tem certeza que deseja imprimir os dados agora ?",
+                                                    "A impressão foi cancelada: nada foi impresso."}));
     EXPECT_TRUE(notices.empty()) << "the printer's own notice says nothing of a stopped print";
     EXPECT_EQ(ui::app().loaded<dialogs::PrintProgress>(), nullptr);
 }
