@@ -8,26 +8,25 @@
 // Each case gives the time per page and the process's peak resident memory before and after
 // the print (the check itself holds its result compactly; the print should add little to it).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <QTimer>
-
-#include <sys/resource.h>
-
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bench/RealSize.h"
+#include "bench/desktop/Application.h"
 #include "checking/Form26.h"
 #include "checking/Form28.h"
 #include "core/Files.h"
@@ -39,14 +38,7 @@
 
 namespace {
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "print_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using deskbench::application;
 
 double milliseconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since)
@@ -89,7 +81,9 @@ void BM_CheckPrintoutToPdf(benchmark::State& state) {
     desktop::DesktopPrinter& printer = host.desktopPrinter();
     printer.setFolder(out.path().toStdString());
     int pages = 0;
-    printer.onDocumentEnded = [&](const desktop::DesktopPrinter::Outcome&) { pages = printer.page(); };
+    printer.onDocumentEnded = [&](const desktop::DesktopPrinter::Outcome&) {
+        pages = printer.page();
+    };
     checking::Form28& check = checkedWindow();
     // The question is answered "&Sim" as soon as it is up.
     QTimer answer;

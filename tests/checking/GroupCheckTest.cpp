@@ -318,8 +318,10 @@ TEST_F(GroupCheck, ALongPrintoutShowsItsPagesAndCancelarStopsIt) {
     std::vector<SavedGame> saved{{"Semana", "", 0}};
     for (int a = 7; a <= 60 && saved.size() <= 500; ++a)
         for (int b = a + 1; b <= 60 && saved.size() <= 500; ++b)
-            saved.push_back({"Semana", "01 02 03 04 " + core::ZeroPad(std::to_string(a), 2) + " " +
-                                           core::ZeroPad(std::to_string(b), 2), 1});
+            saved.push_back({"Semana",
+                             "01 02 03 04 " + core::ZeroPad(std::to_string(a), 2) + " " +
+                                 core::ZeroPad(std::to_string(b), 2),
+                             1});
     putSavedGames(saved);
     inCheck([&](Form28& w) {
         w.Option1[3].userClick();
@@ -345,7 +347,8 @@ TEST_F(GroupCheck, ALongPrintoutShowsItsPagesAndCancelarStopsIt) {
                                     return l.find("04 ponto(s) no Conc. 0001") != std::string::npos;
                                 }),
                   500);
-        EXPECT_EQ(out[out.size() - 7], "     0500 - 01 02 03 04 17 32  ( 04 ponto(s) no Conc. 0001 )");
+        EXPECT_EQ(out[out.size() - 7],
+                  "     0500 - 01 02 03 04 17 32  ( 04 ponto(s) no Conc. 0001 )");
         const std::string pages = std::to_string(whole.pages.size());
         ASSERT_GE(whole.pages.size(), 7u);
         ASSERT_FALSE(shown.empty());

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QTimer>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,11 +22,13 @@ class LongReportForm : public ui::Form {
         Command1.setCaption("&Imprimir");
         Command1.move(120, 120, 1215, 375);
         Command1.onClick = [this] {
-            printed = dialogs::ReportFrame(*this, dialogs::reports::DrawListing, [](ui::Printer& p) {
-                p.setFontName("Courier New");
-                for (int n = 1; n <= 4000; ++n)
-                    p.print("     " + core::ZeroPad(std::to_string(n), 4) + " - 04 12 23 34 45 56");
-            });
+            printed =
+                dialogs::ReportFrame(*this, dialogs::reports::DrawListing, [](ui::Printer& p) {
+                    p.setFontName("Courier New");
+                    for (int n = 1; n <= 4000; ++n)
+                        p.print("     " + core::ZeroPad(std::to_string(n), 4) +
+                                " - 04 12 23 34 45 56");
+                });
         };
     }
     ui::CommandButton Command1{this, "Command1"};

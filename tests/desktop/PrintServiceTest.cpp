@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

@@ -3,8 +3,8 @@
 // for the same report; the user is told the file's name and its folder in full. One print
 // command is one file however many pages it has, and a file that cannot be written is
 // reported as such.
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 #include <sstream>
@@ -227,8 +227,9 @@ TEST_F(DesktopPrintTest, CancelarStopsALongPrintAndRemovesItsPdf) {
     EXPECT_TRUE(pdfFiles().isEmpty()) << pdfFiles().join(", ").toStdString();
     ASSERT_FALSE(user.shown.empty());
     EXPECT_EQ(user.shown.back().rfind("Imprimindo a página 5 de ", 0), 0u) << user.shown.back();
-    EXPECT_EQ(user.boxes, (std::vector<std::string>{"Tem certeza que deseja imprimir os dados agora ?",
-                                                    "A impressão foi cancelada: nada foi impresso."}));
+    EXPECT_EQ(user.boxes,
+              (std::vector<std::string>{"Tem certeza que deseja imprimir os dados agora ?",
+                                        "A impressão foi cancelada: nada foi impresso."}));
     EXPECT_TRUE(notices.empty()) << "the printer's own notice says nothing of a stopped print";
     EXPECT_EQ(ui::app().loaded<dialogs::PrintProgress>(), nullptr);
 }

@@ -120,8 +120,8 @@ const StopCase stopCases[] = {
      [](PrintProgress& w) { w.Command1.userClick(); }, 5},
     {"EscWhilePrinting", "Imprimindo a página 14 de 15",
      [](PrintProgress& w) { w.userKeyPress(27); }, 13},
-    {"CloseBoxWhilePrinting", "Imprimindo a página 2 de 15", [](PrintProgress& w) { w.userClose(); },
-     1},
+    {"CloseBoxWhilePrinting", "Imprimindo a página 2 de 15",
+     [](PrintProgress& w) { w.userClose(); }, 1},
     {"CancelarWhileCounting", "Preparando a impressão: 9 páginas",
      [](PrintProgress& w) { w.Command1.userClick(); }, 1},
 };
