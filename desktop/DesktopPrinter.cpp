@@ -125,6 +125,14 @@ void DesktopPrinter::startDocument() {
         if (!spool_.empty()) {
             printer_->setOutputFileName(QString::fromStdString(spool_));
             media_ = toStdString(printer_->pageLayout().pageSize().key());
+            // The printer's own sides, as its settings give them (portrait pages: a two-sided
+            // print turns on the long edge).
+            switch (printer_->duplex()) {
+                case QPrinter::DuplexNone: sides_ = "one-sided"; break;
+                case QPrinter::DuplexShortSide: sides_ = "two-sided-short-edge"; break;
+                case QPrinter::DuplexLongSide:
+                case QPrinter::DuplexAuto: sides_ = "two-sided-long-edge"; break;
+            }
         }
     } else {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -184,7 +192,7 @@ void DesktopPrinter::finishDocument() {
     metrics_.fm.reset();
     opened_ = false;
     if (!spool_.empty()) {
-        const CupsOption options[] = {{"media", media_.c_str()}, {"sides", "one-sided"}};
+        const CupsOption options[] = {{"media", media_.c_str()}, {"sides", sides_.c_str()}};
         ok = ok && cupsPrintFile()(printerName_.c_str(), spool_.c_str(), "Zelvora", 2, options) > 0;
         QFile::remove(QString::fromStdString(spool_));
         spool_.clear();

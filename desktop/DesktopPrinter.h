@@ -87,9 +87,10 @@ private:
     QFont painterFont_;
     std::string file_;
     std::string printerName_;
-    // A printer's job: the file its pages are spooled to, and the paper size it asks for.
+    // A printer's job: the file its pages are spooled to, the paper size and sides it asks for.
     std::string spool_;
     std::string media_;
+    std::string sides_ = "one-sided";
     bool opened_ = false;  // the painter took the document at its start
     std::string lastFile_;
 };
