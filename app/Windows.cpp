@@ -63,6 +63,10 @@
 #include "dialogs/Form27.h"
 #define ZELVORA_HAS_DIALOGS_FORM27 1
 #endif
+#if ZELVORA_WITH_DIALOGS && __has_include("dialogs/PrintProgress.h")
+#include "dialogs/PrintProgress.h"
+#define ZELVORA_HAS_DIALOGS_PRINTPROGRESS 1
+#endif
 #if ZELVORA_WITH_PATTERNS && __has_include("patterns/Form18.h")
 #include "patterns/Form18.h"
 #define ZELVORA_HAS_PATTERNS_FORM18 1
@@ -237,6 +241,9 @@ const std::vector<WindowEntry>& windows() {
 #endif
 #if ZELVORA_HAS_DIALOGS_FORM27
         list.push_back(entry<dialogs::Form27>("Form27"));
+#endif
+#if ZELVORA_HAS_DIALOGS_PRINTPROGRESS
+        list.push_back(entry<dialogs::PrintProgress>("PrintProgress"));
 #endif
 #if ZELVORA_HAS_PATTERNS_FORM18
         list.push_back(entry<patterns::Form18>("Form18"));

@@ -22,25 +22,19 @@ namespace {
 
 const char* const GameNames[] = {"Mega Sena", "Super Sena", "Quina", "Trinca"};
 
-// The bets one game's list shows as entries: "0001 - " and the stored 41 characters, 3 blanks.
-// They come from the list, as its count does, so they agree with it even while jogos.dat
-// cannot be read.
-std::vector<std::string> entries(const ui::ListBox& list) {
-    std::vector<std::string> out;
-    for (int i = 0; i < list.listCount(); ++i)
-        out.push_back(
-            core::ZeroPad(core::str(i + 1), 4) + " - " +
-            core::fitChars(betLineNumbers(list.list(i)), core::SavedGameRecord::NumbersTextWidth) +
-            "   ");
-    return out;
+// One bet of a game's list as an entry: "0001 - " and the stored 41 characters, 3 blanks. It
+// comes from the list, as its count does, so they agree even while jogos.dat cannot be read.
+std::string entry(const ui::ListBox& list, int i) {
+    return core::ZeroPad(core::str(i + 1), 4) + " - " +
+           core::fitChars(betLineNumbers(list.list(i)), core::SavedGameRecord::NumbersTextWidth) +
+           "   ";
 }
 
-// Two entries a line, an odd last entry alone.
-std::vector<std::string> entryLines(const std::vector<std::string>& all) {
-    std::vector<std::string> lines;
-    for (size_t i = 0; i < all.size(); i += 2)
-        lines.push_back(all[i] + (i + 1 < all.size() ? all[i + 1] : ""));
-    return lines;
+// Two entries a line, an odd last entry alone; each line made when it is written.
+int entryLineCount(const ui::ListBox& list) { return (list.listCount() + 1) / 2; }
+std::string entryLine(const ui::ListBox& list, int line) {
+    const int i = 2 * line;
+    return entry(list, i) + (i + 1 < list.listCount() ? entry(list, i + 1) : "");
 }
 
 std::string countLine(const std::string& label, int count) {
@@ -72,7 +66,8 @@ void Form26::Command10_Click() {
                 out.line(
                     countLine(std::string(GameNames[kind - 1]) + ": ", betList(kind).listCount()));
                 out.line("");
-                for (const std::string& line : entryLines(entries(betList(kind)))) out.line(line);
+                for (int k = 0; k < entryLineCount(betList(kind)); ++k)
+                    out.line(entryLine(betList(kind), k));
                 out.writeRule();
             }
             if (!out.finish())
@@ -131,8 +126,8 @@ void Form26::Command6_Click() {
                     printer.setFontName("Courier New");
                     printer.setFontSize(8);
                     if (kind != 1) printer.print("");
-                    for (const std::string& line : entryLines(entries(betList(kind))))
-                        printer.print("    " + line);
+                    for (int k = 0; k < entryLineCount(betList(kind)); ++k)
+                        printer.print("    " + entryLine(betList(kind), k));
                     printer.setFontName("Times New Roman");
                     printer.setFontSize(10);
                     printer.print(dialogs::reportRule());

@@ -313,8 +313,9 @@ void Form28::Command3_Click() {
         printer.setFontName("Times New Roman");
         printer.print(dialogs::reportRule());
         if (hasBets(1)) printer.print(" ");
+        // Each line made as it is printed, none kept: the list may hold a million of them.
         for (int i = 0; i + 1 < List1.listCount(); ++i) {
-            const std::string& line = List1.list(i);
+            const std::string line = List1.readLine(i);
             if (!line.empty() && line[0] == '-') {
                 printer.print(dialogs::reportRule());
             } else if (!line.empty() && line[0] == '*' &&

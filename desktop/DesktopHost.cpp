@@ -56,6 +56,8 @@ std::string printNotice(const DesktopPrinter::Outcome& outcome) {
                                 : "Não há impressora instalada";
     switch (outcome.kind) {
         case Kind::Printed: return {};
+        // The print that stopped it says so itself.
+        case Kind::Aborted: return {};
         case Kind::FileWritten:
             return why + ": o relatório foi gravado no arquivo " + name + " na pasta " + folder +
                    ".";
@@ -122,6 +124,14 @@ QWidget* DesktopHost::widgetFor(const ui::Control& control) {
 void DesktopHost::showModal(ui::Form& form) {
     if (!form.isLoaded() || !form.isVisible()) return;
     FormWindow* window = windowFor(form);
+    showOverOpener(window);
+    updatePointer();
+    if (form.isLoaded() && form.isVisible()) window->runModal();
+    updatePointer();
+    scheduleQuitCheck();
+}
+
+void DesktopHost::showOverOpener(FormWindow* window) {
     // The modal window stands over its opener, without a task-bar entry: the window that
     // was active or, where the window system has none active (the program's windows are
     // minimized, or another program is in front), the modal window below this one, else
@@ -139,14 +149,23 @@ void DesktopHost::showModal(ui::Form& form) {
             window->windowHandle()->setTransientParent(opener->windowHandle());
     }
     window->showAsForm(true);
-    updatePointer();
-    if (form.isLoaded() && form.isVisible()) window->runModal();
-    updatePointer();
-    scheduleQuitCheck();
+}
+
+void DesktopHost::showWhileWorking(ui::Form& form) {
+    working_ = &form;
+    form.show();
+    working_ = nullptr;
 }
 
 void DesktopHost::formShown(ui::Form& form) {
     if (form.isModal()) return;  // showModal shows it
+    // A window shown while the program works blocks the others as a modal one does, with no
+    // loop of its own: the work lets events happen.
+    if (&form == working_) {
+        showOverOpener(windowFor(form));
+        updatePointer();
+        return;
+    }
     windowFor(form)->showAsForm(false);
 }
 

@@ -62,6 +62,7 @@ public:
     std::string filesFolder() const override { return "."; }
     void showTextDocument(const std::string& path) override;
     void doEvents() override;
+    void showWhileWorking(ui::Form& form) override;
 
     // The file of a picture as the program names it, found in the files' folder.
     std::string resolvePicture(const std::string& path) const;
@@ -78,6 +79,8 @@ private:
     void dropWindow(ui::Form& form);
     // Shows the modal window again when it is minimized and window is one it blocks.
     void bringBackModalAbove(QWidget& window);
+    // Shows a window modally over the window it answers (without a loop of its own).
+    void showOverOpener(FormWindow* window);
 
     ui::Host* previous_ = nullptr;
     DesktopPrinter printer_;
@@ -85,6 +88,8 @@ private:
     std::map<ui::Timer*, QTimer*> timers_;
     bool running_ = false;
     bool quitCheckPending_ = false;
+    // The form being shown by showWhileWorking.
+    ui::Form* working_ = nullptr;
 };
 
 }  // namespace desktop

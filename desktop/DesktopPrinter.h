@@ -5,11 +5,13 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ui/Printer.h"
@@ -34,7 +36,8 @@ public:
     // How a document ended. A document counts as printed only when the printer took it,
     // and as written only when its PDF file exists, whole, once it is closed.
     struct Outcome {
-        enum class Kind { Printed, FileWritten, PrintFailed, FileFailed };
+        // Aborted: stopped before its end; the printer's job was aborted, or the file removed.
+        enum class Kind { Printed, FileWritten, PrintFailed, FileFailed, Aborted };
         Kind kind;
         std::string file;     // the PDF's path (file kinds)
         std::string printer;  // the printer's name (print kinds)
@@ -58,9 +61,21 @@ protected:
     void drawLine(double x1, double y1, double x2, double y2) override;
     void drawBox(double x1, double y1, double x2, double y2, bool filled) override;
     void finishDocument() override;
+    void abortDocument() override;
 
 private:
     QFont currentFont() const;
+    // The current font and its metrics on the measuring device, made again only when the font
+    // or the device changed: a long print measures and draws a million lines in a few fonts.
+    struct Metrics {
+        std::string name;
+        double size = 0;
+        bool bold = false;
+        const QPaintDevice* device = nullptr;
+        QFont font;
+        std::optional<QFontMetricsF> fm;
+    };
+    const Metrics& metrics() const;
     QPaintDevice& measureDevice() const;
     double toDevice(double twips) const;
     std::string newFileName() const;
@@ -70,9 +85,17 @@ private:
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     mutable QImage measure_;
+    mutable Metrics metrics_;
+    // The font the painter was last given (its metrics' device and font), to set it only anew.
+    const QPaintDevice* painterDevice_ = nullptr;
+    QFont painterFont_;
     std::string file_;
     std::string printerName_;
     bool noDefaultPrinter_ = false;
+    // A printer's job: the file its pages are spooled to, the paper size and sides it asks for.
+    std::string spool_;
+    std::string media_;
+    std::string sides_ = "one-sided";
     bool opened_ = false;  // the painter took the document at its start
     std::string lastFile_;
 };

@@ -2,6 +2,7 @@
 #include "dialogs/ReportFrame.h"
 
 #include "dialogs/Form27.h"
+#include "dialogs/PrintProgress.h"
 #include "ui/App.h"
 #include "ui/Form.h"
 
@@ -25,36 +26,50 @@ bool ReportFrame(ui::Form& window, const ReportVariant& variant,
 
     window.setMousePointer(ui::MousePointer::Hourglass);
     ui::Printer& printer = ui::app().host().printer();
-    if (variant.head == ReportHead::Long) {
-        printer.setFontName("Times New Roman");
-        printer.setFontSize(10);
-        printer.print("");
-        printer.print("");
-    } else {
-        printer.setFontSize(10);
-    }
-    printer.print("     ");
-    printer.setFontSize(20);
-    printer.print(productLine(variant.productBlanks));
-    printer.setFontSize(10);
-    printer.print(reportRule());
-
-    if (body) body(printer);
-
-    printer.setFontName("Times New Roman");
-    printer.setFontSize(10);
-    switch (variant.end) {
-        case ReportEnd::Rule:
-            printer.print(reportRule());
-            break;
-        case ReportEnd::EmptyLineThenRule:
+    PageProgress progress(printer);
+    // The body and the end, run twice: once counting the pages, once printing them.
+    auto rest = [&](ui::Printer& p) {
+        if (body) body(p);
+        p.setFontName("Times New Roman");
+        p.setFontSize(10);
+        switch (variant.end) {
+            case ReportEnd::Rule:
+                p.print(reportRule());
+                break;
+            case ReportEnd::EmptyLineThenRule:
+                p.print("");
+                p.print(reportRule());
+                break;
+            case ReportEnd::Nothing:
+                break;
+        }
+    };
+    try {
+        if (variant.head == ReportHead::Long) {
+            printer.setFontName("Times New Roman");
+            printer.setFontSize(10);
             printer.print("");
-            printer.print(reportRule());
-            break;
-        case ReportEnd::Nothing:
-            break;
+            printer.print("");
+        } else {
+            printer.setFontSize(10);
+        }
+        printer.print("     ");
+        printer.setFontSize(20);
+        printer.print(productLine(variant.productBlanks));
+        printer.setFontSize(10);
+        printer.print(reportRule());
+
+        progress.counting();
+        progress.printing(printer.countPages(rest));
+        rest(printer);
+        printer.endDoc();
+    } catch (const ui::PrintStopped&) {
+        progress.close();
+        window.setMousePointer(finalPointer);
+        ShowNotice("Impressão", "A impressão foi cancelada: nada foi impresso.");
+        return false;
     }
-    printer.endDoc();
+    progress.close();
     window.setMousePointer(finalPointer);
     return true;
 }

@@ -63,6 +63,14 @@ std::string productLine(int blanks);
 // whatever font the head left: Times New Roman 10 for the long head), sets "Times New Roman" 10,
 // prints the variant's end, ends the document (one print job), sets `finalPointer` on the
 // window and returns true.
+//
+// The body runs twice, so it must print the same each time and change nothing else: first
+// counting the pages, then printing them. It makes each line as it prints it, so a long
+// report holds no more than the page being drawn. A report of ProgressFromPage pages or more
+// shows PrintProgress at its pages; closing it ("Cancelar", Esc) stops the print at the next
+// page: the document is aborted (nothing of it is printed), the window gets `finalPointer`,
+// the notice "Impressão" / "A impressão foi cancelada: nada foi impresso." is shown and
+// false returned.
 bool ReportFrame(ui::Form& window, const ReportVariant& variant,
                  const std::function<void(ui::Printer&)>& body,
                  ui::MousePointer finalPointer = ui::MousePointer::Default);

@@ -54,6 +54,19 @@ std::string hotPickLine(const std::string& bet, const std::string& prize) {
     return "     " + bet + counts + " **";
 }
 
+// One row of a report's bets: five blanks and line first, then `gap` blanks and each next
+// line, `inRow` lines in all.
+template <class Line>
+std::string betRow(const Line& line, int first, int inRow, int gap) {
+    const std::string between(std::max(gap, 0), ' ');
+    std::string row = "     ";
+    for (int i = first; i < first + inRow; ++i) {
+        if (i > first) row += between;
+        row += line(i);
+    }
+    return row;
+}
+
 void printReportBody(ui::Printer& printer, const GeneratorWindow& w, const BetReport& report) {
     printer.setFontName("Courier New");
     printer.setFontBold(true);
@@ -73,10 +86,11 @@ void printReportBody(ui::Printer& printer, const GeneratorWindow& w, const BetRe
         }
         return;
     }
-    std::vector<std::string> lines;
-    lines.reserve(count);
-    for (int i = 0; i < count; ++i) lines.push_back(w.list->list(i));
-    for (const auto& row : betRows(lines, report.perRow, report.gap)) printer.print(row);
+    // Each row made as it is printed: a wheel list runs to tens of thousands of cards.
+    const int perRow = std::max(report.perRow, 1);
+    for (int first = 0; first < count; first += perRow)
+        printer.print(betRow([&](int i) { return w.list->readLine(i); }, first,
+                             std::min(perRow, count - first), report.gap));
 }
 
 }  // namespace
@@ -100,20 +114,11 @@ std::string countLine(int bets) {
 
 std::vector<std::string> betRows(const std::vector<std::string>& lines, int perRow, int gap) {
     perRow = std::max(perRow, 1);
-    const std::string between(std::max(gap, 0), ' ');
+    const int count = static_cast<int>(lines.size());
     std::vector<std::string> rows;
-    std::string row;
-    int inRow = 0;
-    for (const auto& line : lines) {
-        row += inRow == 0 ? "     " : between;
-        row += line;
-        if (++inRow == perRow) {
-            rows.push_back(std::move(row));
-            row.clear();
-            inRow = 0;
-        }
-    }
-    if (inRow > 0) rows.push_back(std::move(row));
+    for (int first = 0; first < count; first += perRow)
+        rows.push_back(betRow([&](int i) { return lines[static_cast<size_t>(i)]; }, first,
+                              std::min(perRow, count - first), gap));
     return rows;
 }
 

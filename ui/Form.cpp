@@ -142,6 +142,8 @@ void Form::show() {
     app().host().formShown(*this);
 }
 
+void Host::showWhileWorking(Form& form) { form.show(); }
+
 void Form::focusFirst() {
     if (activeControl_ || !loaded_) return;
     Control* first = nullptr;

@@ -79,6 +79,14 @@ void HeadlessHost::advance(int milliseconds) {
     }
 }
 
+void HeadlessHost::doEvents() {
+    ++doEventsCalls_;
+    if (!working_) return;
+    // The script may replace itself: it runs from a copy.
+    const std::function<void()> script = working_;
+    script();
+}
+
 void HeadlessHost::setScreenPixels(int width, int height, int twipsPerPixel) {
     screen_ = Screen{width * twipsPerPixel, height * twipsPerPixel, twipsPerPixel, twipsPerPixel};
 }

@@ -70,6 +70,12 @@ class HeadlessHost : public Host {
     // elapsed time is kept between calls and restarts when the timer is changed).
     void advance(int milliseconds);
 
+    // What the user does while the program works and lets events happen: the script runs at
+    // every doEvents() until another replaces it (an empty one: nothing happens).
+    void whileWorking(std::function<void()> script) { working_ = std::move(script); }
+    // The calls of doEvents() so far.
+    int doEventsCalls() const { return doEventsCalls_; }
+
     int beeps() const { return beeps_; }
     void resetBeeps() { beeps_ = 0; }
 
@@ -91,6 +97,7 @@ class HeadlessHost : public Host {
     Printer& printer() override { return printer_; }
     std::string filesFolder() const override { return filesFolder_; }
     void showTextDocument(const std::string& path) override { textDocuments_.push_back(path); }
+    void doEvents() override;
 
   private:
     Host* previous_;
@@ -100,6 +107,8 @@ class HeadlessHost : public Host {
     std::vector<std::string> failures_;
     std::vector<Form*> modalStack_;
     std::map<Timer*, int> elapsed_;
+    std::function<void()> working_;
+    int doEventsCalls_ = 0;
     int beeps_ = 0;
     Screen screen_{12000, 9000, 15, 15};
     DateTime now_{2000, 1, 1, 12, 0, 0};

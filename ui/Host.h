@@ -44,6 +44,10 @@ class Host {
     virtual void showTextDocument(const std::string& path) = 0;
     // Lets pending user input and painting happen (the desktop host processes events).
     virtual void doEvents() {}
+    // Shows the form without waiting, over the other windows and taking the user's input from
+    // them until it is hidden or unloaded: a long piece of work goes on meanwhile and lets
+    // events happen (doEvents), so that only this form answers (a print's progress window).
+    virtual void showWhileWorking(Form& form);
 };
 
 }  // namespace ui

@@ -82,6 +82,11 @@ const std::string& ListControl::list(int index) const {
     return items_.at(index).text;
 }
 
+std::string ListControl::readLine(int index) const {
+    if (index < 0 || index >= items_.size()) return {};
+    return items_.textOf(index);
+}
+
 void ListControl::setList(int index, std::string text) {
     if (index < 0 || index >= items_.size()) return;
     if (items_.at(index).text == text) return;

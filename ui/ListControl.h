@@ -40,6 +40,9 @@ class ListControl : public Control {
     int listCount() const { return items_.size(); }
     // Line text, "" out of range.
     const std::string& list(int index) const;
+    // The same text, without keeping a line that is made when it is read (see ListModel): for
+    // reading every line of a long list once.
+    std::string readLine(int index) const;
     // Replaces a line's text in place (also in a sorted list); ignored out of range.
     void setList(int index, std::string text);
     std::int32_t itemData(int index) const;

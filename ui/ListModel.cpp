@@ -45,6 +45,13 @@ ListItem& ListModel::at(int index) {
     return chunk.items[static_cast<std::size_t>(offset)];
 }
 
+std::string ListModel::textOf(int index) const {
+    int offset;
+    const Chunk& chunk = chunks_[locate(index, offset)];
+    if (chunk.source) return chunk.source->line(chunk.first + offset);
+    return chunk.items[static_cast<std::size_t>(offset)].text;
+}
+
 bool ListModel::selected(int index) const {
     int offset;
     const Chunk& chunk = chunks_[locate(index, offset)];

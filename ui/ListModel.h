@@ -23,7 +23,8 @@ struct ListItem {
 };
 
 // Makes the text of line index (0-based, in [0, the count it was added with)) of a run of
-// lines; called at most once a line, while the list holds the run.
+// lines, while the list holds the run: once for the line the list keeps, and again at every
+// read that keeps nothing (textOf), so the same index always makes the same text.
 class LineSource {
   public:
     virtual ~LineSource() = default;
@@ -39,6 +40,9 @@ class ListModel {
     const ListItem& at(int index) const;
     ListItem& at(int index);
     const ListItem& operator[](int index) const { return at(index); }
+    // The item's text, made for this read only when it comes from a source and is not made
+    // yet: a long print reads its lines so, holding none of them.
+    std::string textOf(int index) const;
     // Selected and ItemData without making the line: a line not made yet is neither
     // selected nor has item data.
     bool selected(int index) const;

@@ -19,30 +19,37 @@ void Printer::setPageSize(double width, double height) {
     pageHeight_ = height;
 }
 
+void Printer::nextPage() {
+    if (onPage && !onPage(page_ + 1)) {
+        // While counting, countPages puts the document's state back before aborting it.
+        if (!counting_) abortDoc();
+        throw PrintStopped{};
+    }
+    if (page_ == 0 && !counting_) startDocument();
+    ++page_;
+    if (!counting_) startPage(page_);
+}
+
 void Printer::ensurePage() {
     if (page_ > 0) {
         if (pageEnded_) {
             pageEnded_ = false;
-            ++page_;
-            startPage(page_);
+            nextPage();
         }
         return;
     }
-    startDocument();
-    page_ = 1;
-    startPage(page_);
+    nextPage();
 }
 
 void Printer::print(std::string_view text) {
     ensurePage();
     double h = textHeight();
     if (currentY_ > 0 && currentY_ + h > pageHeight_) {
-        ++page_;
-        startPage(page_);
+        nextPage();
         currentX_ = 0;
         currentY_ = 0;
     }
-    drawText(currentX_, currentY_, text);
+    if (!counting_) drawText(currentX_, currentY_, text);
     currentX_ = 0;
     currentY_ += h;
 }
@@ -51,29 +58,27 @@ void Printer::printInline(std::string_view text) {
     ensurePage();
     double h = textHeight();
     if (currentY_ > 0 && currentY_ + h > pageHeight_) {
-        ++page_;
-        startPage(page_);
+        nextPage();
         currentX_ = 0;
         currentY_ = 0;
     }
-    drawText(currentX_, currentY_, text);
+    if (!counting_) drawText(currentX_, currentY_, text);
     currentX_ += textWidth(text);
 }
 
 void Printer::line(double x1, double y1, double x2, double y2) {
     ensurePage();
-    drawLine(x1, y1, x2, y2);
+    if (!counting_) drawLine(x1, y1, x2, y2);
 }
 
 void Printer::box(double x1, double y1, double x2, double y2, bool filled) {
     ensurePage();
-    drawBox(x1, y1, x2, y2, filled);
+    if (!counting_) drawBox(x1, y1, x2, y2, filled);
 }
 
 void Printer::newPage() {
     ensurePage();
-    ++page_;
-    startPage(page_);
+    nextPage();
     currentX_ = 0;
     currentY_ = 0;
 }
@@ -82,12 +87,54 @@ void Printer::endDoc() {
     if (page_ == 0) return;
     currentX_ = 0;
     currentY_ = 0;
-    if (jobDepth_ > 0) {
+    if (jobDepth_ > 0 || counting_) {
         pageEnded_ = true;
         return;
     }
     finishDocument();
     page_ = 0;
+}
+
+void Printer::abortDoc() {
+    if (page_ == 0) return;
+    page_ = 0;
+    pageEnded_ = false;
+    currentX_ = 0;
+    currentY_ = 0;
+    abortDocument();
+}
+
+int Printer::countPages(const std::function<void(Printer&)>& body) {
+    const std::string name = fontName_;
+    const double size = fontSize_, x = currentX_, y = currentY_;
+    const bool bold = fontBold_, ended = pageEnded_;
+    const int page = page_;
+    auto restore = [&] {
+        counting_ = false;
+        fontName_ = name;
+        fontSize_ = size;
+        fontBold_ = bold;
+        currentX_ = x;
+        currentY_ = y;
+        pageEnded_ = ended;
+        page_ = page;
+    };
+    counting_ = true;
+    int last = page;
+    try {
+        if (body) body(*this);
+        last = page_;
+    } catch (const PrintStopped&) {
+        // Stopped while counting: the document is still open and goes now.
+        restore();
+        abortDoc();
+        throw;
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    return last;
 }
 
 void Printer::beginJob() { ++jobDepth_; }
@@ -161,6 +208,11 @@ void RecordingPrinter::finishDocument() {
     documents_.push_back(std::move(current_));
     current_ = PrintedDocument{};
     open_ = false;
+}
+
+void RecordingPrinter::abortDocument() {
+    current_.aborted = true;
+    finishDocument();
 }
 
 }  // namespace ui

@@ -3,10 +3,15 @@
 // boxes, new page and end of document.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace ui {
+
+// Thrown by the print call that would start a page when onPage asked to stop: the document
+// is already aborted when it is thrown.
+struct PrintStopped {};
 
 // Positions are twips from the top-left corner of the printable area. A document starts
 // with the first output after construction or after endDoc(); the font settings carry
@@ -69,6 +74,22 @@ class Printer {
         Printer& printer_;
     };
 
+    // Stops the open document before its end: nothing of it is printed (a printer's job is
+    // aborted, a file half-written is removed). Nothing happens when no document is open.
+    // Meant for a document printed outside a job.
+    void abortDoc();
+
+    // Runs as each page is about to start, with its number (also while counting pages).
+    // Returning false stops the print: the document is aborted and the call that would have
+    // started the page throws PrintStopped.
+    std::function<bool(int page)> onPage;
+
+    // The page that body's output, printed from the current position in the current font,
+    // ends on, drawing nothing: the position, the page and the font are as before once it
+    // returns. A document must be open (the count uses its page size and metrics). When
+    // onPage stops it, the document is aborted and PrintStopped thrown.
+    int countPages(const std::function<void(Printer&)>& body);
+
     // Width of a text and height of a line in the current font, in twips.
     virtual double textWidth(std::string_view text) const = 0;
     virtual double textHeight() const = 0;
@@ -80,10 +101,14 @@ class Printer {
     virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
     virtual void drawBox(double x1, double y1, double x2, double y2, bool filled) = 0;
     virtual void finishDocument() = 0;
+    // The document is stopped before its end (by abortDoc).
+    virtual void abortDocument() = 0;
     void setPageSize(double width, double height);
 
   private:
     void ensurePage();
+    // Starts page page_ + 1, asking onPage first.
+    void nextPage();
 
     std::string fontName_ = "Arial";
     double fontSize_ = 10;
@@ -94,6 +119,8 @@ class Printer {
     int jobDepth_ = 0;
     // Inside a job, a page ended by endDoc(): the next output starts a new page.
     bool pageEnded_ = false;
+    // Inside countPages: pages and positions move, nothing is drawn.
+    bool counting_ = false;
 };
 
 }  // namespace ui

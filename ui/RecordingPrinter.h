@@ -32,6 +32,8 @@ struct PrintedPage {
 
 struct PrintedDocument {
     std::vector<PrintedPage> pages;
+    // Stopped before its end (abortDoc): on paper nothing of it would be printed.
+    bool aborted = false;
     // The texts of every run of every page, in print order.
     std::vector<std::string> lines() const;
 };
@@ -43,7 +45,7 @@ class RecordingPrinter : public Printer {
   public:
     explicit RecordingPrinter(double pageWidth = 11340, double pageHeight = 16060);
 
-    // The documents ended so far, oldest first.
+    // The documents ended so far, oldest first, the aborted ones too.
     const std::vector<PrintedDocument>& documents() const { return documents_; }
     // The document still open (printed into, not ended), or nullptr.
     const PrintedDocument* openDocument() const { return open_ ? &current_ : nullptr; }
@@ -64,6 +66,7 @@ class RecordingPrinter : public Printer {
     void drawLine(double x1, double y1, double x2, double y2) override;
     void drawBox(double x1, double y1, double x2, double y2, bool filled) override;
     void finishDocument() override;
+    void abortDocument() override;
 
   private:
     std::vector<PrintedDocument> documents_;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/desktop/Application.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/FormWindow.h"
 #include "ui/HeadlessHost.h"
@@ -41,14 +42,7 @@ const std::vector<std::string>& bets() {
     return lines;
 }
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "desktop_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using deskbench::application;
 
 // Fills, lets the view catch up and draw, then removes every line from the last to the
 // first (as a filter prunes a list) and lets the view catch up again.

@@ -10,6 +10,8 @@
 #include "CheckingFixture.h"
 #include "checking/Form26.h"
 #include "checking/Form28.h"
+#include "core/Format.h"
+#include "dialogs/PrintProgress.h"
 #include "dialogs/ReportFrame.h"
 
 namespace checktest {
@@ -306,6 +308,67 @@ TEST_F(GroupCheck, ThePrintoutFollowsTheListAndTheTiers) {
         answer("Sim");
         w.Command3.userClick();
         EXPECT_EQ(host.recordingPrinter().lastDocumentLines(), out);
+    });
+}
+
+// 500 result lines run to pages enough for the progress window: the printout tells its pages
+// and holds every line; "Cancelar" stops the next one, and nothing is printed.
+TEST_F(GroupCheck, ALongPrintoutShowsItsPagesAndCancelarStopsIt) {
+    putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}}});
+    std::vector<SavedGame> saved{{"Semana", "", 0}};
+    for (int a = 7; a <= 60 && saved.size() <= 500; ++a)
+        for (int b = a + 1; b <= 60 && saved.size() <= 500; ++b)
+            saved.push_back({"Semana",
+                             "01 02 03 04 " + core::ZeroPad(std::to_string(a), 2) + " " +
+                                 core::ZeroPad(std::to_string(b), 2),
+                             1});
+    putSavedGames(saved);
+    inCheck([&](Form28& w) {
+        w.Option1[3].userClick();
+        w.Command2.userClick();
+        std::vector<std::string> shown;
+        bool cancel = false;
+        host.whileWorking([&] {
+            auto* progress = ui::app().loaded<dialogs::PrintProgress>();
+            ASSERT_NE(progress, nullptr);
+            shown.push_back(progress->Label1.caption());
+            if (cancel && shown.back().rfind("Imprimindo a página 3 ", 0) == 0)
+                progress->Command1.userClick();
+        });
+        answer("Sim");
+        w.Command3.userClick();
+        const ui::RecordingPrinter& printer = host.recordingPrinter();
+        ASSERT_EQ(printer.documents().size(), 1u);
+        const ui::PrintedDocument& whole = printer.documents()[0];
+        EXPECT_FALSE(whole.aborted);
+        const std::vector<std::string> out = whole.lines();
+        EXPECT_EQ(std::count_if(out.begin(), out.end(),
+                                [](const std::string& l) {
+                                    return l.find("04 ponto(s) no Conc. 0001") != std::string::npos;
+                                }),
+                  500);
+        EXPECT_EQ(out[out.size() - 7],
+                  "     0500 - 01 02 03 04 17 32  ( 04 ponto(s) no Conc. 0001 )");
+        const std::string pages = std::to_string(whole.pages.size());
+        ASSERT_GE(whole.pages.size(), 7u);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), "Imprimindo a página " + pages + " de " + pages);
+
+        cancel = true;
+        shown.clear();
+        std::vector<Asked> asked;
+        answer("Sim");
+        answer("Ok", &asked);
+        w.Command3.userClick();
+        ASSERT_EQ(printer.documents().size(), 2u);
+        EXPECT_TRUE(printer.documents()[1].aborted);
+        EXPECT_EQ(printer.documents()[1].pages.size(), 2u);
+        EXPECT_EQ(shown.back(), "Imprimindo a página 3 de " + pages);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].title, "Impressão");
+        EXPECT_EQ(asked[0].text, "A impressão foi cancelada: nada foi impresso.");
+        EXPECT_EQ(ui::app().loaded<dialogs::PrintProgress>(), nullptr);
+        host.whileWorking(nullptr);
     });
 }
 

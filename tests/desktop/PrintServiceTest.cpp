@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "DesktopFixture.h"
+#include "LongReport.h"
 #include "PdfText.h"
 #include "dialogs/Form27.h"
 #include "main/Form1.h"
@@ -331,6 +333,43 @@ TEST_P(DesktopPrintServiceTest, TheMainWindowsListingGoesToThePrinterThereIs) {
     const std::vector<std::string> recorded = desktoptest::recordedQuinaListing();
     ASSERT_GT(recorded.size(), 10u);
     EXPECT_EQ(printed, recorded);
+}
+
+// A long print stopped with "Cancelar" sends nothing where the print would have gone (no job,
+// no PDF, no spooled pages left behind); the next print arrives there whole.
+TEST_P(DesktopPrintServiceTest, AStoppedPrintSendsNothing) {
+    const Case& c = GetParam();
+    auto& form = ui::app().form<desktoptest::LongReportForm>();
+    showWindow(form);
+    {
+        desktoptest::PrintingUser user([this](const ui::Control& control) { click(control); }, 5);
+        click(form.Command1);
+        EXPECT_FALSE(form.printed);
+        ASSERT_FALSE(user.boxes.empty());
+        EXPECT_EQ(user.boxes.back(), "A impressão foi cancelada: nada foi impresso.");
+    }
+    EXPECT_EQ(service->jobsTaken(), 0) << "the stopped print reached a queue";
+    EXPECT_EQ(QDir(".").entryList({"*.pdf"}), QStringList{});
+    EXPECT_EQ(QDir::temp().entryList({"zelvora-*.prn"}), QStringList{});
+    EXPECT_EQ(notices, std::vector<std::string>{});
+    {
+        desktoptest::PrintingUser user([this](const ui::Control& control) { click(control); }, 0);
+        click(form.Command1);
+        EXPECT_TRUE(form.printed);
+    }
+    std::string pdf;
+    if (c.printedOn >= 0) {
+        pdf = service->awaitPdf(service->queues()[c.printedOn]);
+        ASSERT_FALSE(pdf.empty()) << "the queue wrote no PDF: " << service->errorLog();
+        EXPECT_EQ(service->jobsTaken(), 1);
+    } else {
+        const QStringList files = QDir(".").entryList({"*.pdf"});
+        ASSERT_EQ(files.size(), 1);
+        pdf = files.front().toStdString();
+    }
+    const std::vector<std::string> printed = words(pdfText(pdf));
+    EXPECT_NE(std::find(printed.begin(), printed.end(), "4000 - 04 12 23 34 45 56"), printed.end())
+        << "the whole print arrived";
 }
 
 INSTANTIATE_TEST_SUITE_P(Queues, DesktopPrintServiceTest, ::testing::ValuesIn(Cases),

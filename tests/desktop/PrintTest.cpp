@@ -3,15 +3,18 @@
 // for the same report; the user is told the file's name and its folder in full. One print
 // command is one file however many pages it has, and a file that cannot be written is
 // reported as such.
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 #include <sstream>
 
 #include "DesktopFixture.h"
+#include "LongReport.h"
 #include "PdfText.h"
 #include "core/Format.h"
 #include "dialogs/Form27.h"
+#include "dialogs/PrintProgress.h"
 #include "dialogs/ReportFrame.h"
 #include "printing/Form17.h"
 #include "ui/HeadlessHost.h"
@@ -200,6 +203,35 @@ TEST_F(DesktopPrintTest, APdfThatCannotBeWrittenIsReportedAsNotWritten) {
     ASSERT_TRUE(printReport());
     ASSERT_EQ(pdfFiles().size(), 1);
     EXPECT_EQ(notices, std::vector<std::string>{writtenNotice(host->desktopPrinter().lastFile())});
+}
+
+// A long report shows its progress window over the others while the pages go on, and takes
+// the click on "Cancelar" between two pages: the half-written PDF is removed and the message box
+// says that nothing was printed.
+TEST_F(DesktopPrintTest, CancelarStopsALongPrintAndRemovesItsPdf) {
+    auto& form = ui::app().form<desktoptest::LongReportForm>();
+    showWindow(form);
+    form.printed = true;
+    bool halfWritten = false, othersBlocked = false;
+    desktoptest::PrintingUser user([this](const ui::Control& c) { click(c); }, 5);
+    user.beforeStop = [&](dialogs::PrintProgress& progress) {
+        halfWritten = pdfFiles().size() == 1;
+        QWidget* button = widget(progress.Command1);
+        othersBlocked = button && QApplication::activeModalWidget() == button->window();
+    };
+    click(form.Command1);
+
+    EXPECT_FALSE(form.printed);
+    EXPECT_TRUE(halfWritten) << "the PDF was being written while the pages went on";
+    EXPECT_TRUE(othersBlocked) << "only the progress window takes input meanwhile";
+    EXPECT_TRUE(pdfFiles().isEmpty()) << pdfFiles().join(", ").toStdString();
+    ASSERT_FALSE(user.shown.empty());
+    EXPECT_EQ(user.shown.back().rfind("Imprimindo a página 5 de ", 0), 0u) << user.shown.back();
+    EXPECT_EQ(user.boxes,
+              (std::vector<std::string>{"Tem certeza que deseja imprimir os dados agora ?",
+                                        "A impressão foi cancelada: nada foi impresso."}));
+    EXPECT_TRUE(notices.empty()) << "the printer's own notice says nothing of a stopped print";
+    EXPECT_EQ(ui::app().loaded<dialogs::PrintProgress>(), nullptr);
 }
 
 }  // namespace

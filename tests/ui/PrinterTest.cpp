@@ -105,4 +105,47 @@ TEST(RecordingPrinter, TheDocumentsEndedInsideAJobAreThePagesOfOneDocument) {
     EXPECT_EQ(p.documents().size(), 1u) << "a job that printed nothing sends nothing";
 }
 
+// Counting the pages draws nothing and leaves the printer as it was; the print that follows
+// ends on the page counted. onPage sees every page start and can stop the document, which then
+// ends aborted, while counting or while printing.
+TEST(RecordingPrinter, CountedPagesAreThePrintedOnesAndOnPageCanStopTheDocument) {
+    ui::RecordingPrinter p(11340, 1000);  // four lines of 10 points a page
+    auto nine = [](ui::Printer& q) {
+        q.setFontSize(20);
+        for (int i = 1; i <= 9; ++i) q.print("line " + std::to_string(i));
+    };
+    p.setFontSize(10);
+    p.print("head");
+    std::vector<int> started;
+    p.onPage = [&](int page) {
+        started.push_back(page);
+        return true;
+    };
+    EXPECT_EQ(p.countPages(nine), 5);  // two lines of 20 points a page, after the head
+    EXPECT_EQ(started, (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ(p.fontSize(), 10);
+    EXPECT_EQ(p.currentY(), 230);
+    EXPECT_EQ(p.page(), 1);
+    EXPECT_EQ(p.openDocument()->pages.size(), 1u);
+    EXPECT_EQ(p.openDocument()->pages[0].texts(), std::vector<std::string>{"head"});
+    nine(p);
+    EXPECT_EQ(p.page(), 5);
+    p.endDoc();
+    EXPECT_FALSE(p.documents().back().aborted);
+
+    for (bool counting : {true, false}) {
+        SCOPED_TRACE(counting);
+        p.print("head");
+        p.onPage = [](int page) { return page < 4; };
+        EXPECT_THROW(counting ? (void)p.countPages(nine) : nine(p), ui::PrintStopped);
+        EXPECT_FALSE(p.documentOpen());
+        EXPECT_EQ(p.openDocument(), nullptr);
+        ASSERT_TRUE(p.documents().back().aborted);
+        EXPECT_EQ(p.documents().back().pages.size(), counting ? 1u : 3u);
+        p.onPage = nullptr;
+        p.abortDoc();  // nothing open: nothing happens
+        EXPECT_EQ(p.documents().size(), counting ? 2u : 3u);
+    }
+}
+
 }  // namespace
