@@ -124,6 +124,13 @@ DataFolderResult prepareDataFolder(const std::string& folder, const std::string&
         if (ec) {
             std::error_code ignored;
             fs::remove(part, ignored);
+            // The program's own files are only read, and the windows that read them tell a
+            // missing or damaged one (a wheel window says its table is absent or damaged): the
+            // start goes on. A user's file the folder lacks is another matter.
+            if (isProgramFile(name)) {
+                result.notCopied.push_back(name);
+                continue;
+            }
             result.problem = "Não foi possível copiar " + name + " para a pasta de dados " +
                              folder + ": " + ec.message() + ".";
             return result;
