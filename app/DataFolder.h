@@ -35,8 +35,9 @@ struct DataFolderResult {
 // Prepares `folder` from `shipped` (see above). Creates nothing when the folder cannot be
 // used: no folder named, no installed data and no data there already, a folder that cannot
 // be made or written, or a user's file that could not be added; a program file that could not
-// be added or refreshed is left out and listed, and the start goes on. Each copy goes through a hidden temporary name and a rename, so an
-// interrupted start never leaves a half file that later starts would keep.
+// be added or refreshed is left out and listed, and the start goes on. Each copy goes through a
+// hidden temporary name and a rename, so an interrupted start never leaves a half file that
+// later starts would keep.
 DataFolderResult prepareDataFolder(const std::string& folder, const std::string& shipped);
 
 }  // namespace app

@@ -2,8 +2,9 @@
 //
 // Lines end at LF, CR LF or a lone CR; the line ends are not part of the line. Lines may be of any
 // length and hold any bytes; each line is converted from code page 1252 to UTF-8. A missing file
-// reads as an empty file; so does one that cannot be read, which unreadable() tells. The content is read once when the file is opened; rewind() goes back
-// to the first line, so a viewer can read it any number of times.
+// reads as an empty file; so does one that cannot be read, which unreadable() tells. The content
+// is read once when the file is opened; rewind() goes back to the first line, so a viewer can
+// read it any number of times.
 #pragma once
 
 #include <string>

@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    const std::array<const char*, 6> names = {"msena.dat", "ssena.dat",  "quina.dat",
+    const std::array<const char*, 6> names = {"msena.dat",  "ssena.dat", "quina.dat",
                                               "trinca.dat", "jogos.dat", "estudos.dat"};
     const std::string name = names[data[0] % names.size()];
     fuzzing::DataFolder folder(name, fuzzing::textOf(data + 1, size - 1));

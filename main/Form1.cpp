@@ -229,8 +229,7 @@ void Form1::Form_Load() {
     }
     // A damaged file is copied as it stands before anything can be written to it, and one
     // notice names every damaged file and its copy.
-    if (const std::string damage = core::damageNotice(core::checkDataFiles(files));
-        !damage.empty())
+    if (const std::string damage = core::damageNotice(core::checkDataFiles(files)); !damage.empty())
         dialogs::ShowNotice("Arquivos danificados", damage);
 
     ListMegaDraws(core::valInt16(Text1[0].text()), core::valInt16(Text1[1].text()));
