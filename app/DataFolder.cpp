@@ -46,6 +46,14 @@ bool holdsData(const fs::path& folder) {
     return fs::is_regular_file(folder / ProgramMarker, ec);
 }
 
+// Whether the user's data folder was prepared before: it holds the program's marker, or the
+// Mega Sena draws every start leaves there (a folder whose wheel table went missing or was
+// replaced is still the user's folder, and its wheel windows say the table is absent).
+bool preparedBefore(const fs::path& folder) {
+    std::error_code ec;
+    return holdsData(folder) || fs::exists(folder / "msena.dat", ec);
+}
+
 }  // namespace
 
 std::string dataFolderPath() {
@@ -77,7 +85,7 @@ DataFolderResult prepareDataFolder(const std::string& folder, const std::string&
     }
     const fs::path target(folder);
     std::error_code ec;
-    if (shipped.empty() && !holdsData(target)) {
+    if (shipped.empty() && !preparedBefore(target)) {
         result.problem =
             "Os dados instalados do programa não foram encontrados, e a pasta de dados " + folder +
             " não os tem.";

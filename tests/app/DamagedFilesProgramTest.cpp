@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <random>
 
+#include "app/DataFolder.h"
 #include "tests/app/RunProgram.h"
 
 namespace apptest {
@@ -166,6 +167,67 @@ TEST(ProgramOnUnreadableFiles, StartsAndKeepsThemAsTheyAre) {
         }
     }
 }
+
+// The preparing of the data folder when something stands where a shipped file should be.
+struct PrepareCase {
+    const char* name;
+    bool withShipped;                         // the installed data is found
+    std::vector<std::string> files, folders;  // what the data folder holds first
+    bool usable;
+    std::vector<std::string> notCopied;
+    const char* problem;  // the start of the problem told; "" for none
+};
+
+void PrintTo(const PrepareCase& c, std::ostream* os) { *os << c.name; }
+
+const PrepareCase prepareCases[] = {
+    // A program file that cannot be refreshed is left as it stands: its window tells.
+    {"ATableAsAFolder", true, {"msena.dat"}, {"bolmega.dat"}, true, {"bolmega.dat"}, ""},
+    {"AHelpTextAsAFolder", true, {}, {"t1c.txt"}, true, {"t1c.txt"}, ""},
+    // A user's file that cannot be added still stops the start.
+    {"AUsersFileThatCannotBeAdded",
+     true,
+     {},
+     {".msena.dat.part/inside"},
+     false,
+     {},
+     "Não foi possível copiar msena.dat"},
+    // Without the installed data, a folder that holds the user's draws is the user's folder even
+    // without its wheel table.
+    {"NoInstalledDataAndNoTable", false, {"msena.dat"}, {}, true, {}, ""},
+    {"NoInstalledDataAndAFolderForTheTable", false, {"msena.dat"}, {"bolmega.dat"}, true, {}, ""},
+    {"NoInstalledDataAndNothing", false, {}, {}, false, {}, "Os dados instalados"},
+};
+
+class PrepareOverDamage : public ::testing::TestWithParam<PrepareCase> {};
+
+TEST_P(PrepareOverDamage, GoesOnUnlessAUsersFileIsLacking) {
+    const PrepareCase& c = GetParam();
+    const fs::path scratch = scratchFolder();
+    const fs::path shipped = scratch / "shipped", data = scratch / "data";
+    fs::create_directories(shipped);
+    fs::create_directories(data);
+    for (const char* name : {"bolmega.dat", "msena.dat", "t1c.txt"})
+        writeBytes(shipped / name, std::string("shipped ") + name);
+    for (const std::string& name : c.files) writeBytes(data / name, "user's " + name);
+    for (const std::string& name : c.folders) fs::create_directories(data / name);
+
+    const app::DataFolderResult r =
+        app::prepareDataFolder(data.string(), c.withShipped ? shipped.string() : "");
+
+    EXPECT_EQ(r.usable, c.usable) << r.problem;
+    EXPECT_EQ(r.notCopied, c.notCopied);
+    EXPECT_EQ(r.problem.rfind(c.problem, 0), 0u) << r.problem;
+    for (const std::string& name : c.files) EXPECT_EQ(readBytes(data / name), "user's " + name);
+    for (const std::string& name : c.folders) EXPECT_TRUE(fs::is_directory(data / name)) << name;
+    // No hidden copy is left behind but the folder the test put in the way.
+    for (const std::string& name : entries(data)) {
+        if (name.rfind(".", 0) == 0) EXPECT_EQ(name, ".msena.dat.part");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, PrepareOverDamage, ::testing::ValuesIn(prepareCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace apptest
