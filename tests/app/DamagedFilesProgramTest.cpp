@@ -222,7 +222,9 @@ TEST_P(PrepareOverDamage, GoesOnUnlessAUsersFileIsLacking) {
     for (const std::string& name : c.folders) EXPECT_TRUE(fs::is_directory(data / name)) << name;
     // No hidden copy is left behind but the folder the test put in the way.
     for (const std::string& name : entries(data)) {
-        if (name.rfind(".", 0) == 0) EXPECT_EQ(name, ".msena.dat.part");
+        if (name.rfind(".", 0) == 0) {
+            EXPECT_EQ(name, ".msena.dat.part");
+        }
     }
 }
 
