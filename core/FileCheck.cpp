@@ -47,11 +47,14 @@ std::string keepCopy(FileSystem& fs, const std::string& folder, const std::strin
             if (fs.readAll(path, held) && held == bytes) return copy;
             continue;  // an earlier copy, kept as it is
         }
+        // Written under a hidden name and renamed, so that no half copy ever stands under the
+        // copy's name (a start cut short leaves at most the hidden file, emptied at the next).
+        const std::string part = joinPath(folder, "." + copy + ".part");
         bool ok = false;
-        if (std::unique_ptr<File> file = fs.createEmpty(path))
+        if (std::unique_ptr<File> file = fs.createEmpty(part))
             ok = (bytes.empty() || file->writeAt(0, bytes.data(), bytes.size())) && file->flush();
-        if (ok) return copy;
-        fs.remove(path);  // a half copy would be taken for a whole one
+        if (ok && fs.rename(part, path)) return copy;
+        fs.remove(part);
         return "";
     }
     return "";

@@ -158,22 +158,44 @@ TEST_F(FileCheckFolder, AFileThatStaysDamagedIsCopiedOnceAndAnEarlierCopyIsNever
     EXPECT_EQ(folder.get("estudos.dat.danificado.2"), second);
 }
 
-TEST_F(FileCheckFolder, ACopyThatCannotBeWrittenIsToldAndLeavesNoHalfCopy) {
+// Each step of the copy failing in turn: the write (half of it stored, as on a full disk), the
+// flush, the rename.
+TEST_F(FileCheckFolder, ACopyThatCannotBeMadeIsToldAndLeavesNoHalfCopy) {
     const std::string trinca = drawFileBytes({{1, {1, 2, 3}}}) + std::string(50, '\x40');
-    folder.put("trinca.dat", trinca);
-    core::FaultyFileSystem fs;
-    fs.writeFailName = "trinca.dat.danificado";
-    fs.writesBeforeFailure = 0;
-    const std::vector<core::FileDamage> damaged = check(fs);
+    const std::string part = ".trinca.dat.danificado.part";
+    const struct {
+        const char* name;
+        void (*fail)(core::FaultyFileSystem&, const std::string& part);
+    } steps[] = {
+        {"Write",
+         [](core::FaultyFileSystem& fs, const std::string& p) {
+             fs.writeFailName = p;
+             fs.writesBeforeFailure = 0;
+         }},
+        {"Flush",
+         [](core::FaultyFileSystem& fs, const std::string& p) {
+             fs.failFlush = true;
+             fs.flushFailName = p;
+         }},
+        {"Rename", [](core::FaultyFileSystem& fs, const std::string&) { fs.failRename = true; }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        folder.put("trinca.dat", trinca);
+        core::FaultyFileSystem fs;
+        step.fail(fs, part);
+        const std::vector<core::FileDamage> damaged = check(fs);
 
-    ASSERT_EQ(damaged.size(), 1u);
-    EXPECT_EQ(damaged[0].copy, "");
-    EXPECT_FALSE(folder.has("trinca.dat.danificado"));
-    EXPECT_EQ(folder.get("trinca.dat"), trinca);
-    EXPECT_EQ(core::damageNotice(damaged),
-              "O arquivo trinca.dat termina com 50 bytes que não formam um concurso. Não foi "
-              "possível guardar uma cópia dele: copie-o antes de gravar nele.\n\n"
-              "O programa não usa esses bytes, e uma gravação pode apagá-los do arquivo.");
+        ASSERT_EQ(damaged.size(), 1u);
+        EXPECT_EQ(damaged[0].copy, "");
+        EXPECT_FALSE(folder.has("trinca.dat.danificado"));
+        EXPECT_FALSE(folder.has(part));
+        EXPECT_EQ(folder.get("trinca.dat"), trinca);
+        EXPECT_EQ(core::damageNotice(damaged),
+                  "O arquivo trinca.dat termina com 50 bytes que não formam um concurso. Não foi "
+                  "possível guardar uma cópia dele: copie-o antes de gravar nele.\n\n"
+                  "O programa não usa esses bytes, e uma gravação pode apagá-los do arquivo.");
+    }
 }
 
 TEST_F(FileCheckFolder, AFileOfNoUsableRecordIsToldAsSuch) {
