@@ -34,19 +34,26 @@ const char* recordNoun(int number) {
     return number == FileNo::SavedGames ? "um jogo gravado" : "um estudo";
 }
 
-// Gives the file's bytes the first free name of its copy, or the name of a copy that holds the
-// same bytes already; "" when the copy could not be written.
+// The name of the copy that keeps the file's damaged bytes: a copy that holds the same bytes
+// already; else, for a file of whole records when copies exist, the newest of them (no write of
+// the program drops or overwrites a whole record it did not mean to: a new record goes after
+// them, a rewrite keeps each one it is not told to drop, so the damaged records stay in the file
+// itself, and the copy keeps the file as it was found); else a new copy under the first free
+// name. "" when the copy could not be written.
 std::string keepCopy(FileSystem& fs, const std::string& folder, const std::string& name,
-                     const std::string& bytes) {
+                     const std::string& bytes, bool wholeRecords) {
     constexpr int kMostCopies = 99;
+    std::string newest;
     for (int k = 1; k <= kMostCopies; ++k) {
         const std::string copy = name + ".danificado" + (k == 1 ? "" : "." + std::to_string(k));
         const std::string path = joinPath(folder, copy);
         if (fs.exists(path)) {
             std::string held;
             if (fs.readAll(path, held) && held == bytes) return copy;
-            continue;  // an earlier copy, kept as it is
+            newest = copy;  // an earlier copy, kept as it is
+            continue;
         }
+        if (wholeRecords && !newest.empty()) return newest;
         // Written under a hidden name and renamed, so that no half copy ever stands under the
         // copy's name (a start cut short leaves at most the hidden file, emptied at the next).
         const std::string part = joinPath(folder, "." + copy + ".part");
@@ -109,7 +116,9 @@ std::vector<FileDamage> checkDataFiles(Files& files) {
             d.unreadable = true;
         }
         if (!d.damaged()) continue;
-        if (!d.unreadable) d.copy = keepCopy(fs, files.folder(), spec.name, bytes);
+        if (!d.unreadable)
+            d.copy = keepCopy(fs, files.folder(), spec.name, bytes,
+                              bytes.size() % static_cast<size_t>(spec.recordLength) == 0);
         damaged.push_back(std::move(d));
     }
     return damaged;

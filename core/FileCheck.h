@@ -53,9 +53,11 @@ FileDamage checkRecordBytes(int number, const std::string& name, std::string_vie
 // the start-up already) and keeps a copy of each damaged one as it stands, in the data folder,
 // named as the file with ".danificado" after it; when that name holds other bytes already (a
 // copy of an earlier damage), ".danificado.2", ".danificado.3" and so on. A copy that holds the
-// same bytes is used as it is, so that a file that stays damaged is copied once. Returns the
-// damaged files in their opening order, each with the name of its copy ("" when it could not be
-// made: the file system refused, or no free name was left).
+// same bytes is used as it is, so that a file that stays damaged is copied once; so is the newest
+// copy for a file of whole records (its damaged records are never dropped by the program's
+// writes, only a partial record at its end is). Returns the damaged files in their opening
+// order, each with the name of its copy ("" when it could not be made: the file system refused,
+// or no free name was left).
 std::vector<FileDamage> checkDataFiles(Files& files);
 
 // The notice of the damaged files (empty when there are none): one paragraph a file, saying what

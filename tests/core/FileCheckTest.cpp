@@ -149,12 +149,23 @@ TEST_F(FileCheckFolder, AFileThatStaysDamagedIsCopiedOnceAndAnEarlierCopyIsNever
     EXPECT_FALSE(folder.has("estudos.dat.danificado.2"));
 
     // New damage after a change: the first copy stays as it was, the new one takes the next name.
-    const std::string second = study("Pares", 0) + study("Trincas", 3) + "\x01\x02";
+    const std::string second = study("Pares", 0) + study("Sem jogo", 9) + "\x01\x02";
     folder.put("estudos.dat", second);
-    const std::vector<core::FileDamage> damaged = check();
+    std::vector<core::FileDamage> damaged = check();
     ASSERT_EQ(damaged.size(), 1u);
     EXPECT_EQ(damaged[0].copy, "estudos.dat.danificado.2");
     EXPECT_EQ(folder.get("estudos.dat.danificado"), first);
+    EXPECT_EQ(folder.get("estudos.dat.danificado.2"), second);
+
+    // A new study took the place of the partial one: the record of no known game stays in the
+    // file, which the newest copy keeps as it was found; no other copy is made.
+    const std::string third = second.substr(0, 2 * 934) + study("Novo", 2);
+    folder.put("estudos.dat", third);
+    damaged = check();
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_EQ(damaged[0].unusable, 1);
+    EXPECT_EQ(damaged[0].copy, "estudos.dat.danificado.2");
+    EXPECT_FALSE(folder.has("estudos.dat.danificado.3"));
     EXPECT_EQ(folder.get("estudos.dat.danificado.2"), second);
 }
 
