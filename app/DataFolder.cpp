@@ -46,6 +46,14 @@ bool holdsData(const fs::path& folder) {
     return fs::is_regular_file(folder / ProgramMarker, ec);
 }
 
+// Whether the user's data folder was prepared before: it holds the program's marker, or the
+// Mega Sena draws every start leaves there (a folder whose wheel table went missing or was
+// replaced is still the user's folder, and its wheel windows say the table is absent).
+bool preparedBefore(const fs::path& folder) {
+    std::error_code ec;
+    return holdsData(folder) || fs::exists(folder / "msena.dat", ec);
+}
+
 }  // namespace
 
 std::string dataFolderPath() {
@@ -77,7 +85,7 @@ DataFolderResult prepareDataFolder(const std::string& folder, const std::string&
     }
     const fs::path target(folder);
     std::error_code ec;
-    if (shipped.empty() && !holdsData(target)) {
+    if (shipped.empty() && !preparedBefore(target)) {
         result.problem =
             "Os dados instalados do programa não foram encontrados, e a pasta de dados " + folder +
             " não os tem.";
@@ -124,6 +132,13 @@ DataFolderResult prepareDataFolder(const std::string& folder, const std::string&
         if (ec) {
             std::error_code ignored;
             fs::remove(part, ignored);
+            // The program's own files are only read, and the windows that read them tell a
+            // missing or damaged one (a wheel window says its table is absent or damaged): the
+            // start goes on. A user's file the folder lacks is another matter.
+            if (isProgramFile(name)) {
+                result.notCopied.push_back(name);
+                continue;
+            }
             result.problem = "Não foi possível copiar " + name + " para a pasta de dados " +
                              folder + ": " + ec.message() + ".";
             return result;

@@ -27,12 +27,17 @@ struct DataFolderResult {
     std::string problem;               // why it is not usable, in the user's words
     std::vector<std::string> added;    // shipped files copied in
     std::vector<std::string> updated;  // program files replaced by this version's
+    // Program files that could not be added or refreshed (something else stands under the
+    // name, the disk is full): the folder is still usable, and what stands there is kept.
+    std::vector<std::string> notCopied;
 };
 
 // Prepares `folder` from `shipped` (see above). Creates nothing when the folder cannot be
 // used: no folder named, no installed data and no data there already, a folder that cannot
-// be made or written. Each copy goes through a hidden temporary name and a rename, so an
-// interrupted start never leaves a half file that later starts would keep.
+// be made or written, or a user's file that could not be added; a program file that could not
+// be added or refreshed is left out and listed, and the start goes on. Each copy goes through a
+// hidden temporary name and a rename, so an interrupted start never leaves a half file that
+// later starts would keep.
 DataFolderResult prepareDataFolder(const std::string& folder, const std::string& shipped);
 
 }  // namespace app

@@ -46,6 +46,18 @@ long scanValidDraws(const RecordFile& file, int code,
     return visited;
 }
 
+long lastValidDraw(const RecordFile& file, int code, DrawRecord& out) {
+    Bytes b;
+    for (long n = file.count(); n >= 1; --n) {
+        if (!file.read(n, b)) return 0;
+        const DrawRecord draw = DrawRecord::decode(b);
+        if (!validDraw(draw, code)) continue;
+        out = draw;
+        return n;
+    }
+    return 0;
+}
+
 std::vector<DrawRecord> readValidDraws(const RecordFile& file, int code) {
     std::vector<DrawRecord> out;
     scanValidDraws(file, code, [&](long, const DrawRecord& d) {

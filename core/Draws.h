@@ -39,6 +39,10 @@ long forEachValidDraw(const RecordFile& file, int game, Visitor&& visit) {
     });
 }
 
+// The last valid record of the file into out, scanning back from the end; its record number
+// (from 1), or 0 when the file holds no valid record (out is then left as it was).
+long lastValidDraw(const RecordFile& file, int game, DrawRecord& out);
+
 // Every valid record of the file in file order (for small files and tests).
 std::vector<DrawRecord> readValidDraws(const RecordFile& file, int game);
 

@@ -10,6 +10,7 @@ bool TextFile::open() {
     pos_ = 0;
     found_ = fs_.readAll(path_, content_);
     if (!found_) content_.clear();
+    unreadable_ = !found_ && fs_.exists(path_);
     return found_;
 }
 
@@ -18,6 +19,7 @@ void TextFile::close() {
     content_.shrink_to_fit();
     pos_ = 0;
     found_ = false;
+    unreadable_ = false;
 }
 
 bool TextFile::readLine(std::string& line) {

@@ -2,8 +2,9 @@
 //
 // Lines end at LF, CR LF or a lone CR; the line ends are not part of the line. Lines may be of any
 // length and hold any bytes; each line is converted from code page 1252 to UTF-8. A missing file
-// reads as an empty file. The content is read once when the file is opened; rewind() goes back
-// to the first line, so a viewer can read it any number of times.
+// reads as an empty file; so does one that cannot be read, which unreadable() tells. The content
+// is read once when the file is opened; rewind() goes back to the first line, so a viewer can
+// read it any number of times.
 #pragma once
 
 #include <string>
@@ -23,6 +24,9 @@ class TextFile {
     void close();
     // True after an open() that found the file.
     bool found() const { return found_; }
+    // True after an open() that found something under the name but could not read it (a file
+    // it may not read, a folder): it reads as empty, and its viewer says so.
+    bool unreadable() const { return unreadable_; }
     const std::string& path() const { return path_; }
 
     // Back to the first line.
@@ -38,6 +42,7 @@ class TextFile {
     std::string content_;
     size_t pos_ = 0;
     bool found_ = false;
+    bool unreadable_ = false;
 };
 
 }  // namespace core

@@ -2,6 +2,7 @@
 #include "filters/StudiesFile.h"
 
 #include "core/Common.h"
+#include "core/FileCheck.h"
 #include "core/Files.h"
 #include "core/Format.h"
 #include "core/Text.h"
@@ -79,7 +80,10 @@ std::vector<std::string> studyNames(int game) {
 
 long findStudy(std::string_view name) {
     const std::string wanted = core::trim(name);
-    return scan([&](const core::StudyRecord& r) { return core::trim(r.StudyName) != wanted; });
+    // A record of no known game is no study (the lists of studies leave it out too).
+    return scan([&](const core::StudyRecord& r) {
+        return !core::validStudy(r) || core::trim(r.StudyName) != wanted;
+    });
 }
 
 StudyResult appendStudy(std::string_view name, int game, bool orderMatters) {

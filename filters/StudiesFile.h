@@ -27,8 +27,9 @@ std::string storedStudyName(std::string_view typed);
 // ListStudyNames: the names of the stored studies of game 0 to 3, in record order.
 std::vector<std::string> studyNames(int game);
 
-// FindStudy: the number (from 1) of the first stored record whose name equals `name`, that record
-// left in StudyBuffer; 0 when none has it (StudyBuffer then holds whatever the scan left).
+// FindStudy: the number (from 1) of the first stored study (a record of a known game, see
+// core::validStudy) whose name equals `name`, that record left in StudyBuffer; 0 when none has
+// it (StudyBuffer then holds whatever the scan left).
 long findStudy(std::string_view name);
 
 enum class StudyResult {

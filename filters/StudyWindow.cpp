@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/Common.h"
+#include "core/FileCheck.h"
 #include "core/Files.h"
 #include "core/Format.h"
 #include "core/GameTable.h"
@@ -183,7 +184,7 @@ void StudyWindow::Command6_Click() {
     clearRun();
     studyCleared();
     core::Common& c = core::common();
-    const bool found = findStudy(List1.text()) != 0 && c.StudyBuffer.StudyGame < 4;
+    const bool found = findStudy(List1.text()) != 0 && core::validStudy(c.StudyBuffer);
     if (found) {
         const core::StudyRecord study = c.StudyBuffer;
         run_ = {Combo2.list(study.StudyGame), core::trim(study.StudyName)};

@@ -6,6 +6,7 @@
 #include "checking/Form23.h"
 #include "checking/Form26.h"
 #include "core/Common.h"
+#include "core/FileCheck.h"
 #include "core/Files.h"
 #include "core/GameTable.h"
 #include "core/Numbers.h"
@@ -226,6 +227,10 @@ void Form1::Form_Load() {
                 names += std::string(names.empty() ? "" : ", ") + spec.name;
         dialogs::ShowNotice("Erro", "Não foi possível abrir os arquivos: " + names + ".");
     }
+    // A damaged file is copied as it stands before anything can be written to it, and one
+    // notice names every damaged file and its copy.
+    if (const std::string damage = core::damageNotice(core::checkDataFiles(files)); !damage.empty())
+        dialogs::ShowNotice("Arquivos danificados", damage);
 
     ListMegaDraws(core::valInt16(Text1[0].text()), core::valInt16(Text1[1].text()));
     Picture3.setVisible(true);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Common.h"
+#include "core/Draws.h"
 #include "core/Files.h"
 #include "core/Format.h"
 #include "core/GameTable.h"
@@ -86,17 +87,19 @@ int Form2::selectedOption() const {
     return 0;
 }
 
-// An empty draw file has no last draw: the label stays empty and the proposal is 0001. Draw
-// numbers run from 1 to 9999 (the four digits of the box), so after 9999 nothing is proposed.
+// A draw file without a valid draw has no last draw: the label stays empty and the proposal is
+// 0001. Draw numbers run from 1 to 9999 (the four digits of the box), so after 9999 nothing is
+// proposed.
 void Form2::Option1_Click(int index) {
     const core::GameInfo& info = core::gameByIndex(index);
     for (int i = 1; i <= 6; ++i) Text1[i].setVisible(i <= info.perDraw);
 
     core::Common& c = core::common();
     core::Files& files = core::files();
+    // The last draw is the last record the listing shows: damaged records after it are skipped.
     const bool hasLast =
-        files.isOpen(info.drawFile) && files.record(info.drawFile).count() > 0 &&
-        files.record(info.drawFile).readRecord(files.record(info.drawFile).count(), c.DrawBuffer);
+        files.isOpen(info.drawFile) &&
+        core::lastValidDraw(files.record(info.drawFile), info.code, c.DrawBuffer) != 0;
     if (hasLast) {
         std::string label = pad(c.DrawBuffer.DrawNumber, 4) + " - ";
         for (int k = 0; k < info.perDraw; ++k) label += " " + pad(c.DrawBuffer.Numbers[k], 2);

@@ -11,6 +11,7 @@
 #include "dialogs/BlinkingLogo.h"
 #include "main/DetailLines.h"
 #include "main/Form1.h"
+#include "main/ResultSearch.h"
 #include "ui/App.h"
 
 namespace mainwin {
@@ -263,6 +264,7 @@ void Form25::LoadDetailFile() {
 
     if (Form1* main = ui::app().loaded<Form1>()) main->setMousePointer(ui::MousePointer::Default);
     if (List1.listCount() > 0) List1.setListIndex(0);
+    tellUnreadableTextFile(detailFileOf(game));
 }
 
 void Form25::List1_Click() {

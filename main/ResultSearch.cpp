@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "dialogs/Form27.h"
 #include "ui/ListBox.h"
 
 namespace mainwin {
@@ -16,6 +17,14 @@ void listTextFile(ui::ListBox& list, int fileNumber) {
     file.rewind();
     std::string line;
     while (file.readLine(line)) list.addItem(line);
+}
+
+void tellUnreadableTextFile(int fileNumber) {
+    core::Files& files = core::files();
+    if (!files.isOpen(fileNumber) || !files.text(fileNumber).unreadable()) return;
+    const std::string& path = files.text(fileNumber).path();
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    dialogs::ShowNotice("Erro", "Não foi possível ler o arquivo " + name + ": a lista fica vazia.");
 }
 
 std::string federalSearchKey(long long value, bool centena) {

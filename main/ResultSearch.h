@@ -15,6 +15,10 @@ namespace mainwin {
 // order; a file that is not open adds nothing.
 void listTextFile(ui::ListBox& list, int fileNumber);
 
+// When the text file of that number was found at start-up but could not be read (it then reads
+// as empty), says so in a notice naming it; nothing for a file that was read or is missing.
+void tellUnreadableTextFile(int fileNumber);
+
 // The key searched for the number typed: the whole ticket as NN.NNN (123 gives "00.123"), or the
 // centena in at least three digits (7 gives "007", 1234 stays "1234").
 std::string federalSearchKey(long long value, bool centena);

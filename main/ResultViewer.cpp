@@ -37,6 +37,7 @@ void loadResultList(ui::Form& form, ui::ListBox& list, int fileNumber) {
     form.centre();
     listTextFile(list, fileNumber);
     if (list.listCount() > 0) list.setListIndex(0);
+    tellUnreadableTextFile(fileNumber);
 }
 
 void designOkButton(ui::CommandButton& ok, int top) {

@@ -26,7 +26,7 @@ void blinkResultLogo(ui::PictureBox& logo, ui::PictureBox& blinkLogo);
 // 7335 × 3660 twips, in bold 8.25-point "MS Sans Serif".
 void designResultList(ui::Label& caption, const std::string& text, ui::ListBox& list);
 // Load: the list in the plain "System" font, the form centred, the list filled from the text
-// file of that number with its first line selected.
+// file of that number with its first line selected; a file found but unreadable is told.
 void loadResultList(ui::Form& form, ui::ListBox& list, int fileNumber);
 
 // "&Ok", the Cancel button, at (6120, top), 1335 × 375 twips.

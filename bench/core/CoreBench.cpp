@@ -6,7 +6,10 @@
 
 #include <filesystem>
 
+#include "bench/RealSize.h"
 #include "core/Draws.h"
+#include "core/FileCheck.h"
+#include "core/Files.h"
 #include "core/RecordFile.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
@@ -83,5 +86,32 @@ void BM_Cp1252RoundTrip(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_Cp1252RoundTrip);
+
+// The start-up check of the record files at their real size (3,100 Mega Sena and 7,100 Quina
+// draws, a group of 30,000 saved bets), none damaged: every record of each is read and tested,
+// as every start does before the main window opens.
+void BM_CheckDataFiles(benchmark::State& state) {
+    const std::filesystem::path dir = scratch("check");
+    std::filesystem::create_directories(dir);
+    realsize::writeDraws(dir / "msena.dat", realsize::MegaDraws, 6, 60, 20260101);
+    realsize::writeDraws(dir / "quina.dat", realsize::QuinaDraws, 5, 80, 20260102);
+    {
+        std::ofstream out(dir / "jogos.dat", std::ios::binary | std::ios::trunc);
+        const auto put = [&](const core::SavedGameRecord& r) {
+            for (uint8_t b : r.encode()) out.put(static_cast<char>(b));
+        };
+        put({"Semana", "", 0});
+        for (const auto& bet : realsize::numberSets(realsize::SavedBets, 6, 60, 20260103))
+            put({"Semana", realsize::numbersText(bet), 1});
+    }
+    core::Files files;
+    files.openDataFiles(dir.string());
+    for (auto _ : state) {
+        const std::vector<core::FileDamage> damaged = core::checkDataFiles(files);
+        if (!damaged.empty()) state.SkipWithError("a sound folder was found damaged");
+        benchmark::DoNotOptimize(damaged);
+    }
+}
+BENCHMARK(BM_CheckDataFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace

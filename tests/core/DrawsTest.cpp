@@ -40,3 +40,30 @@ TEST(Draws, RecordsWithANumberOutsideTheGameAreSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The draw entry's last draw: the last record the listing shows, whatever follows it.
+TEST(Draws, TheLastValidDrawIsFoundBackFromTheEnd) {
+    coretest::TestFolder folder;
+    core::RecordFile f(core::realFileSystem(), folder.file("msena.dat"), 9);
+    ASSERT_TRUE(f.open());
+    core::DrawRecord last;
+    EXPECT_EQ(core::lastValidDraw(f, 1, last), 0);  // an empty file has none
+    core::DrawRecord d;
+    d.DrawNumber = 7;
+    d.Numbers = {1, 2, 3, 4, 5, 6, 0};
+    f.appendRecord(d);
+    d.DrawNumber = -7222;
+    d.Numbers = {68, 187, 49, 18, 69, 253, 0};
+    f.appendRecord(d);
+    f.appendRecord(d);
+    EXPECT_EQ(core::lastValidDraw(f, 1, last), 1);
+    EXPECT_EQ(last.DrawNumber, 7);
+    EXPECT_EQ(core::lastValidDraw(f, 2, last), 1);  // 1 to 6 are Super Sena numbers too
+    d.Numbers = {61, 2, 3, 4, 5, 6, 0};
+    ASSERT_TRUE(f.write(1, d.encode()));
+    EXPECT_EQ(core::lastValidDraw(f, 1, last), 0);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "TestFolder.h"
 #include "core/TextFile.h"
 
@@ -79,6 +81,25 @@ TEST(TextFile, MissingFileReadsAsEmpty) {
     f.rewind();
     EXPECT_FALSE(f.readLine(line));
     EXPECT_FALSE(folder.has("esporte.dat"));
+    EXPECT_FALSE(f.unreadable());  // missing is not unreadable: nothing stands there
+}
+
+// Something under the name that cannot be read (a folder) reads as empty too, and says so; a file
+// read at a later open says it no more.
+TEST(TextFile, AFileThatCannotBeReadReadsAsEmptyAndSaysSo) {
+    coretest::TestFolder folder;
+    std::filesystem::create_directory(folder.file("federal.dat"));
+    core::TextFile f(core::realFileSystem(), folder.file("federal.dat"));
+    EXPECT_FALSE(f.open());
+    EXPECT_TRUE(f.unreadable());
+    std::string line;
+    EXPECT_FALSE(f.readLine(line));
+    std::filesystem::remove(folder.file("federal.dat"));
+    folder.put("federal.dat", "Conc. 1\r\n");
+    EXPECT_TRUE(f.open());
+    EXPECT_FALSE(f.unreadable());
+    EXPECT_TRUE(f.readLine(line));
+    EXPECT_EQ(line, "Conc. 1");
 }
 
 }  // namespace

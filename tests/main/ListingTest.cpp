@@ -223,9 +223,17 @@ TEST_F(Listing, DamagedRecordsAreSkippedAndAPartialTailIsNotADraw) {
                            {3, {7, 8, 9, 10, 11, 61}},
                            {4, {1, 2, 3, 4, 5, 60}}});
     put("msena.dat", bytesOf("msena.dat") + std::string("\x05\x00\x01\x02", 4));
+    std::vector<Asked> told;
+    answer("Ok", &told);
     Form1& f = start();
     EXPECT_EQ(lines(f.List1), (Lines{"0001 - 01 02 03 04 05 06 ", "0004 - 01 02 03 04 05 60 "}));
     EXPECT_EQ(f.List2.list(0), "Número 01 / 02 vez(es)");
+    // The start-up names the damage the listing passes over.
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text.substr(0, told[0].text.find("\n")),
+              "O arquivo msena.dat tem 2 registro(s) que não formam um concurso, o primeiro no "
+              "registro 2. Ele termina com 4 bytes que não formam um concurso. O arquivo como "
+              "estava foi copiado para msena.dat.danificado.");
 }
 
 }  // namespace
