@@ -206,9 +206,11 @@ __attribute__((target("avx512f,avx512vl,avx512vpopcntdq"), always_inline)) inlin
     return std::popcount(static_cast<unsigned>(reached));
 }
 
+// Steps [fromStep, toStep) of the bets against four draws; found[k] receives draw k's entries and
+// counts[k] their number.
 __attribute__((target("avx512f,avx512vl,avx512vpopcntdq"))) void drawsAgainstOneWordBets(
-    const std::vector<uint64_t>& paired, const uint64_t* drawWords, int minHits,
-    uint32_t* const* found, int* counts) {
+    const std::vector<uint64_t>& paired, int fromStep, int toStep, const uint64_t* drawWords,
+    int minHits, uint32_t* const* found, int* counts) {
     __m512i draw[DrawsAtOnce];
     uint32_t* at[DrawsAtOnce];
     for (int k = 0; k < DrawsAtOnce; ++k) {
@@ -217,10 +219,11 @@ __attribute__((target("avx512f,avx512vl,avx512vpopcntdq"))) void drawsAgainstOne
     }
     const __m512i tier = _mm512_set1_epi32(minHits);
     const __m512i step = _mm512_set1_epi32(16);
-    __m512i index = _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
-    const int steps = static_cast<int>(paired.size()) / 16;
+    __m512i index = _mm512_add_epi32(
+        _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0),
+        _mm512_set1_epi32(16 * fromStep));
     const uint64_t* words = paired.data();
-    for (int s = 0; s < steps; ++s) {
+    for (int s = fromStep; s < toStep; ++s) {
         const __m512i even = _mm512_loadu_si512(words + 16 * s);
         const __m512i odd = _mm512_loadu_si512(words + 16 * s + 8);
 #pragma GCC unroll 16
@@ -231,42 +234,74 @@ __attribute__((target("avx512f,avx512vl,avx512vpopcntdq"))) void drawsAgainstOne
     for (int k = 0; k < DrawsAtOnce; ++k) counts[k] = static_cast<int>(at[k] - found[k]);
 }
 
-// Every draw against the one-word bets, four draws a pass (the last pass filled with empty
-// draws, which match nothing).
+// The steps of a block of bets, 65,536 bets (512 KB), which stay in the processor's second-level
+// cache while every draw meets them: a larger group is compared block by block, and each draw's
+// pairs are then joined in block order.
+constexpr int BlockSteps = 4096;
+
 // Every draw against the one-word bets (fewer than 2^28), four draws a pass (the last pass filled
 // with empty draws, which match nothing).
 void compareOneWordVector(std::span<const DrawBits> draws, const BetWords& w, int minHits,
                           CheckHits& hits, std::array<int64_t, 7>& counters) {
     const std::vector<uint64_t> paired = pairedWords(w);
-    std::vector<std::vector<uint32_t>> lists(DrawsAtOnce, std::vector<uint32_t>(w.low.size() + 16));
+    const int steps = static_cast<int>(paired.size()) / 16;
+    const int blocks = std::max(1, (steps + BlockSteps - 1) / BlockSteps);
+    const size_t room = static_cast<size_t>(std::min(steps, BlockSteps)) * 16 + 16;
+    std::vector<std::vector<uint32_t>> lists(DrawsAtOnce, std::vector<uint32_t>(room));
     uint32_t* found[DrawsAtOnce];
     for (int k = 0; k < DrawsAtOnce; ++k) found[k] = lists[k].data();
+
+    // The entries of each block, draw by draw, and where each draw's begin (for more than one
+    // block); with one block they go straight to the pairs.
+    std::vector<std::vector<uint32_t>> blockEntries(blocks > 1 ? blocks : 0);
+    std::vector<std::vector<uint32_t>> blockStarts(blocks > 1 ? blocks : 0);
     // Four histograms, taken in turn, so that no count waits for the one before.
     int64_t histograms[4][8] = {};
-    for (size_t first = 0; first < draws.size(); first += DrawsAtOnce) {
-        uint64_t drawWords[DrawsAtOnce] = {};
-        int n[DrawsAtOnce] = {};
-        const size_t here = std::min<size_t>(DrawsAtOnce, draws.size() - first);
-        for (size_t k = 0; k < here; ++k) drawWords[k] = draws[first + k].numbers.layer[0][0];
-        drawsAgainstOneWordBets(paired, drawWords, minHits, found, n);
-        if (first == 0) {
-            // The first draws tell about how many pairs the whole comparison finds.
-            size_t firstPairs = 0;
-            for (size_t k = 0; k < here; ++k) firstPairs += static_cast<size_t>(n[k]);
-            hits.bets.reserve(firstPairs * (draws.size() / here) * 9 / 8 + 64);
+    auto emit = [&](const uint32_t* in, size_t n) {
+        const size_t at = hits.bets.size();
+        hits.bets.resize(at + n);
+        uint32_t* out = hits.bets.data() + at;
+        for (size_t i = 0; i < n; ++i) {
+            ++histograms[i & 3][in[i] >> HitsShift];
+            out[i] = in[i] & IndexMask;
         }
-        for (size_t k = 0; k < here; ++k) {
-            hits.drawStarts.push_back(static_cast<uint32_t>(hits.bets.size()));
-            const size_t at = hits.bets.size();
-            hits.bets.resize(at + static_cast<size_t>(n[k]));
-            uint32_t* out = hits.bets.data() + at;
-            const uint32_t* in = found[k];
-            for (int i = 0; i < n[k]; ++i) {
-                ++histograms[i & 3][in[i] >> HitsShift];
-                out[i] = in[i] & IndexMask;
+    };
+    for (int b = 0; b < blocks; ++b) {
+        const int fromStep = b * BlockSteps, toStep = std::min(steps, fromStep + BlockSteps);
+        for (size_t first = 0; first < draws.size(); first += DrawsAtOnce) {
+            uint64_t drawWords[DrawsAtOnce] = {};
+            int n[DrawsAtOnce] = {};
+            const size_t here = std::min<size_t>(DrawsAtOnce, draws.size() - first);
+            for (size_t k = 0; k < here; ++k) drawWords[k] = draws[first + k].numbers.layer[0][0];
+            drawsAgainstOneWordBets(paired, fromStep, toStep, drawWords, minHits, found, n);
+            if (first == 0 && b == 0) {
+                // The first draws tell about how many pairs the whole comparison finds.
+                size_t firstPairs = 0;
+                for (size_t k = 0; k < here; ++k) firstPairs += static_cast<size_t>(n[k]);
+                const size_t estimate = firstPairs * (draws.size() / here) * blocks * 9 / 8 + 64;
+                if (blocks > 1)
+                    for (auto& entries : blockEntries) entries.reserve(estimate / blocks);
+                hits.bets.reserve(estimate);
+            }
+            for (size_t k = 0; k < here; ++k) {
+                if (blocks == 1) {
+                    hits.drawStarts.push_back(static_cast<uint32_t>(hits.bets.size()));
+                    emit(found[k], static_cast<size_t>(n[k]));
+                } else {
+                    blockStarts[b].push_back(static_cast<uint32_t>(blockEntries[b].size()));
+                    blockEntries[b].insert(blockEntries[b].end(), found[k], found[k] + n[k]);
+                }
             }
         }
+        if (blocks > 1) blockStarts[b].push_back(static_cast<uint32_t>(blockEntries[b].size()));
     }
+    if (blocks > 1)
+        for (size_t d = 0; d < draws.size(); ++d) {
+            hits.drawStarts.push_back(static_cast<uint32_t>(hits.bets.size()));
+            for (int b = 0; b < blocks; ++b)
+                emit(blockEntries[b].data() + blockStarts[b][d],
+                     blockStarts[b][d + 1] - blockStarts[b][d]);
+        }
     for (int h = 0; h <= 6; ++h)
         for (const auto& histogram : histograms) counters[h] += histogram[h];
 }
