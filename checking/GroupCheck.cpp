@@ -235,9 +235,10 @@ __attribute__((target("avx512f,avx512vl,avx512vpopcntdq"))) void drawsAgainstOne
 }
 
 // The steps of a block of bets, 65,536 bets (512 KB), which stay in the processor's second-level
-// cache while every draw meets them: a larger group is compared block by block, and each draw's
-// pairs are then joined in block order.
+// cache while a run of draws meets them: a larger group is compared run by run of draws, and
+// within a run block by block, each draw's pairs then joined in block order.
 constexpr int BlockSteps = 4096;
+constexpr size_t RunDraws = 64;
 
 // Every draw against the one-word bets (fewer than 2^28), four draws a pass (the last pass filled
 // with empty draws, which match nothing).
@@ -251,8 +252,8 @@ void compareOneWordVector(std::span<const DrawBits> draws, const BetWords& w, in
     uint32_t* found[DrawsAtOnce];
     for (int k = 0; k < DrawsAtOnce; ++k) found[k] = lists[k].data();
 
-    // The entries of each block, draw by draw, and where each draw's begin (for more than one
-    // block); with one block they go straight to the pairs.
+    // With more than one block, the entries each block gives the run's draws, draw by draw, and
+    // where each draw's begin; with one block they go straight to the pairs.
     std::vector<std::vector<uint32_t>> blockEntries(blocks > 1 ? blocks : 0);
     std::vector<std::vector<uint32_t>> blockStarts(blocks > 1 ? blocks : 0);
     // Four histograms, taken in turn, so that no count waits for the one before.
@@ -266,42 +267,47 @@ void compareOneWordVector(std::span<const DrawBits> draws, const BetWords& w, in
             out[i] = in[i] & IndexMask;
         }
     };
-    for (int b = 0; b < blocks; ++b) {
-        const int fromStep = b * BlockSteps, toStep = std::min(steps, fromStep + BlockSteps);
-        for (size_t first = 0; first < draws.size(); first += DrawsAtOnce) {
-            uint64_t drawWords[DrawsAtOnce] = {};
-            int n[DrawsAtOnce] = {};
-            const size_t here = std::min<size_t>(DrawsAtOnce, draws.size() - first);
-            for (size_t k = 0; k < here; ++k) drawWords[k] = draws[first + k].numbers.layer[0][0];
-            drawsAgainstOneWordBets(paired, fromStep, toStep, drawWords, minHits, found, n);
-            if (first == 0 && b == 0) {
-                // The first draws tell about how many pairs the whole comparison finds.
-                size_t firstPairs = 0;
-                for (size_t k = 0; k < here; ++k) firstPairs += static_cast<size_t>(n[k]);
-                const size_t estimate = firstPairs * (draws.size() / here) * blocks * 9 / 8 + 64;
-                if (blocks > 1)
-                    for (auto& entries : blockEntries) entries.reserve(estimate / blocks);
-                hits.bets.reserve(estimate);
+    for (size_t run = 0; run < draws.size(); run += RunDraws) {
+        const size_t runEnd = std::min(draws.size(), run + RunDraws);
+        for (int b = 0; b < blocks; ++b) {
+            const int fromStep = b * BlockSteps, toStep = std::min(steps, fromStep + BlockSteps);
+            if (blocks > 1) {
+                blockEntries[b].clear();
+                blockStarts[b].clear();
             }
-            for (size_t k = 0; k < here; ++k) {
-                if (blocks == 1) {
-                    hits.drawStarts.push_back(static_cast<uint32_t>(hits.bets.size()));
-                    emit(found[k], static_cast<size_t>(n[k]));
-                } else {
-                    blockStarts[b].push_back(static_cast<uint32_t>(blockEntries[b].size()));
-                    blockEntries[b].insert(blockEntries[b].end(), found[k], found[k] + n[k]);
+            for (size_t first = run; first < runEnd; first += DrawsAtOnce) {
+                uint64_t drawWords[DrawsAtOnce] = {};
+                int n[DrawsAtOnce] = {};
+                const size_t here = std::min<size_t>(DrawsAtOnce, runEnd - first);
+                for (size_t k = 0; k < here; ++k)
+                    drawWords[k] = draws[first + k].numbers.layer[0][0];
+                drawsAgainstOneWordBets(paired, fromStep, toStep, drawWords, minHits, found, n);
+                if (first == 0 && b == 0) {
+                    // The first draws tell about how many pairs the whole comparison finds.
+                    size_t firstPairs = 0;
+                    for (size_t k = 0; k < here; ++k) firstPairs += static_cast<size_t>(n[k]);
+                    hits.bets.reserve(firstPairs * (draws.size() / here) * blocks * 9 / 8 + 64);
+                }
+                for (size_t k = 0; k < here; ++k) {
+                    if (blocks == 1) {
+                        hits.drawStarts.push_back(static_cast<uint32_t>(hits.bets.size()));
+                        emit(found[k], static_cast<size_t>(n[k]));
+                    } else {
+                        blockStarts[b].push_back(static_cast<uint32_t>(blockEntries[b].size()));
+                        blockEntries[b].insert(blockEntries[b].end(), found[k], found[k] + n[k]);
+                    }
                 }
             }
+            if (blocks > 1) blockStarts[b].push_back(static_cast<uint32_t>(blockEntries[b].size()));
         }
-        if (blocks > 1) blockStarts[b].push_back(static_cast<uint32_t>(blockEntries[b].size()));
+        if (blocks > 1)
+            for (size_t d = 0; d < runEnd - run; ++d) {
+                hits.drawStarts.push_back(static_cast<uint32_t>(hits.bets.size()));
+                for (int b = 0; b < blocks; ++b)
+                    emit(blockEntries[b].data() + blockStarts[b][d],
+                         blockStarts[b][d + 1] - blockStarts[b][d]);
+            }
     }
-    if (blocks > 1)
-        for (size_t d = 0; d < draws.size(); ++d) {
-            hits.drawStarts.push_back(static_cast<uint32_t>(hits.bets.size()));
-            for (int b = 0; b < blocks; ++b)
-                emit(blockEntries[b].data() + blockStarts[b][d],
-                     blockStarts[b][d + 1] - blockStarts[b][d]);
-        }
     for (int h = 0; h <= 6; ++h)
         for (const auto& histogram : histograms) counters[h] += histogram[h];
 }
