@@ -114,7 +114,7 @@ void Form29::Command2_Click() {
             if (core::charLength(numbers) > MaxNumbersText) {
                 setMousePointer(ui::MousePointer::Arrow);
                 dialogs::ShowNotice("Erro na Gravação",
-                                    "O jogo " + core::trim(core::leftChars(list.list(i), 5)) +
+                                    "O jogo " + core::lineCounter(list.list(i)) +
                                         " tem mais números do que um jogo gravado comporta "
                                         "(no máximo 14). Nenhum jogo foi gravado.");
                 return;

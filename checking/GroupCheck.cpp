@@ -219,9 +219,9 @@ __attribute__((target("avx512f,avx512vl,avx512vpopcntdq"))) void drawsAgainstOne
     }
     const __m512i tier = _mm512_set1_epi32(minHits);
     const __m512i step = _mm512_set1_epi32(16);
-    __m512i index = _mm512_add_epi32(
-        _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0),
-        _mm512_set1_epi32(16 * fromStep));
+    __m512i index =
+        _mm512_add_epi32(_mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0),
+                         _mm512_set1_epi32(16 * fromStep));
     const uint64_t* words = paired.data();
     for (int s = fromStep; s < toStep; ++s) {
         const __m512i even = _mm512_loadu_si512(words + 16 * s);

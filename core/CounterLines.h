@@ -31,6 +31,12 @@ inline std::string_view afterCounter(std::string_view line) {
 // The same without the blanks around it.
 inline std::string counterLineNumbers(std::string_view line) { return trim(afterCounter(line)); }
 
+// The counter itself, without blanks ("" when the line has no separator).
+inline std::string lineCounter(std::string_view line) {
+    const size_t at = counterSeparator(line);
+    return at == std::string_view::npos ? std::string() : trim(line.substr(0, at));
+}
+
 // The line with a new counter, zero-padded to width, in place of its old one; the separator and
 // what follows it stay as they stand (a line without a separator gets " - " before it).
 inline std::string renumberedLine(std::string_view line, long long counter, int width) {

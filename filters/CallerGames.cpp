@@ -71,8 +71,6 @@ int callerGame(int filterCaller) {
 
 int counterDigits(int filterCaller) { return filterCaller == 1 || filterCaller == 2 ? 4 : 5; }
 
-std::string numbersText(const std::string& gameLine) {
-    return core::counterLineNumbers(gameLine);
-}
+std::string numbersText(const std::string& gameLine) { return core::counterLineNumbers(gameLine); }
 
 }  // namespace filters

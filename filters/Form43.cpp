@@ -180,8 +180,7 @@ void Form43::Command1_Click() {
             for (int i = 0; i < List4.listCount(); ++i)
                 if (List4.selected(i)) selected.insert(core::trim(List4.list(i)));
             for (int line = 0; line < bets->listCount(); ++line) {
-                const std::string pattern =
-                    betPattern(numbersText(bets->list(line)), study);
+                const std::string pattern = betPattern(numbersText(bets->list(line)), study);
                 if (selected.count(pattern) != 0 && !isMarked(bets->list(line)))
                     bets->setList(line, "X" + bets->list(line));
             }

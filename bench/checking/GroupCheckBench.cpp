@@ -107,7 +107,8 @@ void BM_GroupCheckCompare(benchmark::State& state) {
     const int betCount = static_cast<int>(state.range(1));
     openFolder(static_cast<int>(state.range(0)), betCount);
     std::vector<checking::NumberBits> bits;
-    for (const std::vector<int>& bet : bets(betCount)) bits.push_back(checking::NumberBits::of(bet));
+    for (const std::vector<int>& bet : bets(betCount))
+        bits.push_back(checking::NumberBits::of(bet));
     const std::vector<checking::DrawBits> draws =
         checking::loadDraws(core::files().record(core::FileNo::MegaDraws), core::MegaSena, 0);
     size_t hits = 0;
@@ -165,11 +166,10 @@ void BM_PlainBitSetLoop(benchmark::State& state) {
     openFolder(static_cast<int>(state.range(0)), betCount);
     std::vector<uint64_t> betBits, drawBits;
     for (const std::vector<int>& bet : bets(betCount)) betBits.push_back(wordOf(bet));
-    core::forEachValidDraw(
-        core::files().record(core::FileNo::MegaDraws), core::MegaSena,
-        [&](long, const core::DrawRecord& d) {
-            drawBits.push_back(wordOf(core::drawNumbers(d, core::MegaSena)));
-        });
+    core::forEachValidDraw(core::files().record(core::FileNo::MegaDraws), core::MegaSena,
+                           [&](long, const core::DrawRecord& d) {
+                               drawBits.push_back(wordOf(core::drawNumbers(d, core::MegaSena)));
+                           });
     auto loop = &plainLoop;
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     if (__builtin_cpu_supports("avx512vpopcntdq"))

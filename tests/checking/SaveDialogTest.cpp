@@ -235,26 +235,31 @@ TEST_F(SaveDialog, EachCallerStoresUnderItsOwnKind) {
     }
 }
 
+// The notice names the line by its counter, however wide.
 TEST_F(SaveDialog, ALineLongerThanASavedGameIsRefusedAndNothingIsStored) {
-    putSavedGames({{"Jogo", "", 0}});
-    std::string fifteen = "00002 - ";
-    for (int n = 1; n <= 15; ++n) fifteen += (n < 10 ? "0" : "") + std::to_string(n) + " ";
-    GeneratorWindow& w = generator({"00001 - 01 02 03 04 05 06", fifteen});
-    w.List1.userSelect(0);
-    w.List1.userSelect(1, ui::shift::Shift);
-    std::vector<Asked> asked;
-    host.whenShown<Form29>([&](Form29& d) {
-        answer("Ok", &asked);
-        d.Command2.userClick();
-        if (ui::app().loaded<Form29>()) d.Command1.userClick();
-    });
-    w.Command6.userClick();
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].title, "Erro na Gravação");
-    EXPECT_EQ(asked[0].text,
-              "O jogo 00002 tem mais números do que um jogo gravado comporta (no máximo 14). "
-              "Nenhum jogo foi gravado.");
-    EXPECT_EQ(bytesOf("jogos.dat"), savedGamesBytes({{"Jogo", "", 0}}));
+    for (const std::string counter : {"00002", "100002"}) {
+        SCOPED_TRACE(counter);
+        ui::app().reset();
+        putSavedGames({{"Jogo", "", 0}});
+        std::string fifteen = counter + " - ";
+        for (int n = 1; n <= 15; ++n) fifteen += (n < 10 ? "0" : "") + std::to_string(n) + " ";
+        GeneratorWindow& w = generator({"00001 - 01 02 03 04 05 06", fifteen});
+        w.List1.userSelect(0);
+        w.List1.userSelect(1, ui::shift::Shift);
+        std::vector<Asked> asked;
+        host.whenShown<Form29>([&](Form29& d) {
+            answer("Ok", &asked);
+            d.Command2.userClick();
+            if (ui::app().loaded<Form29>()) d.Command1.userClick();
+        });
+        w.Command6.userClick();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].title, "Erro na Gravação");
+        EXPECT_EQ(asked[0].text, "O jogo " + counter +
+                                     " tem mais números do que um jogo gravado comporta (no "
+                                     "máximo 14). Nenhum jogo foi gravado.");
+        EXPECT_EQ(bytesOf("jogos.dat"), savedGamesBytes({{"Jogo", "", 0}}));
+    }
 }
 
 TEST_F(SaveDialog, TheCallersSideRefusesAnEmptyListAndAFileWithoutGroups) {
@@ -319,7 +324,6 @@ TEST_F(SaveDialog, TheCallersSideRefusesAnEmptyListAndAFileWithoutGroups) {
     }
 }
 
-
 // A group of 120,000 Mega Sena bets, whose counters grow from four digits to six: each bet is
 // read after its counter's separator wherever a line is read back. "&Conferir" checks them all
 // (no bet refused) and lists the six-digit ones; the save dialog copies every line into another
@@ -363,14 +367,15 @@ TEST_F(SaveDialog, AGroupOf120000BetsIsCheckedSavedIntoAnotherGroupAndDoubleClic
         std::vector<std::string> expected = {"Quantidade de Volantes: 120000", ""};
         for (const auto& [bet, text] : hitting)
             expected.push_back((bet < 1000 ? "0" : "") + std::to_string(bet) + " - " + text +
-                               "  ( 0" + (text == "01 02 03 04 05 06"   ? "6"
-                                          : text == "01 02 03 04 50 51" ? "4"
-                                                                        : "3") +
+                               "  ( 0" +
+                               (text == "01 02 03 04 05 06"   ? "6"
+                                : text == "01 02 03 04 50 51" ? "4"
+                                                              : "3") +
                                " ponto(s) no Conc. 0001 )");
-        expected.insert(expected.end(), {rule, "                03 pontos --> 02",
-                                         "                04 pontos --> 01",
-                                         "                06 pontos --> 01", rule,
-                                         "Total de Premiações encontradas: 004", rule});
+        expected.insert(expected.end(),
+                        {rule, "                03 pontos --> 02",
+                         "                04 pontos --> 01", "                06 pontos --> 01",
+                         rule, "Total de Premiações encontradas: 004", rule});
         ASSERT_GE(out.size(), 5 + expected.size());
         EXPECT_EQ(std::vector<std::string>(out.begin() + 4, out.begin() + 4 + expected.size()),
                   expected);
