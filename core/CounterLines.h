@@ -1,7 +1,8 @@
 // The lines of the program's numbered lists ("0001 - 01 02 03", "00001 - 04 05 06"): a counter
 // zero-padded to its list's width, which grows once the list outgrows it ("100000 - ..."), then
 // the separator " - " and the bet or the draw. Readers find the numbers after the separator, never
-// at a fixed column.
+// at a fixed column. The separator is plain ASCII, so it is found and cut at byte positions
+// without ever splitting a character of the text around it.
 #pragma once
 
 #include <algorithm>
