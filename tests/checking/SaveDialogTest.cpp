@@ -337,14 +337,19 @@ TEST_F(SaveDialog, AGroupOf120000BetsIsCheckedSavedIntoAnotherGroupAndDoubleClic
             t += (place ? " " : "") + std::to_string(13 + 8 * place + rest % 8);
         return t;
     };
-    const std::vector<std::pair<int, std::string>> hitting = {{10000, "01 02 03 20 30 40"},
-                                                              {99999, "01 02 03 04 50 51"},
-                                                              {100000, "01 02 03 40 41 42"},
-                                                              {Bets, "01 02 03 04 05 06"}};
+    struct Hitting {
+        int bet;
+        std::string numbers;
+        int hits;
+    };
+    const std::vector<Hitting> hitting = {{10000, "01 02 03 20 30 40", 3},
+                                          {99999, "01 02 03 04 50 51", 4},
+                                          {100000, "01 02 03 40 41 42", 3},
+                                          {Bets, "01 02 03 04 05 06", 6}};
     std::vector<std::string> numbers;
     numbers.reserve(Bets);
     for (int i = 0; i < Bets; ++i) numbers.push_back(plain(i));
-    for (const auto& [bet, text] : hitting) numbers[bet - 1] = text;
+    for (const Hitting& h : hitting) numbers[h.bet - 1] = h.numbers;
     std::vector<SavedGame> records = {{"Grande", "", 0}, {"Outro", "", 0}};
     for (const std::string& n : numbers) records.push_back({"Grande", n, 1});
     putSavedGames(records);
@@ -365,13 +370,9 @@ TEST_F(SaveDialog, AGroupOf120000BetsIsCheckedSavedIntoAnotherGroupAndDoubleClic
         const std::vector<std::string> out = lines(w.List1);
         const std::string rule(130, '-');
         std::vector<std::string> expected = {"Quantidade de Volantes: 120000", ""};
-        for (const auto& [bet, text] : hitting)
-            expected.push_back((bet < 1000 ? "0" : "") + std::to_string(bet) + " - " + text +
-                               "  ( 0" +
-                               (text == "01 02 03 04 05 06"   ? "6"
-                                : text == "01 02 03 04 50 51" ? "4"
-                                                              : "3") +
-                               " ponto(s) no Conc. 0001 )");
+        for (const Hitting& h : hitting)
+            expected.push_back(std::to_string(h.bet) + " - " + h.numbers + "  ( 0" +
+                               std::to_string(h.hits) + " ponto(s) no Conc. 0001 )");
         expected.insert(expected.end(),
                         {rule, "                03 pontos --> 02",
                          "                04 pontos --> 01", "                06 pontos --> 01",
