@@ -8,6 +8,7 @@
 #include "checking/Form28.h"
 #include "checking/SavedGames.h"
 #include "core/Common.h"
+#include "core/CounterLines.h"
 #include "core/Format.h"
 #include "core/GameTable.h"
 #include "core/Numbers.h"
@@ -42,10 +43,7 @@ int groupPlace(const ui::ListBox& list, const std::string& name) {
 
 }  // namespace
 
-std::string betLineNumbers(const std::string& line) {
-    const size_t dash = line.find(" - ");
-    return core::trim(dash == std::string::npos ? line : line.substr(dash + 3));
-}
+std::string betLineNumbers(const std::string& line) { return core::counterLineNumbers(line); }
 
 Form26::Form26() : ui::Form("Form26") {
     setCaption("Jogos Pessoais");
@@ -466,7 +464,7 @@ void Form26::DeleteBet_Click(int kind) {
 
 void Form26::BetList_DblClick(int kind) {
     const int tier = kind == core::Trinca ? 1 : 3;
-    ShowSlipCheck(*this, kind, tier, core::midChars(betList(kind).text(), 8, 100));
+    ShowSlipCheck(*this, kind, tier, betLineNumbers(betList(kind).text()));
 }
 
 void Form26::Command15_Click() {

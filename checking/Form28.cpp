@@ -11,6 +11,7 @@
 #include "checking/Form26.h"
 #include "checking/GroupCheck.h"
 #include "core/Common.h"
+#include "core/CounterLines.h"
 #include "core/Files.h"
 #include "core/Format.h"
 #include "core/GameTable.h"
@@ -62,17 +63,14 @@ struct ResultLines : ui::LineSource {
     }
 };
 
-// The numbers of a saved games list line ("0001 - 01 02 03"): every token from its eighth
-// character on, as betTokens reads them. Lines of plain digits and blanks, as the saved games
-// window writes them, are read here directly.
+// The numbers of a saved games list line ("0001 - 01 02 03", "100000 - 04 05 06"): every token
+// after the counter's separator, as betTokens reads them. Lines of plain digits and blanks, as the
+// saved games window writes them, are read here directly.
 std::vector<int> betNumbers(const std::string& line) {
-    const size_t end = std::min(line.size(), size_t{107});
+    const std::string_view bet = core::afterCounter(line);
     std::vector<int> numbers;
     int value = 0, digits = 0;
-    for (size_t i = 0; i < end; ++i) {
-        const char ch = line[i];
-        if (static_cast<unsigned char>(ch) >= 0x80) return betTokens(core::midChars(line, 8, 100));
-        if (i < 7) continue;
+    for (const char ch : bet) {
         if (ch == ' ') {
             if (digits > 0) numbers.push_back(value);
             value = digits = 0;
@@ -80,7 +78,7 @@ std::vector<int> betNumbers(const std::string& line) {
             value = value * 10 + (ch - '0');
             ++digits;
         } else {
-            return betTokens(core::midChars(line, 8, 100));
+            return betTokens(std::string(bet));
         }
     }
     if (digits > 0) numbers.push_back(value);

@@ -6,6 +6,7 @@
 
 #include "checking/SavedGames.h"
 #include "core/Common.h"
+#include "core/CounterLines.h"
 #include "core/Text.h"
 #include "dialogs/Form27.h"
 #include "ui/App.h"
@@ -109,11 +110,11 @@ void Form29::Command2_Click() {
         const ui::ListBox& list = *source;
         for (int i = 0; i < list.listCount(); ++i) {
             if (!list.selected(i)) continue;
-            const std::string numbers = core::trim(core::midChars(list.list(i), 8, 100));
+            const std::string numbers = core::counterLineNumbers(list.list(i));
             if (core::charLength(numbers) > MaxNumbersText) {
                 setMousePointer(ui::MousePointer::Arrow);
                 dialogs::ShowNotice("Erro na Gravação",
-                                    "O jogo " + core::trim(core::leftChars(list.list(i), 5)) +
+                                    "O jogo " + core::lineCounter(list.list(i)) +
                                         " tem mais números do que um jogo gravado comporta "
                                         "(no máximo 14). Nenhum jogo foi gravado.");
                 return;

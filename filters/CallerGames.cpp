@@ -2,6 +2,7 @@
 #include "filters/CallerGames.h"
 
 #include "core/Common.h"
+#include "core/CounterLines.h"
 #include "core/Text.h"
 #include "ui/App.h"
 #include "ui/ListBox.h"
@@ -70,8 +71,6 @@ int callerGame(int filterCaller) {
 
 int counterDigits(int filterCaller) { return filterCaller == 1 || filterCaller == 2 ? 4 : 5; }
 
-std::string numbersText(const std::string& gameLine, int filterCaller) {
-    return core::trim(core::midChars(gameLine, counterDigits(filterCaller) + 3));
-}
+std::string numbersText(const std::string& gameLine) { return core::counterLineNumbers(gameLine); }
 
 }  // namespace filters

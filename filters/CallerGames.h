@@ -26,11 +26,12 @@ ui::ListBox* callerPrizes(int filterCaller);
 // Form48. A game option changed since the list was made does not count.
 int callerGame(int filterCaller);
 
-// The width of the caller's line counters: 4 in the pick windows, 5 in the wheel windows.
+// The width the caller's line counters are padded to: 4 in the pick windows, 5 in the wheel
+// windows (a longer list has wider counters).
 int counterDigits(int filterCaller);
 
-// The bet of one of the caller's GameLines: the line from the first character after its counter
-// and " -" (the 7th or the 8th), without the blanks around it.
-std::string numbersText(const std::string& gameLine, int filterCaller);
+// The bet of one of the caller's GameLines: what follows its counter's " - ", however wide the
+// counter has grown, without the blanks around it.
+std::string numbersText(const std::string& gameLine);
 
 }  // namespace filters

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Common.h"
+#include "core/CounterLines.h"
 #include "core/Format.h"
 #include "core/GameTable.h"
 #include "core/Numbers.h"
@@ -124,7 +125,7 @@ void Form35::Command2_Click() {
             // Every game's run reads the caller's game before the first test that needs it.
             ReadCallerGame();
             if (isMarked(bets->list(line))) continue;
-            gameIsHit(line, numbersText(bets->list(line), caller));
+            gameIsHit(line, numbersText(bets->list(line)));
         }
     }
     setMousePointer(ui::MousePointer::Default);
@@ -152,8 +153,7 @@ void Form35::RemoveMarkedGames() {
     const int digits = counterDigits(caller);
     auto renumber = [&](ui::ListBox& list, int width) {
         for (int i = 0; i < list.listCount(); ++i)
-            list.setList(i, core::ZeroPad(std::to_string(i + 1), width) + " -" +
-                                core::midChars(list.list(i), width + 3));
+            list.setList(i, core::renumberedLine(list.list(i), i + 1, width));
     };
     renumber(*bets, digits);
     if (prizes) renumber(*prizes, 4);

@@ -311,7 +311,7 @@ void Form35::Form_Load() {
     // Each list takes a pattern once, in the order in which the bets first show it.
     std::set<std::string> seen[18];
     for (int i = 0; bets && i < bets->listCount(); ++i) {
-        const std::string numbers = numbersText(bets->list(i), caller);
+        const std::string numbers = numbersText(bets->list(i));
         for (int k = 0; k < 18; ++k) {
             std::string text = patternOf(k, game, numbers);
             if (seen[k].insert(core::trim(text)).second) patternList(k).addItem(std::move(text));

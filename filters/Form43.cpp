@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Common.h"
+#include "core/CounterLines.h"
 #include "core/Format.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
@@ -160,7 +161,7 @@ void Form43::ListGamePatterns() {
     std::set<std::string> listed;
     for (int i = 0; i < List4.listCount(); ++i) listed.insert(core::trim(List4.list(i)));
     for (int i = 0; i < bets->listCount(); ++i) {
-        const std::string pattern = betPattern(numbersText(bets->list(i), caller), study);
+        const std::string pattern = betPattern(numbersText(bets->list(i)), study);
         if (listed.insert(pattern).second) List4.addItem(pattern);
     }
 }
@@ -179,8 +180,7 @@ void Form43::Command1_Click() {
             for (int i = 0; i < List4.listCount(); ++i)
                 if (List4.selected(i)) selected.insert(core::trim(List4.list(i)));
             for (int line = 0; line < bets->listCount(); ++line) {
-                const std::string pattern =
-                    betPattern(numbersText(bets->list(line), caller), study);
+                const std::string pattern = betPattern(numbersText(bets->list(line)), study);
                 if (selected.count(pattern) != 0 && !isMarked(bets->list(line)))
                     bets->setList(line, "X" + bets->list(line));
             }
@@ -195,8 +195,7 @@ void Form43::Command1_Click() {
         if (prizes) prizes->removeItems(markedRow);
         auto renumber = [](ui::ListBox& list, int width) {
             for (int i = 0; i < list.listCount(); ++i)
-                list.setList(i, core::ZeroPad(std::to_string(i + 1), width) + " -" +
-                                    core::midChars(list.list(i), width + 3));
+                list.setList(i, core::renumberedLine(list.list(i), i + 1, width));
         };
         renumber(*bets, counterDigits(caller));
         if (prizes) renumber(*prizes, 4);

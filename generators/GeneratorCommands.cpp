@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/Common.h"
+#include "core/CounterLines.h"
 #include "core/Files.h"
 #include "core/Records.h"
 #include "core/Text.h"
@@ -98,7 +99,7 @@ ActiveGenerator::~ActiveGenerator() {
     else active().erase(code_);
 }
 
-std::string betText(const std::string& gameLine) { return core::midChars(gameLine, 8, 100); }
+std::string betText(const std::string& gameLine) { return core::counterLineNumbers(gameLine); }
 
 void CheckBet(const GeneratorWindow& w, int tierIndex, bool fromDoubleClick) {
     storeListGame(w);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Common.h"
+#include "core/CounterLines.h"
 #include "core/Format.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
@@ -32,9 +33,11 @@ void copyLines(const ui::ListBox* from, ui::ListBox& to, const std::string& pref
     for (int i = 0; i < from->listCount(); ++i) to.addItem(prefix + from->list(i));
 }
 
-// The queue lines of the saved games enter behind their length, so that text order is count
-// order; this is the key's width.
+// The queue lines of the saved games enter behind the length of their numbers and their place in
+// the saved games list, so that text order is count order and, within a count, list order; these
+// are the keys' widths.
 constexpr int lengthKeyWidth = 3;
+constexpr int placeKeyWidth = 9;
 
 // The teimosinha options of the three grid games, with the value each passes.
 struct TeimosinhaOption {
@@ -215,19 +218,16 @@ void Form17::fillQueue() {
                 const ui::ListBox* from = listOf(saved, "List" + std::to_string(k + 2));
                 if (!from) continue;
                 for (int i = 0; i < from->listCount(); ++i) {
-                    const std::string& line = from->list(i);
+                    const std::string numbers = core::counterLineNumbers(from->list(i));
                     queue(k).addItem(
-                        core::ZeroPad(std::to_string(core::charLength(line)), lengthKeyWidth) +
-                        line);
+                        core::ZeroPad(std::to_string(core::charLength(numbers)), lengthKeyWidth) +
+                        core::renumberedLine(numbers, i + 1, placeKeyWidth));
                 }
             }
             for (int k = 0; k < 4; ++k) {
                 ui::ListBox& list = queue(k);
-                for (int i = 0; i < list.listCount(); ++i) {
-                    const std::string numbers =
-                        core::trim(core::midChars(list.list(i), lengthKeyWidth + 8));
-                    list.setList(i, core::ZeroPad(std::to_string(i + 1), 5) + " - " + numbers);
-                }
+                for (int i = 0; i < list.listCount(); ++i)
+                    list.setList(i, core::renumberedLine(list.list(i), i + 1, 5));
             }
             break;
         }
@@ -283,10 +283,12 @@ void Form17::Command1_Click(int k) {
         const int perPage = slotsPerPage[k];
         int16_t n = 0;
         clearSlots();
-        int previous = core::charLength(list.list(0));
+        // A bet's count is told by the length of what follows its counter, whatever the
+        // counter's width.
+        int previous = core::charLength(core::afterCounter(list.list(0)));
         for (int i = 0; i < list.listCount(); ++i) {
-            const std::string& line = list.list(i);
-            const int length = core::charLength(line);
+            const std::string_view bet = core::afterCounter(list.list(i));
+            const int length = core::charLength(bet);
             // A slip never mixes bets of different counts: a count change ends a partly filled
             // slip (slip 1 leaves its places empty, slip 2 ends the page).
             if (length != previous && k < 3) {
@@ -299,7 +301,7 @@ void Form17::Command1_Click(int k) {
                     clearSlots();
                 }
             }
-            page[n] = core::midChars(line, 9);
+            page[n] = std::string(bet);
             ++n;
             if (n == perPage) {
                 printPage(k);

@@ -1,17 +1,19 @@
-// The check of a group of 30,000 Mega Sena bets against every draw of a Mega Sena file, the
-// shipped one (2,100 draws) and one of the history's real size (3,100 draws): "&Conferir" of the
-// check window (the comparison and its result list), the comparison alone, and as the yardstick
-// the plain loop over the same bets and draws that counts the pairs reaching the tier without a
+// The check of a group of 30,000 Mega Sena bets (and of ten times as many) against every draw of a
+// Mega Sena file, the shipped one (2,100 draws) and one of the history's real size (3,100 draws):
+// "&Conferir" of the check window (the comparison and its result list), the comparison alone, and
+// as the yardstick the plain loop over the same bets and draws, one 64-bit word a bet and a draw
+// (the Mega Sena numbers all fit in one), that counts the pairs reaching the tier without a
 // branch, which the compiler vectorizes.
 //
-// Goals: the comparison within twice the plain loop; "&Conferir" with its list within 50 ms at
-// the real size.
+// Goals at the real size: the comparison within 1.5 times the plain loop, "&Conferir" with its
+// list within 2.5 times it, and ten times the bets ten times the time.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,15 +33,17 @@ namespace {
 
 constexpr int Shipped = 0;
 constexpr int RealSize = 1;
+constexpr int TenTimes = 10 * realsize::SavedBets;
 
-const std::vector<std::vector<int>>& bets() {
-    static const auto all = realsize::numberSets(realsize::SavedBets, 6, 60, 20240601);
-    return all;
+// The first count bets of one fixed list of ten times the real size.
+std::span<const std::vector<int>> bets(int count = realsize::SavedBets) {
+    static const auto all = realsize::numberSets(TenTimes, 6, 60, 20240601);
+    return std::span(all).first(static_cast<size_t>(count));
 }
 
 // A folder with the draw files (shipped, or of the real size) and a "jogos.dat" of one group
-// holding the bets, opened as the program's files.
-void openFolder(int size) {
+// holding the first betCount bets, opened as the program's files.
+void openFolder(int size, int betCount = realsize::SavedBets) {
     std::filesystem::path folder = realsize::folder("zelvora-checking-bench");
     if (size == Shipped)
         std::filesystem::copy_file(std::filesystem::path(ZELVORA_DATA_DIR) / "msena.dat",
@@ -47,10 +51,10 @@ void openFolder(int size) {
                                    std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove(folder / "jogos.dat");
     core::files().openDataFiles(folder.string());
-    core::RecordFile& saved = core::files().record(core::FileNo::SavedGames);
-    saved.appendRecord(core::SavedGameRecord{"Bolao", "", 0});
-    for (const std::vector<int>& bet : bets())
-        saved.appendRecord(core::SavedGameRecord{"Bolao", realsize::numbersText(bet), 1});
+    std::vector<core::SavedGameRecord> records{{"Bolao", "", 0}};
+    for (const std::vector<int>& bet : bets(betCount))
+        records.push_back({"Bolao", realsize::numbersText(bet), 1});
+    core::files().record(core::FileNo::SavedGames).appendRecords(records);
 }
 
 void drawCounter(benchmark::State& state) {
@@ -58,11 +62,11 @@ void drawCounter(benchmark::State& state) {
         static_cast<double>(core::files().record(core::FileNo::MegaDraws).count());
 }
 
-// "&Conferir" from the first draw with the tier "3": 30,000 bets against every draw, the result
-// lines into the list (and the first screen of them read, as the list shows it).
+// "&Conferir" from the first draw with the tier "3": 30,000 bets (or 300,000) against every draw,
+// the result lines into the list (and the first screen of them read, as the list shows it).
 void BM_GroupCheckWindow(benchmark::State& state) {
     ui::HeadlessHost host;
-    openFolder(static_cast<int>(state.range(0)));
+    openFolder(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     checking::Form26& saved = ui::app().form<checking::Form26>();
     checking::Form28& check = ui::app().form<checking::Form28>();
     check.Combo1.setListIndex(0);
@@ -77,7 +81,11 @@ void BM_GroupCheckWindow(benchmark::State& state) {
     ui::app().reset();
     core::files().closeAll();
 }
-BENCHMARK(BM_GroupCheckWindow)->Arg(Shipped)->Arg(RealSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupCheckWindow)
+    ->Args({Shipped, realsize::SavedBets})
+    ->Args({RealSize, realsize::SavedBets})
+    ->Args({RealSize, TenTimes})
+    ->Unit(benchmark::kMillisecond);
 
 // Opening the saved games window on the group: one scan of "jogos.dat" and 30,000 lines into the
 // Mega Sena list.
@@ -96,9 +104,11 @@ BENCHMARK(BM_SavedGamesWindowOpen)->Unit(benchmark::kMillisecond);
 
 // The comparison with its counters and the list of pairs reaching the tier, without the list box.
 void BM_GroupCheckCompare(benchmark::State& state) {
-    openFolder(static_cast<int>(state.range(0)));
+    const int betCount = static_cast<int>(state.range(1));
+    openFolder(static_cast<int>(state.range(0)), betCount);
     std::vector<checking::NumberBits> bits;
-    for (const std::vector<int>& bet : bets()) bits.push_back(checking::NumberBits::of(bet));
+    for (const std::vector<int>& bet : bets(betCount))
+        bits.push_back(checking::NumberBits::of(bet));
     const std::vector<checking::DrawBits> draws =
         checking::loadDraws(core::files().record(core::FileNo::MegaDraws), core::MegaSena, 0);
     size_t hits = 0;
@@ -111,52 +121,54 @@ void BM_GroupCheckCompare(benchmark::State& state) {
     drawCounter(state);
     core::files().closeAll();
 }
-BENCHMARK(BM_GroupCheckCompare)->Arg(Shipped)->Arg(RealSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupCheckCompare)
+    ->Args({Shipped, realsize::SavedBets})
+    ->Args({RealSize, realsize::SavedBets})
+    ->Args({RealSize, TenTimes})
+    ->Unit(benchmark::kMillisecond);
 
-// The yardstick: two 64-bit words a bet and a draw, and one count of the pairs whose intersection
+// The yardstick: one 64-bit word a bet and a draw, and one count of the pairs whose intersection
 // holds at least tier numbers, without a branch; no hit list, no lines. Built for the processor's
 // vector popcount where it has one, as the comparison is.
-using Words = std::array<uint64_t, 2>;
-
-int64_t plainLoop(const std::vector<Words>& drawBits, const std::vector<Words>& betBits, int tier) {
+int64_t plainLoop(const std::vector<uint64_t>& drawBits, const std::vector<uint64_t>& betBits,
+                  int tier) {
     int64_t count = 0;
-    for (const Words& d : drawBits)
-        for (const Words& b : betBits)
-            count += (std::popcount(b[0] & d[0]) + std::popcount(b[1] & d[1])) >= tier;
+    for (const uint64_t d : drawBits)
+        for (const uint64_t b : betBits) count += std::popcount(b & d) >= tier;
     return count;
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 __attribute__((target("avx512f,avx512vpopcntdq"))) int64_t plainLoopVector(
-    const std::vector<Words>& drawBits, const std::vector<Words>& betBits, int tier) {
+    const std::vector<uint64_t>& drawBits, const std::vector<uint64_t>& betBits, int tier) {
     int64_t count = 0;
-    for (const Words& d : drawBits)
-        for (const Words& b : betBits)
-            count += (std::popcount(b[0] & d[0]) + std::popcount(b[1] & d[1])) >= tier;
+    for (const uint64_t d : drawBits)
+        for (const uint64_t b : betBits) count += std::popcount(b & d) >= tier;
     return count;
 }
 
-__attribute__((target("popcnt"))) int64_t plainLoopPopcnt(const std::vector<Words>& drawBits,
-                                                          const std::vector<Words>& betBits,
+__attribute__((target("popcnt"))) int64_t plainLoopPopcnt(const std::vector<uint64_t>& drawBits,
+                                                          const std::vector<uint64_t>& betBits,
                                                           int tier) {
     return plainLoop(drawBits, betBits, tier);
 }
 #endif
 
+// The numbers as one word, number n at bit n.
+uint64_t wordOf(std::span<const int> numbers) {
+    uint64_t w = 0;
+    for (int n : numbers) w |= uint64_t{1} << n;
+    return w;
+}
+
 void BM_PlainBitSetLoop(benchmark::State& state) {
-    openFolder(static_cast<int>(state.range(0)));
-    std::vector<Words> betBits, drawBits;
-    for (const std::vector<int>& bet : bets()) {
-        Words w{};
-        for (int n : bet) w[n >> 6] |= uint64_t{1} << (n & 63);
-        betBits.push_back(w);
-    }
+    const int betCount = static_cast<int>(state.range(1));
+    openFolder(static_cast<int>(state.range(0)), betCount);
+    std::vector<uint64_t> betBits, drawBits;
+    for (const std::vector<int>& bet : bets(betCount)) betBits.push_back(wordOf(bet));
     core::forEachValidDraw(core::files().record(core::FileNo::MegaDraws), core::MegaSena,
                            [&](long, const core::DrawRecord& d) {
-                               Words w{};
-                               for (int n : core::drawNumbers(d, core::MegaSena))
-                                   w[n >> 6] |= uint64_t{1} << (n & 63);
-                               drawBits.push_back(w);
+                               drawBits.push_back(wordOf(core::drawNumbers(d, core::MegaSena)));
                            });
     auto loop = &plainLoop;
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -174,6 +186,10 @@ void BM_PlainBitSetLoop(benchmark::State& state) {
     drawCounter(state);
     core::files().closeAll();
 }
-BENCHMARK(BM_PlainBitSetLoop)->Arg(Shipped)->Arg(RealSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainBitSetLoop)
+    ->Args({Shipped, realsize::SavedBets})
+    ->Args({RealSize, realsize::SavedBets})
+    ->Args({RealSize, TenTimes})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // way a run: it starts and ends as usual, keeps a byte-for-byte copy beside each damaged record
 // file (".danificado"), changes no damaged file, and a wheel table it cannot refresh does not
 // stop it.
+#include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -145,19 +146,36 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ProgramOnDamagedFiles, ::testing::ValuesIn(damag
 // Files the program may not read: chmod takes nothing from root, who reads every file (the
 // tests run as root in CI), so there the folder case above stands for an unreadable file.
 TEST(ProgramOnUnreadableFiles, StartsAndKeepsThemAsTheyAre) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file whatever its mode";
     const fs::path scratch = scratchFolder();
     const fs::path start = scratch / "start", data = scratch / "data";
     fs::create_directories(start);
     putSoundFolder(data);
+    // Root reads every file whatever its mode: as root, the program runs as the account that
+    // owns nothing, the scratch folder made its own, so the modes hold for it.
+    std::string asUser;
+    if (geteuid() == 0) {
+        const passwd* nobody = getpwnam("nobody");
+        ASSERT_NE(nobody, nullptr) << "no account named nobody to run the program as";
+        asUser = "nobody";
+        for (const fs::path& p : {scratch, start, data})
+            ASSERT_EQ(chown(p.c_str(), nobody->pw_uid, nobody->pw_gid), 0) << p;
+        for (const auto& e : fs::recursive_directory_iterator(data))
+            ASSERT_EQ(chown(e.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0) << e.path();
+        // The folders above it the test made for itself (mkdtemp's are its own only).
+        for (fs::path up = scratch.parent_path(); up != up.root_path(); up = up.parent_path()) {
+            if ((fs::status(up).permissions() & fs::perms::others_exec) == fs::perms::none)
+                fs::permissions(up, fs::perms::others_exec, fs::perm_options::add);
+        }
+    }
     std::map<std::string, std::string> sound;
     for (const DataFile& f : dataFiles) {
         sound[f.name] = readBytes(data / f.name);
         fs::permissions(data / f.name, fs::perms::none);
     }
 
-    const ProgramRun run = runProgram(
-        ZELVORA_PROGRAM, start, {{"HOME", scratch.string()}, {"ZELVORA_DATA_DIR", data.string()}});
+    const ProgramRun run =
+        runProgram(ZELVORA_PROGRAM, start,
+                   {{"HOME", scratch.string()}, {"ZELVORA_DATA_DIR", data.string()}}, asUser);
 
     EXPECT_EQ(run.status, 0) << run.errors;
     for (const DataFile& f : dataFiles) {

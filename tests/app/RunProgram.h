@@ -35,9 +35,11 @@ inline std::string quoted(const std::string& text) {
 }
 
 // Runs `program` in `folder`. The environment holds only PATH, the offscreen platform, PDF
-// files for printed reports and `env` (a variable given as "" is left out).
+// files for printed reports and `env` (a variable given as "" is left out). `asUser`, where
+// given, is the name of the account the program runs as (the test must run as root).
 inline ProgramRun runProgram(const fs::path& program, const fs::path& folder,
-                             const std::map<std::string, std::string>& env) {
+                             const std::map<std::string, std::string>& env,
+                             const std::string& asUser = "") {
     const fs::path errors = folder.parent_path() / (folder.filename().string() + ".stderr");
     std::string command = "cd " + quoted(folder.string()) +
                           " && env -i PATH=\"$PATH\" QT_QPA_PLATFORM=offscreen " +
@@ -48,6 +50,9 @@ inline ProgramRun runProgram(const fs::path& program, const fs::path& folder,
             command += std::string(" ") + name + "=" + quoted(value);
     for (const auto& [name, value] : env)
         if (!value.empty()) command += " " + name + "=" + quoted(value);
+    if (!asUser.empty())
+        command += " setpriv --reuid=" + quoted(asUser) + " --regid=\"$(id -g " + quoted(asUser) + ")\"" +
+                   " --clear-groups";
     command += " timeout 60 " + quoted(program.string()) + " --close-after 500 2>" +
                quoted(errors.string()) + " >/dev/null";
     const int raw = std::system(command.c_str());

@@ -142,72 +142,82 @@ TEST_F(GroupCheck, GamesWithoutPrizesEmptyFilesAndCountsAboveNinetyNine) {
     });
 }
 
-// Quina bets of numbers up to 80 against draws of numbers up to 80, in a count that is no
-// multiple of eight: every pair reaching the tier is listed, in draw order, then bet order.
-TEST_F(GroupCheck, QuinaBetsOfHighNumbersAreListedPairByPair) {
-    std::mt19937 random(20261227);
-    auto numbers = [&](int count) {
-        std::set<int> picked;
-        while (static_cast<int>(picked.size()) < count)
-            picked.insert(std::uniform_int_distribution<int>(50, 80)(random));
-        return picked;
+// Bets against draws in counts that are no multiple of sixteen bets nor of four draws: Quina
+// bets of numbers up to 80 (two words a bet) and Mega Sena bets (one word a bet), of their
+// game's size and of ten numbers. Every pair reaching the tier is listed, in draw order, then bet
+// order, and counted by its hits.
+TEST_F(GroupCheck, BetsAreListedPairByPairInDrawOrderThenBetOrder) {
+    struct Case {
+        const char* game;
+        int kind, lowest, highest, perDraw, draws, bets, tier;
+        const char* file;
     };
-    auto text = [](const std::set<int>& picked) {
-        std::string t;
-        for (int n : picked)
-            t += (t.empty() ? "" : " ") + std::string(n < 10 ? "0" : "") + std::to_string(n);
-        return t;
-    };
-    std::vector<Draw> draws;
-    std::vector<std::set<int>> drawn;
-    for (int d = 1; d <= 4; ++d) {
-        drawn.push_back(numbers(5));
-        draws.push_back({d, std::vector<int>(drawn.back().begin(), drawn.back().end())});
-    }
-    std::vector<SavedGame> records = {{"Quina", "", 0}};
-    std::vector<std::set<int>> bets;
-    for (int b = 0; b < 21; ++b) {
-        bets.push_back(numbers(b % 3 == 0 ? 10 : 5));
-        records.push_back({"Quina", text(bets.back()), 3});
-    }
-    putDraws("quina.dat", draws);
-    putSavedGames(records);
-
-    std::vector<std::string> expected;
-    std::array<int, 6> counts{};
-    for (size_t d = 0; d < drawn.size(); ++d) {
-        for (size_t b = 0; b < bets.size(); ++b) {
-            std::vector<int> common;
-            std::set_intersection(bets[b].begin(), bets[b].end(), drawn[d].begin(), drawn[d].end(),
-                                  std::back_inserter(common));
-            const int hits = static_cast<int>(common.size());
-            if (hits < 2) continue;
-            ++counts[hits];
-            std::string bet = std::to_string(b + 1);
-            std::string line = std::string(4 - bet.size(), '0') + bet + " - ";
-            for (int n : bets[b]) line += std::to_string(n) + " ";
-            expected.push_back(line + " ( 0" + std::to_string(hits) + " ponto(s) no Conc. 000" +
-                               std::to_string(d + 1) + " )");
+    const Case cases[] = {{"Quina", 3, 50, 80, 5, 4, 21, 2, "quina.dat"},
+                          {"Mega Sena", 1, 1, 18, 6, 7, 37, 3, "msena.dat"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        ui::app().reset();
+        std::mt19937 random(20261227);
+        auto numbers = [&](int count) {
+            std::set<int> picked;
+            while (static_cast<int>(picked.size()) < count)
+                picked.insert(std::uniform_int_distribution<int>(c.lowest, c.highest)(random));
+            return picked;
+        };
+        auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+        std::vector<Draw> draws;
+        std::vector<std::set<int>> drawn;
+        for (int d = 1; d <= c.draws; ++d) {
+            drawn.push_back(numbers(c.perDraw));
+            draws.push_back({d, std::vector<int>(drawn.back().begin(), drawn.back().end())});
         }
+        std::vector<SavedGame> records = {{"Jogo", "", 0}};
+        std::vector<std::set<int>> bets;
+        for (int b = 0; b < c.bets; ++b) {
+            bets.push_back(numbers(b % 3 == 0 ? 10 : c.perDraw));
+            std::string t;
+            for (int n : bets.back()) t += (t.empty() ? "" : " ") + two(n);
+            records.push_back({"Jogo", t, c.kind});
+        }
+        putDraws(c.file, draws);
+        putSavedGames(records);
+
+        std::vector<std::string> expected;
+        std::array<int, 7> counts{};
+        for (size_t d = 0; d < drawn.size(); ++d) {
+            for (size_t b = 0; b < bets.size(); ++b) {
+                std::vector<int> common;
+                std::set_intersection(bets[b].begin(), bets[b].end(), drawn[d].begin(),
+                                      drawn[d].end(), std::back_inserter(common));
+                const int hits = static_cast<int>(common.size());
+                if (hits < c.tier) continue;
+                ++counts[hits];
+                std::string line = "00" + two(static_cast<int>(b) + 1) + " - ";
+                for (int n : bets[b]) line += two(n) + " ";
+                expected.push_back(line + " ( 0" + std::to_string(hits) + " ponto(s) no Conc. 00" +
+                                   two(static_cast<int>(d) + 1) + " )");
+            }
+        }
+        ASSERT_GT(expected.size(), 8u);
+        inCheck([&](Form28& w) {
+            w.startCombo(c.kind).userSelect(0);
+            (c.kind == 3 ? w.Option3 : w.Option1)[c.tier - 1].userClick();
+            w.Command2.userClick();
+            const std::vector<std::string> out = lines(w.List1);
+            const size_t first = c.kind == 3 ? 7 : 6;
+            ASSERT_GT(out.size(), first + 1 + expected.size());
+            EXPECT_EQ(std::vector<std::string>(out.begin() + first,
+                                               out.begin() + first + expected.size()),
+                      expected);
+            std::vector<std::string> summary;
+            for (int k = c.tier; k <= c.perDraw; ++k)
+                if (counts[k] > 0)
+                    summary.push_back("                0" + std::to_string(k) + " pontos --> " +
+                                      two(counts[k]));
+            const auto after = out.begin() + first + 1 + expected.size();
+            EXPECT_EQ(std::vector<std::string>(after, after + summary.size()), summary);
+        });
     }
-    ASSERT_GT(expected.size(), 8u);
-    inCheck([&](Form28& w) {
-        w.Combo3.userSelect(0);
-        w.Option3[1].userClick();
-        w.Command2.userClick();
-        const std::vector<std::string> out = lines(w.List1);
-        ASSERT_GT(out.size(), 8 + expected.size());
-        EXPECT_EQ(std::vector<std::string>(out.begin() + 7, out.begin() + 7 + expected.size()),
-                  expected);
-        std::vector<std::string> summary;
-        for (int k = 2; k <= 5; ++k)
-            if (counts[k] > 0)
-                summary.push_back("                0" + std::to_string(k) + " pontos --> " +
-                                  (counts[k] < 10 ? "0" : "") + std::to_string(counts[k]));
-        EXPECT_EQ(std::vector<std::string>(out.begin() + 8 + expected.size(),
-                                           out.begin() + 8 + expected.size() + summary.size()),
-                  summary);
-    });
 }
 
 TEST_F(GroupCheck, ABetItsGameCannotHaveIsRefusedBeforeAnythingIsListed) {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "CheckingFixture.h"
+#include "checking/Form23.h"
 #include "checking/Form26.h"
+#include "checking/Form28.h"
 #include "checking/Form29.h"
 #include "checking/SavedGames.h"
 #include "core/Text.h"
@@ -233,26 +235,31 @@ TEST_F(SaveDialog, EachCallerStoresUnderItsOwnKind) {
     }
 }
 
+// The notice names the line by its counter, however wide.
 TEST_F(SaveDialog, ALineLongerThanASavedGameIsRefusedAndNothingIsStored) {
-    putSavedGames({{"Jogo", "", 0}});
-    std::string fifteen = "00002 - ";
-    for (int n = 1; n <= 15; ++n) fifteen += (n < 10 ? "0" : "") + std::to_string(n) + " ";
-    GeneratorWindow& w = generator({"00001 - 01 02 03 04 05 06", fifteen});
-    w.List1.userSelect(0);
-    w.List1.userSelect(1, ui::shift::Shift);
-    std::vector<Asked> asked;
-    host.whenShown<Form29>([&](Form29& d) {
-        answer("Ok", &asked);
-        d.Command2.userClick();
-        if (ui::app().loaded<Form29>()) d.Command1.userClick();
-    });
-    w.Command6.userClick();
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].title, "Erro na Gravação");
-    EXPECT_EQ(asked[0].text,
-              "O jogo 00002 tem mais números do que um jogo gravado comporta (no máximo 14). "
-              "Nenhum jogo foi gravado.");
-    EXPECT_EQ(bytesOf("jogos.dat"), savedGamesBytes({{"Jogo", "", 0}}));
+    for (const std::string counter : {"00002", "100002"}) {
+        SCOPED_TRACE(counter);
+        ui::app().reset();
+        putSavedGames({{"Jogo", "", 0}});
+        std::string fifteen = counter + " - ";
+        for (int n = 1; n <= 15; ++n) fifteen += (n < 10 ? "0" : "") + std::to_string(n) + " ";
+        GeneratorWindow& w = generator({"00001 - 01 02 03 04 05 06", fifteen});
+        w.List1.userSelect(0);
+        w.List1.userSelect(1, ui::shift::Shift);
+        std::vector<Asked> asked;
+        host.whenShown<Form29>([&](Form29& d) {
+            answer("Ok", &asked);
+            d.Command2.userClick();
+            if (ui::app().loaded<Form29>()) d.Command1.userClick();
+        });
+        w.Command6.userClick();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].title, "Erro na Gravação");
+        EXPECT_EQ(asked[0].text, "O jogo " + counter +
+                                     " tem mais números do que um jogo gravado comporta (no "
+                                     "máximo 14). Nenhum jogo foi gravado.");
+        EXPECT_EQ(bytesOf("jogos.dat"), savedGamesBytes({{"Jogo", "", 0}}));
+    }
 }
 
 TEST_F(SaveDialog, TheCallersSideRefusesAnEmptyListAndAFileWithoutGroups) {
@@ -315,6 +322,94 @@ TEST_F(SaveDialog, TheCallersSideRefusesAnEmptyListAndAFileWithoutGroups) {
         ui::app().reset();
         core::files().closeAll();
     }
+}
+
+// A group of 120,000 Mega Sena bets, whose counters grow from four digits to six: each bet is
+// read after its counter's separator wherever a line is read back. "&Conferir" checks them all
+// (no bet refused) and lists the six-digit ones; the save dialog copies every line into another
+// group, numbers only; a double-click on the last bet checks that bet.
+TEST_F(SaveDialog, AGroupOf120000BetsIsCheckedSavedIntoAnotherGroupAndDoubleClicked) {
+    constexpr int Bets = 120000;
+    // Distinct bets of numbers 13 to 60, which draw 1 (01 to 06) does not hit, but for four.
+    auto plain = [](int i) {
+        std::string t;
+        for (int place = 0, rest = i; place < 6; ++place, rest /= 8)
+            t += (place ? " " : "") + std::to_string(13 + 8 * place + rest % 8);
+        return t;
+    };
+    struct Hitting {
+        int bet;
+        std::string numbers;
+        int hits;
+    };
+    const std::vector<Hitting> hitting = {{10000, "01 02 03 20 30 40", 3},
+                                          {99999, "01 02 03 04 50 51", 4},
+                                          {100000, "01 02 03 40 41 42", 3},
+                                          {Bets, "01 02 03 04 05 06", 6}};
+    std::vector<std::string> numbers;
+    numbers.reserve(Bets);
+    for (int i = 0; i < Bets; ++i) numbers.push_back(plain(i));
+    for (const Hitting& h : hitting) numbers[h.bet - 1] = h.numbers;
+    std::vector<SavedGame> records = {{"Grande", "", 0}, {"Outro", "", 0}};
+    for (const std::string& n : numbers) records.push_back({"Grande", n, 1});
+    putSavedGames(records);
+    putDraws("msena.dat", {{1, {1, 2, 3, 4, 5, 6}}});
+    openFiles();
+
+    checking::Form26& f = ui::app().form<checking::Form26>();
+    f.show();
+    f.List1.userSelect(0);
+    ASSERT_EQ(f.List2.listCount(), Bets);
+    EXPECT_EQ(f.List2.list(9998), "9999 - " + plain(9998));
+    EXPECT_EQ(f.List2.list(99999), "100000 - 01 02 03 40 41 42");
+
+    bool checked = false;
+    host.whenShown<checking::Form28>([&](checking::Form28& w) {
+        w.Combo1.userSelect(0);
+        w.Command2.userClick();
+        const std::vector<std::string> out = lines(w.List1);
+        const std::string rule(130, '-');
+        std::vector<std::string> expected = {"Quantidade de Volantes: 120000", ""};
+        for (const Hitting& h : hitting)
+            expected.push_back(std::to_string(h.bet) + " - " + h.numbers + "  ( 0" +
+                               std::to_string(h.hits) + " ponto(s) no Conc. 0001 )");
+        expected.insert(expected.end(),
+                        {rule, "                03 pontos --> 02",
+                         "                04 pontos --> 01", "                06 pontos --> 01",
+                         rule, "Total de Premiações encontradas: 004", rule});
+        ASSERT_GE(out.size(), 5 + expected.size());
+        EXPECT_EQ(std::vector<std::string>(out.begin() + 4, out.begin() + 4 + expected.size()),
+                  expected);
+        checked = true;
+        w.userKeyPress(27);
+    });
+    f.Command15.userClick();
+    EXPECT_TRUE(checked);
+
+    // Every line of the list into "Outro", from a list of the same lines in a saving window.
+    GeneratorWindow& w = ui::app().form<GeneratorWindow>();
+    w.show();
+    for (int i = 0; i < Bets; ++i) w.List1.addItem(f.List2.list(i));
+    w.List1.userSelect(0);
+    w.List1.userSelect(Bets - 1, ui::shift::Shift);
+    core::common().ComboGame = 1;
+    host.whenShown<Form29>([](Form29& d) {
+        d.List1.userSelect(1);
+        EXPECT_EQ(d.List1.text(), "Outro");
+        d.Command2.userClick();
+    });
+    w.Command6.userClick();
+    EXPECT_EQ(checking::betsOf("Outro", 1), numbers);
+
+    std::string slip;
+    host.whenShown<checking::Form23>([&](checking::Form23& c) {
+        slip = c.Text1.text();
+        EXPECT_TRUE(c.Option1[0].value());
+        c.Command1.userClick();
+    });
+    f.List2.userDblClick(Bets - 1);
+    EXPECT_EQ(slip, "01 02 03 04 05 06");
+    EXPECT_EQ(host.pendingScripts(), 0);
 }
 
 }  // namespace

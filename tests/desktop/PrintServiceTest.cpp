@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -267,6 +268,11 @@ class DesktopPrintServiceTest : public DesktopTest, public ::testing::WithParamI
                  !why.empty())
             unavailable(why);
         if (IsSkipped() || HasFatalFailure()) return;
+        // A temporary folder of the test's own, so the spooled pages it looks for are its own
+        // and not those of a print another test runs at the same time.
+        if (const char* was = std::getenv("TMPDIR")) tmpdir_ = std::string(was);
+        QDir().mkdir(QStringLiteral("tmp"));
+        setenv("TMPDIR", QDir("tmp").absolutePath().toLocal8Bit().constData(), 1);
         // The program's own host, printing to the system's default printer, instead of the
         // fixture's.
         host.reset();
@@ -280,6 +286,12 @@ class DesktopPrintServiceTest : public DesktopTest, public ::testing::WithParamI
             QFile::copy(data.filePath(name), name);
     }
 
+    void TearDown() override {
+        if (tmpdir_) setenv("TMPDIR", tmpdir_->c_str(), 1);
+        else unsetenv("TMPDIR");
+        DesktopTest::TearDown();
+    }
+
     void unavailable(const std::string& why) {
         if (qEnvironmentVariableIntValue("ZELVORA_REQUIRE_CUPS") == 1)
             FAIL() << "the print service could not start: " << why;
@@ -288,6 +300,7 @@ class DesktopPrintServiceTest : public DesktopTest, public ::testing::WithParamI
 
     static PrintService* service;
     static std::string* whyNot;
+    std::optional<std::string> tmpdir_;  // the TMPDIR the test found
 };
 
 PrintService* DesktopPrintServiceTest::service = nullptr;

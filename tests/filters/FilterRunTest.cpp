@@ -268,5 +268,22 @@ TEST_F(FilterRun, ChosenPicksReadTheirGameFromTheWindowsOptionForTheGameTests) {
     EXPECT_EQ(core::common().PatternGame, 2);
 }
 
+// A pick list of 10,001 lines, whose counters outgrow their four digits: each bet is read after
+// its counter's separator, and the lines left are numbered again with the counter as wide as it
+// has to be.
+TEST_F(FilterRun, CountersWiderThanTheirListsWidthAreReadAndRenumbered) {
+    Lines bets = {"0001 - " + betC};
+    for (int i = 2; i <= 10001; ++i)
+        bets.push_back(std::string(i < 10000 ? 4 - std::to_string(i).size() : 0, '0') +
+                       std::to_string(i) + " - " + (i == 10001 ? betC : betA));
+    auto& picks = generator<2>(bets);
+    Form35& f = open();
+    selectItem(f.List2, "5 1");
+    f.Command2.userClick();
+    ASSERT_EQ(picks.List1.listCount(), 9999);
+    EXPECT_EQ(picks.List1.list(0), "0001 - " + betA);
+    EXPECT_EQ(picks.List1.list(9998), "9999 - " + betA);
+}
+
 }  // namespace
 }  // namespace filterstest

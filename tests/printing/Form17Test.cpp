@@ -165,10 +165,12 @@ TEST_F(SlipPrinter, LoadQueuesTheCallersBetsInTheListOfTheirGame) {
     }
 }
 
+// Ordered by the count of their numbers, whatever the width of their counters, and within a count
+// in list order.
 TEST_F(SlipPrinter, SavedGamesArriveOrderedByCountAndRenumberedFromOne) {
     auto& saved = ui::app().form<Caller<26>>();
     for (const char* line : {"0001 - 01 02 03 04 05 06 07 08", "0002 - 01 02 03 04 05 60",
-                             "0003 - 01 02 03 04 06 07", "0004 - 10"})
+                             "0003 - 01 02 03 04 06 07", "0004 - 10", "100000 - 01 02 03 04 05 07"})
         saved.List2.addItem(line);
     saved.List4.addItem("0001 - 01 02 03 04 05 06");
     saved.List4.addItem("0002 - 10 20 30 40 50");
@@ -176,7 +178,7 @@ TEST_F(SlipPrinter, SavedGamesArriveOrderedByCountAndRenumberedFromOne) {
     Form17& f = open(5);
     EXPECT_EQ(lines(f.List1),
               (Lines{"00001 - 10", "00002 - 01 02 03 04 05 60", "00003 - 01 02 03 04 06 07",
-                     "00004 - 01 02 03 04 05 06 07 08"}));
+                     "00004 - 01 02 03 04 05 07", "00005 - 01 02 03 04 05 06 07 08"}));
     EXPECT_EQ(lines(f.List2), Lines{});
     EXPECT_EQ(lines(f.List3), (Lines{"00001 - 10 20 30 40 50", "00002 - 01 02 03 04 05 06"}));
     EXPECT_EQ(lines(f.List4), (Lines{"00001 - 05 05 12"}));
