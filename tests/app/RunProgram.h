@@ -51,8 +51,8 @@ inline ProgramRun runProgram(const fs::path& program, const fs::path& folder,
     for (const auto& [name, value] : env)
         if (!value.empty()) command += " " + name + "=" + quoted(value);
     if (!asUser.empty())
-        command += " setpriv --reuid=" + quoted(asUser) + " --regid=\"$(id -g " + quoted(asUser) + ")\"" +
-                   " --clear-groups";
+        command += " setpriv --reuid=" + quoted(asUser) + " --regid=\"$(id -g " + quoted(asUser) +
+                   ")\"" + " --clear-groups";
     command += " timeout 60 " + quoted(program.string()) + " --close-after 500 2>" +
                quoted(errors.string()) + " >/dev/null";
     const int raw = std::system(command.c_str());
