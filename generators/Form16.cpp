@@ -4,7 +4,7 @@
 #include "core/Format.h"
 #include "core/Numbers.h"
 #include "generators/MegaWheels.h"
-#include "tools/wheels/lib/WheelCounts.h"
+#include "wheels/WheelCounts.h"
 #include "ui/App.h"
 
 namespace generators {

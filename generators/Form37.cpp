@@ -8,7 +8,7 @@
 #include "core/Numbers.h"
 #include "generators/Binomial.h"
 #include "generators/QuinaWheels.h"
-#include "tools/wheels/lib/WheelCounts.h"
+#include "wheels/WheelCounts.h"
 #include "ui/App.h"
 
 namespace generators {

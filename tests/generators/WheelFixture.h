@@ -13,7 +13,7 @@
 #include "dialogs/Form27.h"
 #include "printing/Form39.h"
 #include "tests/support/ProgramFixture.h"
-#include "tools/wheels/lib/WheelCheck.h"
+#include "wheels/WheelCheck.h"
 #include "ui/ListBox.h"
 
 namespace gentest {
