@@ -171,8 +171,9 @@ TEST_F(DesktopInputTest, TabShowsTheFocusFrameAndReachesOnlyVisibleEnabledContro
         state.initFrom(w);
         EXPECT_TRUE(state.state & QStyle::State_HasFocus);
         EXPECT_TRUE(state.state & QStyle::State_KeyboardFocusChange) << "the style draws no focus frame";
-        if (auto it = unfocused.find(c); it != unfocused.end())
+        if (auto it = unfocused.find(c); it != unfocused.end()) {
             EXPECT_NE(w->grab().toImage(), it->second) << "no focus frame drawn";
+        }
     }
     EXPECT_EQ(reached, (std::vector<std::string>{"Command2", "Check1", "Option1(0)", "Option1(1)", "Combo1",
                                                  "Text1", "Command2"}));
