@@ -2,7 +2,6 @@
 // test's own (cupsd on a private socket, as root) with a PDF queue as its default printer
 // takes the job, and the PDF the queue writes holds the report's lines. Where the scheduler
 // cannot start the test says why and skips; with ZELVORA_REQUIRE_CUPS=1 (CI) that is a failure.
-#if ZELVORA_WITH_MAIN
 
 #include <signal.h>
 #include <spawn.h>
@@ -230,4 +229,3 @@ TEST_F(DesktopPrintServiceTest, TheMainWindowsListingPrintedOnTheDefaultPrinterI
 
 }  // namespace
 
-#endif
