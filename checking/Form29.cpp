@@ -137,27 +137,4 @@ void Form29::Command2_Click() {
 
 void Form29::Command1_Click() { unload(); }
 
-void SaveSelectedGames(ui::Form& caller, const ui::ListBox& list, int saveCaller, bool emptyNotice,
-                       bool stopWhenEmpty) {
-    caller.setMousePointer(ui::MousePointer::Hourglass);
-    setSaveSource(saveCaller, &list);
-    const bool empty = list.listCount() == 0;
-    if (empty && emptyNotice) dialogs::ShowNotice("Erro", "Não há nenhum jogo para ser gravado.");
-    if (!(empty && stopWhenEmpty)) {
-        const bool readable = savedGamesOpen();
-        const bool group = readable && hasAnyGroup();
-        if (!readable) {
-            dialogs::ShowNotice("Erro na Leitura", "Não foi possível abrir o arquivo jogos.dat.");
-        } else if (!empty && group) {
-            core::common().SaveCaller = static_cast<int16_t>(saveCaller);
-            ui::app().form<Form29>().showModal();
-        } else if (!group) {
-            dialogs::ShowNotice("Nenhum jogo encontra-se gravado",
-                                "Certifique-se de que há pelo menos um jogo gravado na opção "
-                                "\"Jogos\"");
-        }
-    }
-    caller.setMousePointer(ui::MousePointer::Arrow);
-}
-
 }  // namespace checking

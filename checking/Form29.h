@@ -1,6 +1,6 @@
 // The save dialog: the bets selected in a generator window's list are appended to one of the
 // groups of "jogos.dat". The caller names itself in SaveCaller and registers its list with
-// setSaveSource before it shows the dialog (SaveSelectedGames).
+// setSaveSource before it shows the dialog (generators::SaveBets, the one save of a list).
 #pragma once
 
 #include <string>
@@ -14,7 +14,7 @@ namespace checking {
 
 // The bet list of each caller, under its SaveCaller code (1 Form20, 2 Form30, 3 Form11, 4 Form36,
 // 5 Form46, 6 Form48): the dialog saves the selected lines of the list of SaveCaller.
-// SaveSelectedGames registers it; nullptr removes it.
+// The caller registers it; nullptr removes it.
 void setSaveSource(int saveCaller, const ui::ListBox* list);
 const ui::ListBox* saveSource(int saveCaller);
 
@@ -40,13 +40,5 @@ class Form29 : public ui::Form {
     void Command2_Click();
     void Command1_Click();
 };
-
-// The caller's side of the save (its list registered under saveCaller): with an empty list, the
-// notice "Não há nenhum jogo para ser gravado." when emptyNotice (the wheel windows go on after
-// it); then, with lines and a group, SaveCaller = saveCaller and Form29 modally; with no group, the
-// notice that no group exists. The caller's pointer is the hourglass throughout and the arrow at
-// the end.
-void SaveSelectedGames(ui::Form& caller, const ui::ListBox& list, int saveCaller, bool emptyNotice,
-                       bool stopWhenEmpty);
 
 }  // namespace checking

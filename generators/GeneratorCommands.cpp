@@ -3,9 +3,8 @@
 
 #include <map>
 
+#include "checking/SavedGames.h"
 #include "core/Common.h"
-#include "core/Files.h"
-#include "core/Records.h"
 #include "core/Text.h"
 #include "dialogs/Form27.h"
 #include "generators/Links.h"
@@ -24,21 +23,6 @@ std::map<int, const GeneratorWindow*>& active() {
 bool isWheel(Generator who) {
     return who == Generator::MegaSuperWheel || who == Generator::Quina1Wheel ||
            who == Generator::Quina2Wheel || who == Generator::TrincaWheel;
-}
-
-// Whether "jogos.dat" holds a group header: every stored record is read once, in order. A file
-// that could not be opened reads as empty.
-bool scanForGroup() {
-    auto& c = core::common();
-    if (!core::files().isOpen(core::FileNo::SavedGames)) return false;
-    auto& file = core::files().record(core::FileNo::SavedGames);
-    bool found = false;
-    const long count = file.count();
-    for (long n = 1; n <= count; ++n) {
-        if (!file.readRecord(n, c.SavedGameBuffer)) break;
-        if (c.SavedGameBuffer.Kind == 0) found = true;
-    }
-    return found;
 }
 
 void selectFirstLines(const GeneratorWindow& w) {
@@ -151,13 +135,15 @@ void SaveBets(const GeneratorWindow& w) {
         if (w.kind == Generator::ChosenPicks) scan = false;
     }
     if (scan) {
-        const bool group = scanForGroup();
-        if (!empty && group) {
+        const bool readable = checking::savedGamesOpen();
+        const bool group = readable && checking::hasAnyGroup();
+        if (!readable) {
+            dialogs::ShowNotice("Erro na Leitura", "Não foi possível abrir o arquivo jogos.dat.");
+        } else if (!empty && group) {
             core::common().SaveCaller = int16_t(callerCode(w.kind));
             ActiveGenerator shown(w);
             links::showSaveDialog(*w.form, *w.list, callerCode(w.kind));
-        }
-        if (!group) {
+        } else if (!group) {
             dialogs::ShowNotice("Nenhum jogo encontra-se gravado",
                                 "Certifique-se de que há pelo menos um jogo gravado na opção "
                                 "\"Jogos\"");

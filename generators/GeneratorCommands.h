@@ -97,9 +97,10 @@ void CheckBet(const GeneratorWindow& w, int tierIndex = -1, bool fromDoubleClick
 // prize line of Form20), except in Form30.
 void FilterBets(const GeneratorWindow& w);
 
-// "&Gravar": under the hourglass, the empty-list notice "Erro" (not in Form20; Form30 then stops),
-// the scan of "jogos.dat" for a group header, then with lines and a group the save dialog Form29
-// (SaveCaller = the window's code), with no group the notice "Nenhum jogo encontra-se gravado".
+// "&Gravar", the one save of a list: under the hourglass, the empty-list notice "Erro" (not in
+// Form20; Form30 then stops), then a "jogos.dat" that cannot be opened is told as "Erro na
+// Leitura"; with lines and a group the save dialog Form29 (SaveCaller = the window's code), with
+// no group the notice "Nenhum jogo encontra-se gravado".
 // Form11 stores its game in ComboGame first. Ends with the arrow pointer.
 void SaveBets(const GeneratorWindow& w);
 
