@@ -1,8 +1,6 @@
 // The shared list commands of the generator windows.
 #include "generators/GeneratorCommands.h"
 
-#include <map>
-
 #include "checking/SavedGames.h"
 #include "core/Common.h"
 #include "core/Text.h"
@@ -14,11 +12,6 @@
 namespace generators {
 
 namespace {
-
-std::map<int, const GeneratorWindow*>& active() {
-    static std::map<int, const GeneratorWindow*> windows;
-    return windows;
-}
 
 bool isWheel(Generator who) {
     return who == Generator::MegaSuperWheel || who == Generator::Quina1Wheel ||
@@ -34,18 +27,21 @@ void selectFirstLines(const GeneratorWindow& w) {
 }  // namespace
 
 void storeListGame(const GeneratorWindow& w) {
-    if (w.kind == Generator::MegaSuperWheel) core::common().ComboGame = int16_t(w.listGame() + 1);
+    const int game = betlist::gameCode(w.game());
+    if (w.kind == Generator::MegaSuperWheel) core::common().ComboGame = int16_t(game + 1);
     if (w.kind == Generator::HotPicks || w.kind == Generator::ChosenPicks)
-        core::common().PickGame = int16_t(w.listGame());
+        core::common().PickGame = int16_t(game);
 }
 
-bool GeneratorWindow::listIsMade() const {
-    return made.game >= 0 && list && list->listCount() > 0;
+bool GeneratorWindow::listIsMade() const { return made.game && list && list->listCount() > 0; }
+
+Game GeneratorWindow::game() const {
+    if (listIsMade()) return *made.game;
+    return shownGame ? shownGame() : Game::MegaSena;
 }
 
-int GeneratorWindow::listGame() const {
-    if (listIsMade()) return made.game;
-    return game ? game() : 0;
+int GeneratorWindow::counterDigits() const {
+    return kind == Generator::HotPicks || kind == Generator::ChosenPicks ? 4 : 5;
 }
 
 int callerCode(Generator who) { return static_cast<int>(who); }
@@ -62,26 +58,6 @@ int printCallerCode(Generator who) {
     return 0;
 }
 
-const GeneratorWindow* activeGenerator(int code) {
-    auto it = active().find(code);
-    return it == active().end() ? nullptr : it->second;
-}
-
-const GeneratorWindow* activeGenerator(Generator who) { return activeGenerator(callerCode(who)); }
-
-ActiveGenerator::ActiveGenerator(const GeneratorWindow& w) : code_(callerCode(w.kind)) {
-    auto [it, inserted] = active().emplace(code_, &w);
-    if (!inserted) {
-        previous_ = it->second;
-        it->second = &w;
-    }
-}
-
-ActiveGenerator::~ActiveGenerator() {
-    if (previous_) active()[code_] = previous_;
-    else active().erase(code_);
-}
-
 std::string betText(const std::string& gameLine) { return core::midChars(gameLine, 8, 100); }
 
 void CheckBet(const GeneratorWindow& w, int tierIndex, bool fromDoubleClick) {
@@ -96,12 +72,12 @@ void CheckBet(const GeneratorWindow& w, int tierIndex, bool fromDoubleClick) {
     const int current = w.list->listIndex();
     const std::string numbers = current >= 0 ? betText(w.list->list(current)) : std::string();
     const int tier = tierIndex >= 0 && tierIndex <= 5 ? tierIndex + 1 : 0;
-    links::showSlipCheck(*w.form, w.listGame() + 1, tier, numbers);
+    links::showSlipCheck(*w.form, betlist::gameCode(w.game()) + 1, tier, numbers);
 }
 
 void FilterBets(const GeneratorWindow& w) {
     auto& c = core::common();
-    c.FilterGame = uint8_t(w.listGame());
+    c.FilterGame = uint8_t(betlist::gameCode(w.game()));
     storeListGame(w);
     if (w.list->listCount() == 0) {
         dialogs::ShowNotice("Erro na Filtragem",
@@ -110,16 +86,15 @@ void FilterBets(const GeneratorWindow& w) {
     }
     c.FilterCaller = int16_t(callerCode(w.kind));
     if (w.list->listCount() == 0) return;
-    ActiveGenerator shown(w);
     if (!links::chooseFilterKind()) return;
     if (c.FilterKind == 2) {
         w.form->setMousePointer(ui::MousePointer::Hourglass);
-        links::showCustomFilter();
+        links::showCustomFilter(w);
         w.form->setMousePointer(ui::MousePointer::Default);
     }
     if (w.list->listCount() > 0 && c.FilterKind == 1) {
         w.form->setMousePointer(ui::MousePointer::Hourglass);
-        links::showPredefinedFilter();
+        links::showPredefinedFilter(w);
         w.form->setMousePointer(ui::MousePointer::Default);
     }
     selectFirstLines(w);
@@ -141,8 +116,7 @@ void SaveBets(const GeneratorWindow& w) {
             dialogs::ShowNotice("Erro na Leitura", "Não foi possível abrir o arquivo jogos.dat.");
         } else if (!empty && group) {
             core::common().SaveCaller = int16_t(callerCode(w.kind));
-            ActiveGenerator shown(w);
-            links::showSaveDialog(*w.form, *w.list, callerCode(w.kind));
+            links::showSaveDialog(w);
         } else if (!group) {
             dialogs::ShowNotice("Nenhum jogo encontra-se gravado",
                                 "Certifique-se de que há pelo menos um jogo gravado na opção "

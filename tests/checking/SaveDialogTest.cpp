@@ -11,6 +11,7 @@
 #include "core/Common.h"
 #include "core/Text.h"
 #include "generators/GeneratorCommands.h"
+#include "tests/support/StandInBets.h"
 #include "ui/CommandButton.h"
 #include "ui/ListBox.h"
 
@@ -32,21 +33,20 @@ class GeneratorWindow : public ui::Form {
         bets.form = this;
         bets.list = &List1;
         bets.kind = Generator::MegaSuperWheel;
-        bets.game = [this] {
-            const core::Common& c = core::common();
+        bets.shownGame = [this] {
             switch (bets.kind) {
                 case Generator::HotPicks:
                 case Generator::ChosenPicks:
-                    return int(c.PickGame);
+                    return testsupport::storedPickGame();
                 case Generator::MegaSuperWheel:
-                    return c.ComboGame == 2 ? 1 : 0;
+                    return testsupport::storedComboGame();
                 case Generator::Quina1Wheel:
                 case Generator::Quina2Wheel:
-                    return 2;
+                    return betlist::Game::Quina;
                 case Generator::TrincaWheel:
-                    return 3;
+                    return betlist::Game::Trinca;
             }
-            return 0;
+            return betlist::Game::MegaSena;
         };
         Command6.onClick = [this] { generators::SaveBets(bets); };
     }

@@ -132,4 +132,3 @@ TEST_F(DesktopMainWindowTest, EveryWindowItsButtonsOpenShowsModallyAndGivesContr
 }
 
 }  // namespace
-

@@ -228,4 +228,3 @@ TEST_F(DesktopPrintServiceTest, TheMainWindowsListingPrintedOnTheDefaultPrinterI
 }
 
 }  // namespace
-

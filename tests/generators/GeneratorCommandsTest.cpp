@@ -33,7 +33,8 @@ public:
     }
     void describe(Generator kind, int gameIndex) {
         game = gameIndex;
-        bets = generators::GeneratorWindow{this, &List1, nullptr, kind, [this] { return game; }};
+        bets = generators::GeneratorWindow{this, &List1, nullptr, kind,
+                                           [this] { return betlist::gameOfCode(game); }};
     }
     void fill(const std::vector<std::string>& lines) {
         for (const auto& l : lines) List1.addItem(l);
@@ -250,8 +251,9 @@ TEST_F(GeneratorCommandsTest, SaveWithASavedGamesFileThatCouldNotBeOpenedSaysSo)
         f.Command1.userClick();
     });
     w.Gravar.userClick();
-    EXPECT_EQ(notices, (std::vector<Notice>{
-                           {"Erro na Leitura", "Não foi possível abrir o arquivo jogos.dat."}}));
+    EXPECT_EQ(
+        notices,
+        (std::vector<Notice>{{"Erro na Leitura", "Não foi possível abrir o arquivo jogos.dat."}}));
     EXPECT_FALSE(shown);
     EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
 }
