@@ -21,8 +21,7 @@ struct WindowEntry {
 const std::vector<WindowEntry>& windows();
 // The entry of that name, or nullptr.
 const WindowEntry* findWindow(const std::string& name);
-// Loads and returns the program's first window, the main window; nullptr when the program
-// was built without its windows.
+// Loads and returns the program's first window, the main window.
 ui::Form* loadFirstWindow();
 
 }  // namespace app

@@ -21,9 +21,7 @@
 #include "ui/App.h"
 #include "ui/Form.h"
 
-#if ZELVORA_WITH_DIALOGS
 #include "dialogs/Form27.h"
-#endif
 
 namespace {
 
@@ -53,11 +51,9 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--close-after") == 0) closeAfter = std::atoi(argv[i + 1]);
 
     desktop::DesktopHost host;
-#if ZELVORA_WITH_DIALOGS
     // Notices of the host (the file a report was written to) come in the program's own
     // message box.
     host.notice = [](const std::string& title, const std::string& text) { dialogs::ShowNotice(title, text); };
-#endif
     ui::Form* first = nullptr;
     QTimer closer;
     if (closeAfter >= 0) {

@@ -106,7 +106,7 @@ void Form26::Command6_Click() {
             break;
         }
         case 3:
-            printing::ShowSlipPrinter();
+            printing::ShowSlipPrinter({&betList(1), &betList(2), &betList(3), &betList(4)});
             break;
         case 0: {
             setMousePointer(ui::MousePointer::Hourglass);

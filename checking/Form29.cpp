@@ -1,7 +1,6 @@
 // The save dialog.
 #include "checking/Form29.h"
 
-#include <map>
 #include <vector>
 
 #include "checking/SavedGames.h"
@@ -13,46 +12,7 @@
 
 namespace checking {
 
-namespace {
-
-std::map<int, const ui::ListBox*>& sources() {
-    static std::map<int, const ui::ListBox*> all;
-    return all;
-}
-
-}  // namespace
-
-void setSaveSource(int saveCaller, const ui::ListBox* list) {
-    if (!list)
-        sources().erase(saveCaller);
-    else
-        sources()[saveCaller] = list;
-}
-
-const ui::ListBox* saveSource(int saveCaller) {
-    auto it = sources().find(saveCaller);
-    return it == sources().end() ? nullptr : it->second;
-}
-
-int savedKind(int saveCaller) {
-    const core::Common& c = core::common();
-    switch (saveCaller) {
-        case 1:
-        case 2:
-            return c.PickGame + 1;
-        case 3:
-            return c.ComboGame;
-        case 4:
-        case 5:
-            return 3;
-        case 6:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
-Form29::Form29() : ui::Form("Form29") {
+Form29::Form29(const betlist::BetList* bets) : ui::Form("Form29"), bets_(bets) {
     setCaption("Gravar...");
     setBorder(ui::FormBorder::FixedDialog);
     move(0, 0, 4800, 5400);
@@ -101,13 +61,11 @@ void Form29::Form_Load() {
 // notice before anything is stored.
 void Form29::Command2_Click() {
     setMousePointer(ui::MousePointer::Hourglass);
-    core::Common& c = core::common();
-    const ui::ListBox* source = saveSource(c.SaveCaller);
     const std::string group = core::trim(List1.text());
     std::vector<core::SavedGameRecord> records;
-    if (source && List1.listIndex() >= 0) {
-        const int16_t kind = static_cast<int16_t>(savedKind(c.SaveCaller));
-        const ui::ListBox& list = *source;
+    if (bets_ && List1.listIndex() >= 0) {
+        const int16_t kind = static_cast<int16_t>(betlist::savedKind(bets_->game()));
+        const ui::ListBox& list = bets_->lines();
         for (int i = 0; i < list.listCount(); ++i) {
             if (!list.selected(i)) continue;
             const std::string numbers = core::counterLineNumbers(list.list(i));
@@ -138,27 +96,6 @@ void Form29::Command2_Click() {
 
 void Form29::Command1_Click() { unload(); }
 
-void SaveSelectedGames(ui::Form& caller, const ui::ListBox& list, int saveCaller, bool emptyNotice,
-                       bool stopWhenEmpty) {
-    caller.setMousePointer(ui::MousePointer::Hourglass);
-    setSaveSource(saveCaller, &list);
-    const bool empty = list.listCount() == 0;
-    if (empty && emptyNotice) dialogs::ShowNotice("Erro", "Não há nenhum jogo para ser gravado.");
-    if (!(empty && stopWhenEmpty)) {
-        const bool readable = savedGamesOpen();
-        const bool group = readable && hasAnyGroup();
-        if (!readable) {
-            dialogs::ShowNotice("Erro na Leitura", "Não foi possível abrir o arquivo jogos.dat.");
-        } else if (!empty && group) {
-            core::common().SaveCaller = static_cast<int16_t>(saveCaller);
-            ui::app().form<Form29>().showModal();
-        } else if (!group) {
-            dialogs::ShowNotice("Nenhum jogo encontra-se gravado",
-                                "Certifique-se de que há pelo menos um jogo gravado na opção "
-                                "\"Jogos\"");
-        }
-    }
-    caller.setMousePointer(ui::MousePointer::Arrow);
-}
+void ShowSaveDialog(const betlist::BetList& bets) { ui::app().form<Form29>(&bets).showModal(); }
 
 }  // namespace checking

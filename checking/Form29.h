@@ -1,10 +1,11 @@
 // The save dialog: the bets selected in a generator window's list are appended to one of the
-// groups of "jogos.dat". The caller names itself in SaveCaller and registers its list with
-// setSaveSource before it shows the dialog (SaveSelectedGames).
+// groups of "jogos.dat". The caller names itself in SaveCaller and hands the dialog its list
+// (generators::SaveBets, the one save of a list).
 #pragma once
 
 #include <string>
 
+#include "betlist/BetList.h"
 #include "ui/CommandButton.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
@@ -12,19 +13,10 @@
 
 namespace checking {
 
-// The bet list of each caller, under its SaveCaller code (1 Form20, 2 Form30, 3 Form11, 4 Form36,
-// 5 Form46, 6 Form48): the dialog saves the selected lines of the list of SaveCaller.
-// SaveSelectedGames registers it; nullptr removes it.
-void setSaveSource(int saveCaller, const ui::ListBox* list);
-const ui::ListBox* saveSource(int saveCaller);
-
-// The Kind the bets of a caller are stored under: PickGame + 1 for the picks (1, 2), ComboGame
-// for the Mega Sena and Super Sena wheels (3), Quina for the Quina wheels (4, 5), Trinca (6).
-int savedKind(int saveCaller);
-
 class Form29 : public ui::Form {
   public:
-    Form29();
+    // The dialog on the caller's list; without one (the registry of windows) it stores nothing.
+    explicit Form29(const betlist::BetList* bets = nullptr);
 
     ui::Label Label1{this, "Label1"};
     ui::ListBox List1{this, "List1"};  // the group names, sorted
@@ -39,14 +31,12 @@ class Form29 : public ui::Form {
     void Form_Load();
     void Command2_Click();
     void Command1_Click();
+
+  private:
+    const betlist::BetList* bets_;
 };
 
-// The caller's side of the save (its list registered under saveCaller): with an empty list, the
-// notice "Não há nenhum jogo para ser gravado." when emptyNotice (the wheel windows go on after
-// it); then, with lines and a group, SaveCaller = saveCaller and Form29 modally; with no group, the
-// notice that no group exists. The caller's pointer is the hourglass throughout and the arrow at
-// the end.
-void SaveSelectedGames(ui::Form& caller, const ui::ListBox& list, int saveCaller, bool emptyNotice,
-                       bool stopWhenEmpty);
+// Form29 modally on the caller's list.
+void ShowSaveDialog(const betlist::BetList& bets);
 
 }  // namespace checking

@@ -1,16 +1,5 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-# Adds every sub-folder of the current folder that holds a CMakeLists.txt, in name order.
-function(zelvora_add_subfolders)
-  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  list(SORT children)
-  foreach(child ${children})
-    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
-  endforeach()
-endfunction()
-
 # zelvora_test(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest program; each test case becomes a CTest test. Its main() moves every test
 # process into a fresh scratch folder under <name>.work, so tests that write files never meet.
@@ -32,14 +21,12 @@ function(zelvora_bench name)
 endfunction()
 
 # zelvora_library(<name> DEPS <targets...>)
-# One static library made of every .cpp of the current folder; headers are included
-# from the project root ("core/Text.h"). A folder with no source yet defines nothing.
+# One static library made of every .cpp of the current folder, linking the libraries below it
+# that it uses (the highest first); headers are included from the project root ("core/Text.h"),
+# and only those of the folder and of DEPS (scripts/check-layers.sh checks it).
 function(zelvora_library name)
   cmake_parse_arguments(ZL "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)
-    return()
-  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ZL_DEPS})
@@ -50,8 +37,5 @@ endfunction()
 function(zelvora_test_folder name)
   cmake_parse_arguments(ZF "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)
-    return()
-  endif()
   zelvora_test(${name} SOURCES ${sources} LIBS ${ZF_LIBS})
 endfunction()

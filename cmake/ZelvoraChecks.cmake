@@ -12,6 +12,12 @@ if(ZELVORA_SANITIZE OR ZELVORA_FUZZ)
   add_link_options(${zelvora_sanitizers})
   # A checked build runs at -O1: fast enough for the whole suite, close enough to the code.
   add_compile_options($<$<CONFIG:Debug>:-O1>)
+  # GCC's guess at values used uninitialized goes wrong on the sanitizers' instrumentation: it
+  # reports values inside the standard library's <regex> that are set. The ordinary build keeps
+  # the warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 endif()
 
 if(ZELVORA_FUZZ)

@@ -9,7 +9,6 @@
 #include "core/GameTable.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
-#include "filters/CallerGames.h"
 #include "filters/Form35.h"
 #include "ui/ListBox.h"
 
@@ -58,8 +57,7 @@ constexpr int patternTests[17] = {0, 1, 3, 5, 4, 6, 7, 8, 9, 10, 11, 17, 12, 13,
 }  // namespace
 
 bool Form35::gameIsHit(int line, const std::string& numbersTextOfBet) {
-    const int caller = core::common().FilterCaller;
-    ui::ListBox& bets = *callerList(caller);
+    ui::ListBox& bets = bets_->lines();
     auto hit = [&] {
         bets.setList(line, "X " + bets.list(line));
         return true;
@@ -118,14 +116,13 @@ bool Form35::gameIsHit(int line, const std::string& numbersTextOfBet) {
 
 void Form35::Command2_Click() {
     setMousePointer(ui::MousePointer::Hourglass);
-    const int caller = core::common().FilterCaller;
-    if (ui::ListBox* bets = callerList(caller)) {
+    if (ui::ListBox* bets = bets_ ? &bets_->lines() : nullptr) {
         const int count = bets->listCount();
         for (int line = 0; line < count; ++line) {
             // Every game's run reads the caller's game before the first test that needs it.
             ReadCallerGame();
             if (isMarked(bets->list(line))) continue;
-            gameIsHit(line, numbersText(bets->list(line)));
+            gameIsHit(line, bets_->numbersText(bets->list(line)));
         }
     }
     setMousePointer(ui::MousePointer::Default);
@@ -133,15 +130,12 @@ void Form35::Command2_Click() {
     RemoveMarkedGames();
 }
 
-void Form35::ReadCallerGame() {
-    core::common().PatternGame = static_cast<int16_t>(callerGame(core::common().FilterCaller));
-}
+void Form35::ReadCallerGame() { core::common().PatternGame = static_cast<int16_t>(callerGame()); }
 
 void Form35::RemoveMarkedGames() {
-    const int caller = core::common().FilterCaller;
-    ui::ListBox* bets = callerList(caller);
-    if (!bets) return;
-    ui::ListBox* prizes = callerPrizes(caller);
+    if (!bets_) return;
+    ui::ListBox* bets = &bets_->lines();
+    ui::ListBox* prizes = bets_->prizeLines();
     std::vector<bool> marked(bets->listCount());
     for (int i = 0; i < bets->listCount(); ++i) marked[i] = isMarked(bets->list(i));
     auto markedRow = [&](int i, const ui::ListItem&) {
@@ -150,7 +144,7 @@ void Form35::RemoveMarkedGames() {
     bets->removeItems(markedRow);
     if (prizes) prizes->removeItems(markedRow);
 
-    const int digits = counterDigits(caller);
+    const int digits = bets_->counterDigits();
     auto renumber = [&](ui::ListBox& list, int width) {
         for (int i = 0; i < list.listCount(); ++i)
             list.setList(i, core::renumberedLine(list.list(i), i + 1, width));

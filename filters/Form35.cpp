@@ -10,7 +10,6 @@
 #include "core/Text.h"
 #include "dialogs/BlinkingLogo.h"
 #include "dialogs/ReportFrame.h"
-#include "filters/CallerGames.h"
 #include "patterns/Form18.h"
 #include "patterns/Metrics.h"
 #include "ui/App.h"
@@ -62,7 +61,7 @@ std::vector<int> splitNumbers(const std::string& numbers) {
 
 }  // namespace
 
-Form35::Form35() : ui::Form("Form35") {
+Form35::Form35(const betlist::BetList* bets) : ui::Form("Form35"), bets_(bets) {
     layOut();
 
     onLoad = [this] { Form_Load(); };
@@ -303,15 +302,14 @@ std::string Form35::patternOf(int k, int game, const std::string& numbers) {
 void Form35::Form_Load() {
     Combo1[0].setListIndex(0);
     centre();
-    const int caller = core::common().FilterCaller;
-    const ui::ListBox* bets = callerList(caller);
-    const int game = callerGame(caller);
+    const ui::ListBox* bets = bets_ ? &bets_->lines() : nullptr;
+    const int game = callerGame();
     Label3[4].setCaption(std::string(titleStart) + "de " + lowHighRanges[game] + ":");
 
     // Each list takes a pattern once, in the order in which the bets first show it.
     std::set<std::string> seen[18];
     for (int i = 0; bets && i < bets->listCount(); ++i) {
-        const std::string numbers = numbersText(bets->list(i));
+        const std::string numbers = bets_->numbersText(bets->list(i));
         for (int k = 0; k < 18; ++k) {
             std::string text = patternOf(k, game, numbers);
             if (seen[k].insert(core::trim(text)).second) patternList(k).addItem(std::move(text));
@@ -400,6 +398,10 @@ void Form35::Timer1_Timer() {
     Picture2.setVisible(!Picture2.visible());
 }
 
-void ShowPredefinedFilters() { ui::app().form<Form35>().showModal(); }
+int Form35::callerGame() const { return bets_ ? betlist::gameCode(bets_->game()) : 3; }
+
+void ShowPredefinedFilters(const betlist::BetList& bets) {
+    ui::app().form<Form35>(&bets).showModal();
+}
 
 }  // namespace filters

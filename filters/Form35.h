@@ -1,11 +1,13 @@
 // The predefined filters: every pattern that the calling generator's bets show, one list per
 // property, in which the user selects the patterns whose bets he wants removed, with ranges for
 // the first number, the last number and the sum and two sets of numbers; "&Filtrar" removes the
-// bets hit from the caller's list and renumbers the rest. The caller is named in FilterCaller.
+// bets hit from the caller's list and renumbers the rest. The caller names itself in FilterCaller
+// and hands the window its list.
 #pragma once
 
 #include <string>
 
+#include "betlist/BetList.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
@@ -23,7 +25,9 @@ namespace filters {
 
 class Form35 : public ui::Form {
   public:
-    Form35();
+    // The filters on the caller's list; without one (the registry of windows) there is nothing
+    // to filter.
+    explicit Form35(const betlist::BetList* bets = nullptr);
 
     ui::PictureBox Picture1{this, "Picture1"};
     ui::PictureBox Picture2{this, "Picture2"};  // hidden; Timer1 alternates the two
@@ -128,13 +132,19 @@ class Form35 : public ui::Form {
     // lines of the caller's list (with Form20's prize lines) and the renumbering of the rest.
     void ReadCallerGame();
     void RemoveMarkedGames();
+    // The game of the caller's list as the filters read it, 0 Mega Sena to 3 Trinca; Trinca
+    // without a caller.
+    int callerGame() const;
 
   private:
     void layOut();
     bool gameIsHit(int line, const std::string& numbers);
+
+    const betlist::BetList* bets_;
 };
 
-// The predefined filters for the caller named in FilterCaller: Form35 modally.
-void ShowPredefinedFilters();
+// The predefined filters on the caller's list (the caller named in FilterCaller): Form35
+// modally.
+void ShowPredefinedFilters(const betlist::BetList& bets);
 
 }  // namespace filters

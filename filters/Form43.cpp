@@ -10,7 +10,6 @@
 #include "core/Format.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
-#include "filters/CallerGames.h"
 #include "filters/DivisionPattern.h"
 #include "filters/Form41.h"
 #include "filters/StudiesFile.h"
@@ -23,7 +22,7 @@ bool isMarked(const std::string& line) { return !line.empty() && line[0] == 'X';
 
 }  // namespace
 
-Form43::Form43() : StudyWindow("Form43") {
+Form43::Form43(const betlist::BetList* bets) : StudyWindow("Form43"), bets_(bets) {
     setCaption("Filtros Personalizados");
     layOut();
 
@@ -154,14 +153,13 @@ std::string Form43::betPattern(const std::string& numbers, const ShownStudy& stu
 }
 
 void Form43::ListGamePatterns() {
-    const int caller = core::common().FilterCaller;
-    const ui::ListBox* bets = callerList(caller);
-    if (!bets) return;
+    if (!bets_) return;
+    const ui::ListBox* bets = &bets_->lines();
     const ShownStudy study = shownStudy();
     std::set<std::string> listed;
     for (int i = 0; i < List4.listCount(); ++i) listed.insert(core::trim(List4.list(i)));
     for (int i = 0; i < bets->listCount(); ++i) {
-        const std::string pattern = betPattern(numbersText(bets->list(i)), study);
+        const std::string pattern = betPattern(bets_->numbersText(bets->list(i)), study);
         if (listed.insert(pattern).second) List4.addItem(pattern);
     }
 }
@@ -172,20 +170,19 @@ void Form43::Command19_Click() {
 
 void Form43::Command1_Click() {
     setMousePointer(ui::MousePointer::Hourglass);
-    const int caller = core::common().FilterCaller;
-    if (ui::ListBox* bets = callerList(caller)) {
+    if (ui::ListBox* bets = bets_ ? &bets_->lines() : nullptr) {
         if (List4.listCount() > 0) {
             const ShownStudy study = shownStudy();
             std::set<std::string> selected;
             for (int i = 0; i < List4.listCount(); ++i)
                 if (List4.selected(i)) selected.insert(core::trim(List4.list(i)));
             for (int line = 0; line < bets->listCount(); ++line) {
-                const std::string pattern = betPattern(numbersText(bets->list(line)), study);
+                const std::string pattern = betPattern(bets_->numbersText(bets->list(line)), study);
                 if (selected.count(pattern) != 0 && !isMarked(bets->list(line)))
                     bets->setList(line, "X" + bets->list(line));
             }
         }
-        ui::ListBox* prizes = callerPrizes(caller);
+        ui::ListBox* prizes = bets_->prizeLines();
         std::vector<bool> marked(bets->listCount());
         for (int i = 0; i < bets->listCount(); ++i) marked[i] = isMarked(bets->list(i));
         auto markedRow = [&](int i, const ui::ListItem&) {
@@ -197,7 +194,7 @@ void Form43::Command1_Click() {
             for (int i = 0; i < list.listCount(); ++i)
                 list.setList(i, core::renumberedLine(list.list(i), i + 1, width));
         };
-        renumber(*bets, counterDigits(caller));
+        renumber(*bets, bets_->counterDigits());
         if (prizes) renumber(*prizes, 4);
     }
     setMousePointer(ui::MousePointer::Arrow);
@@ -239,6 +236,6 @@ void Form43::clearDisplay() {
 
 void Form43::Command2_Click() { unload(); }
 
-void ShowCustomFilters() { ui::app().form<Form43>().showModal(); }
+void ShowCustomFilters(const betlist::BetList& bets) { ui::app().form<Form43>(&bets).showModal(); }
 
 }  // namespace filters

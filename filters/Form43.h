@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "betlist/BetList.h"
 #include "filters/StudyWindow.h"
 #include "ui/CommandButton.h"
 #include "ui/Frame.h"
@@ -19,7 +20,9 @@ namespace filters {
 
 class Form43 : public StudyWindow {
   public:
-    Form43();
+    // The custom filters on the caller's list; without one (the registry of windows) there is
+    // nothing to filter.
+    explicit Form43(const betlist::BetList* bets = nullptr);
 
     ui::Frame Frame1{this, "Frame1"};    // "Selecione o Filtro que deseja "
     ui::Label Label16{this, "Label16"};  // "Filtro para a:"
@@ -82,10 +85,11 @@ class Form43 : public StudyWindow {
 
     // The record the display was made from, as it was read; none before the first study is shown.
     std::optional<core::StudyRecord> shown_;
+    const betlist::BetList* bets_;
 };
 
-// ApplyFilters with the user's studies: Form43 modally for the caller in FilterCaller, on the
-// game in FilterGame.
-void ShowCustomFilters();
+// ApplyFilters with the user's studies: Form43 modally on the caller's list (the caller named in
+// FilterCaller), on the game in FilterGame.
+void ShowCustomFilters(const betlist::BetList& bets);
 
 }  // namespace filters

@@ -63,7 +63,7 @@ Form11::Form11() : WheelFrame("Form11", 60, 5) {
     window_.form = this;
     window_.list = &List1;
     window_.kind = Generator::MegaSuperWheel;
-    window_.game = [this] { return game() - 1; };
+    window_.shownGame = [this] { return betlist::gameOfCode(game() - 1); };
 
     for (int i : Option2.indices()) Option2[i].onClick = [this, i] { Option2_Click(i); };
 }
@@ -132,7 +132,7 @@ void Form11::Command4_Click() {
     const int g = guarantee();
     const int code = megaWheelCode(g, n);
     List1.clear();
-    window_.made = ListMaking{game() - 1, picks, g, {}};
+    window_.made = ListMaking{betlist::gameOfCode(game() - 1), picks, g, {}};
     if (n < 7) {
         dialogs::ShowNotice("Erro",
                             n == 0 ? "Não há nenhum número selecionado." : SSPanel1.caption());
@@ -179,7 +179,8 @@ BetReport Form11::report() const {
     const ListMaking& made = window_.made;
     const std::vector<int>& picks = made.picks;
     if (const char* kind = ReportKinds[made.option])
-        r.heading = std::string("  Combinações Para a ") + gameName(made.game + 1) + kind +
+        r.heading = std::string("  Combinações Para a ") +
+                    gameName(betlist::gameCode(window_.game()) + 1) + kind +
                     core::ZeroPad(core::str(static_cast<long long>(picks.size())), 2) + " dezenas)";
     r.pickedLines = true;
     r.picked = picks;

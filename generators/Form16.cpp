@@ -4,8 +4,8 @@
 #include "core/Format.h"
 #include "core/Numbers.h"
 #include "generators/MegaWheels.h"
-#include "tools/wheels/lib/WheelCounts.h"
 #include "ui/App.h"
+#include "wheels/WheelCounts.h"
 
 namespace generators {
 

@@ -94,7 +94,8 @@ Form20::Form20() : ui::Form("Form20") {
     Command9.setBackColor(ui::colors::Green);
     Command1.setCancel(true);
 
-    bets = GeneratorWindow{this, &List1, &List2, Generator::HotPicks, [this] { return game(); }};
+    bets = GeneratorWindow{this, &List1, &List2, Generator::HotPicks,
+                           [this] { return betlist::gameOfCode(game()); }};
 
     onLoad = [this] { Form_Load(); };
     for (int i : Option1.indices()) Option1[i].onClick = [this, i] { Option1_Click(i); };
@@ -135,8 +136,10 @@ void Form20::GenerateHotPicks(int k, int q) {
         List1.clear();
         List2.clear();
         const int g = game();
-        bets.made =
-            ListMaking{g, {}, tier() - 1, {Text1[0].text(), Text1[1].text(), Text1[2].text()}};
+        bets.made = ListMaking{betlist::gameOfCode(g),
+                               {},
+                               tier() - 1,
+                               {Text1[0].text(), Text1[1].text(), Text1[2].text()}};
         const core::GameInfo& info = core::game(g + 1);
         HotPickSettings s;
         s.highest = info.highest;
@@ -262,7 +265,8 @@ void Form20::Command3_Click() {
         // The list is printed as it was made: its game, boxes and starting tier.
         BetReport r;
         const ListMaking& made = bets.made;
-        r.heading = std::string("  Impressão de Palpites Quentes para a ") + GameNames[made.game];
+        r.heading = std::string("  Impressão de Palpites Quentes para a ") +
+                    GameNames[betlist::gameCode(bets.game())];
         r.extraLines = {
             "         Quantidade de Dezenas por Volante:   " + core::ZeroPad(made.boxes[0], 2),
             "                    Quantidade de Palpites: " + core::ZeroPad(made.boxes[1], 4),

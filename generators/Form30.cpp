@@ -102,7 +102,8 @@ Form30::Form30() : ui::Form("Form30") {
     SSPanel1.move(120, 6660, 9225, 315);
     SSPanel1.setAlignment(ui::Alignment::Left);
 
-    bets = GeneratorWindow{this, &List1, nullptr, Generator::ChosenPicks, [this] { return game(); }};
+    bets = GeneratorWindow{this, &List1, nullptr, Generator::ChosenPicks,
+                           [this] { return betlist::gameOfCode(game()); }};
 
     onLoad = [this] { Form_Load(); };
     for (int i : Option1.indices()) Option1[i].onClick = [this, i] { Option1_Click(i); };
@@ -247,7 +248,8 @@ void Form30::Command4_Click() {
         setMousePointer(ui::MousePointer::Hourglass);
         List1.clear();
         std::vector<int> ticked(c.MarkedNumbers.begin(), c.MarkedNumbers.begin() + n);
-        bets.made = ListMaking{g, ticked, 0, {Text1.text(), Text2.text(), Text3.text()}};
+        bets.made = ListMaking{
+            betlist::gameOfCode(g), ticked, 0, {Text1.text(), Text2.text(), Text3.text()}};
         const double exist = distinctBets(n, N, k, f);
         std::unordered_set<std::string> listed;
         std::vector<int> bet(std::max(k, 0));
@@ -352,7 +354,8 @@ void Form30::Command6_Click() {
         // The list is printed as it was made: its game, ticked numbers and boxes.
         BetReport r;
         const ListMaking& made = bets.made;
-        r.heading = std::string("  Impressão de Palpites para a ") + GameNames[made.game];
+        r.heading = std::string("  Impressão de Palpites para a ") +
+                    GameNames[betlist::gameCode(bets.game())];
         r.pickedLines = true;
         r.picked = made.picks;
         r.extraLines = {

@@ -51,7 +51,7 @@ Form36::Form36() : WheelFrame("Form36", 80, 4) {
     window_.form = this;
     window_.list = &List1;
     window_.kind = Generator::Quina1Wheel;
-    window_.game = [] { return 2; };
+    window_.shownGame = [] { return Game::Quina; };
 }
 
 int Form36::guarantee() const {
@@ -120,7 +120,7 @@ void Form36::generate(int g, const std::vector<int>& picks) {
     // Every generation that empties the list makes a new one, with the guarantee and the picks.
     auto restart = [&] {
         List1.clear();
-        window_.made = ListMaking{2, picks, g, {}};
+        window_.made = ListMaking{Game::Quina, picks, g, {}};
     };
     switch (g) {
         case quina1::Terno5: {

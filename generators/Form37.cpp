@@ -8,8 +8,8 @@
 #include "core/Numbers.h"
 #include "generators/Binomial.h"
 #include "generators/QuinaWheels.h"
-#include "tools/wheels/lib/WheelCounts.h"
 #include "ui/App.h"
+#include "wheels/WheelCounts.h"
 
 namespace generators {
 

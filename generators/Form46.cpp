@@ -47,7 +47,7 @@ Form46::Form46() : WheelFrame("Form46", 80, 3) {
     window_.form = this;
     window_.list = &List1;
     window_.kind = Generator::Quina2Wheel;
-    window_.game = [] { return 2; };
+    window_.shownGame = [] { return Game::Quina; };
 }
 
 int Form46::guarantee() const {
@@ -84,7 +84,7 @@ void Form46::Command4_Click() {
     const std::vector<int> picks = pickedNumbers();
     const int n = static_cast<int>(picks.size());
     const int g = guarantee();
-    window_.made = ListMaking{2, picks, g, {}};
+    window_.made = ListMaking{Game::Quina, picks, g, {}};
     if (!quina2Offers(g, n)) {
         dialogs::ShowNotice("Erro", Refusals[g]);
     } else {

@@ -45,7 +45,7 @@ Form48::Form48() : WheelFrame("Form48", 25, 4) {
     window_.form = this;
     window_.list = &List1;
     window_.kind = Generator::TrincaWheel;
-    window_.game = [] { return 3; };
+    window_.shownGame = [] { return Game::Trinca; };
 }
 
 int Form48::wheelKind() const {
@@ -72,7 +72,7 @@ void Form48::Command4_Click() {
     const int kind = wheelKind();
     const std::vector<int> picks = clickOrderPicks(c.TrincaPicks);
     c.SelCount = static_cast<int16_t>(picks.size());
-    window_.made = ListMaking{3, picks, kind, {}};
+    window_.made = ListMaking{Game::Trinca, picks, kind, {}};
     if (picks.size() < 4) {
         dialogs::ShowNotice("Erro", "Favor selecionar 4 dezenas ou mais.");
     } else if (!core::files().isOpen(core::FileNo::TrincaWheels) ||

@@ -1,12 +1,9 @@
 // The shared list commands of the generator windows.
 #include "generators/GeneratorCommands.h"
 
-#include <map>
-
+#include "checking/SavedGames.h"
 #include "core/Common.h"
 #include "core/CounterLines.h"
-#include "core/Files.h"
-#include "core/Records.h"
 #include "core/Text.h"
 #include "dialogs/Form27.h"
 #include "generators/Links.h"
@@ -17,29 +14,9 @@ namespace generators {
 
 namespace {
 
-std::map<int, const GeneratorWindow*>& active() {
-    static std::map<int, const GeneratorWindow*> windows;
-    return windows;
-}
-
 bool isWheel(Generator who) {
     return who == Generator::MegaSuperWheel || who == Generator::Quina1Wheel ||
            who == Generator::Quina2Wheel || who == Generator::TrincaWheel;
-}
-
-// Whether "jogos.dat" holds a group header: every stored record is read once, in order. A file
-// that could not be opened reads as empty.
-bool scanForGroup() {
-    auto& c = core::common();
-    if (!core::files().isOpen(core::FileNo::SavedGames)) return false;
-    auto& file = core::files().record(core::FileNo::SavedGames);
-    bool found = false;
-    const long count = file.count();
-    for (long n = 1; n <= count; ++n) {
-        if (!file.readRecord(n, c.SavedGameBuffer)) break;
-        if (c.SavedGameBuffer.Kind == 0) found = true;
-    }
-    return found;
 }
 
 void selectFirstLines(const GeneratorWindow& w) {
@@ -51,18 +28,21 @@ void selectFirstLines(const GeneratorWindow& w) {
 }  // namespace
 
 void storeListGame(const GeneratorWindow& w) {
-    if (w.kind == Generator::MegaSuperWheel) core::common().ComboGame = int16_t(w.listGame() + 1);
+    const int game = betlist::gameCode(w.game());
+    if (w.kind == Generator::MegaSuperWheel) core::common().ComboGame = int16_t(game + 1);
     if (w.kind == Generator::HotPicks || w.kind == Generator::ChosenPicks)
-        core::common().PickGame = int16_t(w.listGame());
+        core::common().PickGame = int16_t(game);
 }
 
-bool GeneratorWindow::listIsMade() const {
-    return made.game >= 0 && list && list->listCount() > 0;
+bool GeneratorWindow::listIsMade() const { return made.game && list && list->listCount() > 0; }
+
+Game GeneratorWindow::game() const {
+    if (listIsMade()) return *made.game;
+    return shownGame ? shownGame() : Game::MegaSena;
 }
 
-int GeneratorWindow::listGame() const {
-    if (listIsMade()) return made.game;
-    return game ? game() : 0;
+int GeneratorWindow::counterDigits() const {
+    return kind == Generator::HotPicks || kind == Generator::ChosenPicks ? 4 : 5;
 }
 
 int callerCode(Generator who) { return static_cast<int>(who); }
@@ -79,26 +59,6 @@ int printCallerCode(Generator who) {
     return 0;
 }
 
-const GeneratorWindow* activeGenerator(int code) {
-    auto it = active().find(code);
-    return it == active().end() ? nullptr : it->second;
-}
-
-const GeneratorWindow* activeGenerator(Generator who) { return activeGenerator(callerCode(who)); }
-
-ActiveGenerator::ActiveGenerator(const GeneratorWindow& w) : code_(callerCode(w.kind)) {
-    auto [it, inserted] = active().emplace(code_, &w);
-    if (!inserted) {
-        previous_ = it->second;
-        it->second = &w;
-    }
-}
-
-ActiveGenerator::~ActiveGenerator() {
-    if (previous_) active()[code_] = previous_;
-    else active().erase(code_);
-}
-
 std::string betText(const std::string& gameLine) { return core::counterLineNumbers(gameLine); }
 
 void CheckBet(const GeneratorWindow& w, int tierIndex, bool fromDoubleClick) {
@@ -113,12 +73,12 @@ void CheckBet(const GeneratorWindow& w, int tierIndex, bool fromDoubleClick) {
     const int current = w.list->listIndex();
     const std::string numbers = current >= 0 ? betText(w.list->list(current)) : std::string();
     const int tier = tierIndex >= 0 && tierIndex <= 5 ? tierIndex + 1 : 0;
-    links::showSlipCheck(*w.form, w.listGame() + 1, tier, numbers);
+    links::showSlipCheck(*w.form, betlist::gameCode(w.game()) + 1, tier, numbers);
 }
 
 void FilterBets(const GeneratorWindow& w) {
     auto& c = core::common();
-    c.FilterGame = uint8_t(w.listGame());
+    c.FilterGame = uint8_t(betlist::gameCode(w.game()));
     storeListGame(w);
     if (w.list->listCount() == 0) {
         dialogs::ShowNotice("Erro na Filtragem",
@@ -127,16 +87,15 @@ void FilterBets(const GeneratorWindow& w) {
     }
     c.FilterCaller = int16_t(callerCode(w.kind));
     if (w.list->listCount() == 0) return;
-    ActiveGenerator shown(w);
     if (!links::chooseFilterKind()) return;
     if (c.FilterKind == 2) {
         w.form->setMousePointer(ui::MousePointer::Hourglass);
-        links::showCustomFilter();
+        links::showCustomFilter(w);
         w.form->setMousePointer(ui::MousePointer::Default);
     }
     if (w.list->listCount() > 0 && c.FilterKind == 1) {
         w.form->setMousePointer(ui::MousePointer::Hourglass);
-        links::showPredefinedFilter();
+        links::showPredefinedFilter(w);
         w.form->setMousePointer(ui::MousePointer::Default);
     }
     selectFirstLines(w);
@@ -152,13 +111,14 @@ void SaveBets(const GeneratorWindow& w) {
         if (w.kind == Generator::ChosenPicks) scan = false;
     }
     if (scan) {
-        const bool group = scanForGroup();
-        if (!empty && group) {
+        const bool readable = checking::savedGamesOpen();
+        const bool group = readable && checking::hasAnyGroup();
+        if (!readable) {
+            dialogs::ShowNotice("Erro na Leitura", "Não foi possível abrir o arquivo jogos.dat.");
+        } else if (!empty && group) {
             core::common().SaveCaller = int16_t(callerCode(w.kind));
-            ActiveGenerator shown(w);
-            links::showSaveDialog(*w.form, *w.list, callerCode(w.kind));
-        }
-        if (!group) {
+            links::showSaveDialog(w);
+        } else if (!group) {
             dialogs::ShowNotice("Nenhum jogo encontra-se gravado",
                                 "Certifique-se de que há pelo menos um jogo gravado na opção "
                                 "\"Jogos\"");

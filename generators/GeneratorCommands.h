@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <string>
-#include <vector>
+#include <utility>
+
+#include "betlist/BetList.h"
 
 namespace ui {
 class Form;
@@ -30,25 +32,17 @@ int callerCode(Generator who);
 // PrintCaller of a window: 1 Form20, 2 Form30, 3 Form11, 4 Form36, 6 Form46, 7 Form48.
 int printCallerCode(Generator who);
 
-// What a list of bets was made with, kept by the window that made it until it makes the list
-// again: a game, its picks or guarantee changed since do not change what the list is.
-struct ListMaking {
-    // 0 Mega Sena, 1 Super Sena, 2 Quina, 3 Trinca (the coding of FilterGame); -1 while no list
-    // was made.
-    int game = -1;
-    // The picked numbers the cards were made from: ascending, in the Trinca window in click
-    // order.
-    std::vector<int> picks;
-    // The index of the option the list was made under: the guarantee of a wheel window, the
-    // wheel kind of the Trinca window, the starting prize tier of the hot picks (0 for "1").
-    int option = 0;
-    // The boxes of a pick window as they were typed: numbers a bet, bets, then the fixed numbers
-    // (Form30) or the minimum prize count (Form20).
-    std::vector<std::string> boxes;
-};
+using betlist::Game;
+using betlist::ListMaking;
 
-// What the commands, the filters and the slip printer need of a generator window.
-struct GeneratorWindow {
+// A generator window's list of bets, as the commands, the save dialog, the filters and the slip
+// printer take it: each window describes itself once in one of these.
+struct GeneratorWindow : betlist::BetList {
+    GeneratorWindow() = default;
+    GeneratorWindow(ui::Form* form, ui::ListBox* list, ui::ListBox* prizes, Generator kind,
+                    std::function<Game()> shownGame)
+        : form(form), list(list), prizes(prizes), kind(kind), shownGame(std::move(shownGame)) {}
+
     ui::Form* form = nullptr;
     // The bets, one GameLine a line: 4-digit counters in the pick windows, 5-digit ones in the
     // wheel windows.
@@ -56,29 +50,26 @@ struct GeneratorWindow {
     // Form20's prize lines, kept row for row with `list`; null elsewhere.
     ui::ListBox* prizes = nullptr;
     Generator kind = Generator::HotPicks;
-    // The game as the window's options stand now: 0 Mega Sena, 1 Super Sena, 2 Quina, 3 Trinca
-    // (the coding of FilterGame).
-    std::function<int()> game;
+    // The game as the window's options stand now.
+    std::function<Game()> shownGame;
     // What the list holding lines now was made with; the window sets it at every generation.
     ListMaking made{};
 
     // Whether `made` tells what the list holding lines now was made with.
     bool listIsMade() const;
-    // The game of the list: the one it was made for while it holds lines; for an empty list (or
-    // one whose making was not recorded) the option shown now.
-    int listGame() const;
-};
 
-// The generator window whose command is running, for the windows it opens (the filters read and
-// prune its list, the slip printer reads it): set while FilterBets, SaveBets and PrintBets show
-// their dialogs, null otherwise or for another caller code.
-const GeneratorWindow* activeGenerator(int callerCode);
-const GeneratorWindow* activeGenerator(Generator who);
+    ui::Form& window() const override { return *form; }
+    ui::ListBox& lines() const override { return *list; }
+    ui::ListBox* prizeLines() const override { return prizes; }
+    int counterDigits() const override;
+    const ListMaking& making() const override { return made; }
+    Game game() const override;
+};
 
 // The bet text of a GameLine: from its 8th character on, 100 characters at most.
 std::string betText(const std::string& gameLine);
 
-// Every command below reads the list's game from listGame(), and before it shows a window that
+// Every command below reads the list's game from game(), and before it shows a window that
 // reads the game of the caller's list it stores it where that window looks: ComboGame (1 Mega
 // Sena, 2 Super Sena) for Form11, PickGame (0 to 2) for Form20 and Form30.
 
@@ -97,9 +88,10 @@ void CheckBet(const GeneratorWindow& w, int tierIndex = -1, bool fromDoubleClick
 // prize line of Form20), except in Form30.
 void FilterBets(const GeneratorWindow& w);
 
-// "&Gravar": under the hourglass, the empty-list notice "Erro" (not in Form20; Form30 then stops),
-// the scan of "jogos.dat" for a group header, then with lines and a group the save dialog Form29
-// (SaveCaller = the window's code), with no group the notice "Nenhum jogo encontra-se gravado".
+// "&Gravar", the one save of a list: under the hourglass, the empty-list notice "Erro" (not in
+// Form20; Form30 then stops), then a "jogos.dat" that cannot be opened is told as "Erro na
+// Leitura"; with lines and a group the save dialog Form29 (SaveCaller = the window's code), with
+// no group the notice "Nenhum jogo encontra-se gravado".
 // Form11 stores its game in ComboGame first. Ends with the arrow pointer.
 void SaveBets(const GeneratorWindow& w);
 

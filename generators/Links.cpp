@@ -5,7 +5,6 @@
 #include "checking/Form23.h"
 #include "checking/Form26.h"
 #include "checking/Form29.h"
-#include "core/Common.h"
 #include "filters/Form35.h"
 #include "filters/Form43.h"
 #include "filters/Form44.h"
@@ -14,7 +13,6 @@
 #include "printing/Form39.h"
 #include "printing/SlipTextFiles.h"
 #include "ui/App.h"
-#include "ui/ListBox.h"
 
 namespace generators::links {
 
@@ -27,22 +25,17 @@ bool chooseFilterKind() {
     return true;
 }
 
-void showCustomFilter() { filters::ShowCustomFilters(); }
+void showCustomFilter(const GeneratorWindow& w) { filters::ShowCustomFilters(w); }
 
-void showPredefinedFilter() { filters::ShowPredefinedFilters(); }
+void showPredefinedFilter(const GeneratorWindow& w) { filters::ShowPredefinedFilters(w); }
 
-void showSaveDialog(ui::Form&, const ui::ListBox& list, int saveCaller) {
-    checking::setSaveSource(saveCaller, &list);
-    core::common().SaveCaller = int16_t(saveCaller);
-    ui::app().form<checking::Form29>().showModal();
-    checking::setSaveSource(saveCaller, nullptr);
-}
+void showSaveDialog(const GeneratorWindow& w) { checking::ShowSaveDialog(w); }
 
 void showSavedGames() { ui::app().form<checking::Form26>().showModal(); }
 
 int choosePrintMode(bool hideMatrix) { return printing::ChoosePrintMode(hideMatrix); }
 
-void showSlipPrinter() { printing::ShowSlipPrinter(); }
+void showSlipPrinter(const GeneratorWindow& w) { printing::ShowSlipPrinter(w); }
 
 void showPastDrawStudy(int game) {
     patterns::Form18& study = ui::app().form<patterns::Form18>();

@@ -1,5 +1,5 @@
 // The windows of other parts of the program that the generator commands open, each behind one
-// function, and the registration of the generator whose command runs.
+// function.
 #pragma once
 
 #include <string>
@@ -9,24 +9,9 @@
 
 namespace ui {
 class Form;
-class ListBox;
 }  // namespace ui
 
 namespace generators {
-
-// Makes a window the active generator of its caller code while it lives (the previous one comes
-// back afterwards).
-class ActiveGenerator {
-public:
-    explicit ActiveGenerator(const GeneratorWindow& w);
-    ~ActiveGenerator();
-    ActiveGenerator(const ActiveGenerator&) = delete;
-    ActiveGenerator& operator=(const ActiveGenerator&) = delete;
-
-private:
-    int code_;
-    const GeneratorWindow* previous_ = nullptr;
-};
 
 // Stores the game of the window's list where the windows it opens look for it: ComboGame for
 // Form11, PickGame for the two pick windows.
@@ -38,14 +23,14 @@ namespace links {
 void showSlipCheck(ui::Form& caller, int game, int tier, const std::string& numbers);
 // Shows Form44; false when the filter chooser is not part of the program.
 bool chooseFilterKind();
-void showCustomFilter();
-void showPredefinedFilter();
-// Form29 for the caller's list under its SaveCaller code.
-void showSaveDialog(ui::Form& caller, const ui::ListBox& list, int saveCaller);
+void showCustomFilter(const GeneratorWindow& w);
+void showPredefinedFilter(const GeneratorWindow& w);
+// Form29 on the window's list.
+void showSaveDialog(const GeneratorWindow& w);
 void showSavedGames();
 // ChoosePrintMode; PrintMode afterwards.
 int choosePrintMode(bool hideMatrix);
-void showSlipPrinter();
+void showSlipPrinter(const GeneratorWindow& w);
 // ShowPastDrawStudy: Form18 loaded on the main window's game; game 0 to 2 then selects that game
 // there (which studies it again), -1 leaves it. Shown modally.
 void showPastDrawStudy(int game);

@@ -9,7 +9,7 @@
 #include "core/RecordFile.h"
 #include "core/Records.h"
 #include "generators/Binomial.h"
-#include "tools/wheels/lib/WheelCounts.h"
+#include "wheels/WheelCounts.h"
 
 namespace generators {
 

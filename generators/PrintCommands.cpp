@@ -37,7 +37,7 @@ int slipFileOf(const GeneratorWindow& w) {
     switch (w.kind) {
         case Generator::HotPicks:
         case Generator::ChosenPicks:
-        case Generator::MegaSuperWheel: return std::clamp(w.listGame(), 0, 2);
+        case Generator::MegaSuperWheel: return std::clamp(betlist::gameCode(w.game()), 0, 2);
         case Generator::Quina1Wheel:
         case Generator::Quina2Wheel: return 2;
         case Generator::TrincaWheel: break;
@@ -130,12 +130,11 @@ PrintOutcome PrintBets(const GeneratorWindow& w, const std::function<BetReport()
             dialogs::ShowNotice("Erro na Impressão", "Não há nenhum jogo para ser impresso.");
         return PrintOutcome::EmptyList;
     }
-    ActiveGenerator shown(w);
     storeListGame(w);
     const bool trinca = w.kind == Generator::TrincaWheel;
     const int mode = links::choosePrintMode(trinca);
     if (mode == 3) {
-        links::showSlipPrinter();
+        links::showSlipPrinter(w);
         return PrintOutcome::InkJetSlips;
     }
     if (mode == 1 && !trinca) {

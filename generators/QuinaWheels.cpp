@@ -7,7 +7,7 @@
 #include "core/Numbers.h"
 #include "core/RecordFile.h"
 #include "core/Records.h"
-#include "tools/wheels/lib/WheelCounts.h"
+#include "wheels/WheelCounts.h"
 
 namespace generators {
 

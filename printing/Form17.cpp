@@ -15,19 +15,6 @@
 namespace printing {
 namespace {
 
-// The calling windows are found among the loaded windows by their names, so the slip printer
-// reads whichever window called it without depending on its class.
-ui::Form* loadedWindow(const char* name) {
-    for (ui::Form* form : ui::app().loadedForms()) {
-        if (form->name() == name) return form;
-    }
-    return nullptr;
-}
-
-const ui::ListBox* listOf(const ui::Form* window, const std::string& name) {
-    return window ? dynamic_cast<const ui::ListBox*>(window->findControl(name)) : nullptr;
-}
-
 void copyLines(const ui::ListBox* from, ui::ListBox& to, const std::string& prefix) {
     if (!from) return;
     for (int i = 0; i < from->listCount(); ++i) to.addItem(prefix + from->list(i));
@@ -56,7 +43,7 @@ constexpr int slotsCleared[4] = {8, 4, 4, 7};
 
 }  // namespace
 
-Form17::Form17() : ui::Form("Form17") {
+Form17::Form17(SlipBets from) : ui::Form("Form17"), from_(from) {
     setCaption("Impressor de Volantes para a DeskJet");
     setBorder(ui::FormBorder::FixedDialog);
     move(0, 0, 10680, 7680);
@@ -186,53 +173,28 @@ void Form17::Form_Load() {
 }
 
 void Form17::fillQueue() {
-    switch (core::common().PrintCaller) {
-        // The generator stored the game its list was made for before it opened this window:
-        // PickGame (0 to 2) for the pick windows, ComboGame (1 or 2) for Form11.
-        case 1:
-        case 2: {
-            const ui::Form* caller =
-                loadedWindow(core::common().PrintCaller == 1 ? "Form20" : "Form30");
-            const int game = core::common().PickGame;
-            if (game >= 0 && game <= 2) copyLines(listOf(caller, "List1"), queue(game), "0");
-            break;
+    if (from_.bets) {
+        // The lines of the pick windows take a fifth counter digit.
+        const betlist::BetList& bets = *from_.bets;
+        copyLines(&bets.lines(), queue(betlist::gameCode(bets.game())),
+                  bets.counterDigits() == 4 ? "0" : "");
+        return;
+    }
+    for (int k = 0; k < 4; ++k) {
+        const ui::ListBox* from = from_.saved[k];
+        if (!from) continue;
+        for (int i = 0; i < from->listCount(); ++i) {
+            const std::string numbers = core::counterLineNumbers(from->list(i));
+            queue(k).addItem(
+                core::ZeroPad(std::to_string(core::charLength(numbers)), lengthKeyWidth) +
+                core::renumberedLine(numbers, i + 1, placeKeyWidth));
         }
-        case 3: {
-            const ui::Form* caller = loadedWindow("Form11");
-            const int game = core::common().ComboGame == 2 ? 1 : 0;
-            copyLines(listOf(caller, "List1"), queue(game), "");
-            break;
-        }
-        case 4:
-            copyLines(listOf(loadedWindow("Form36"), "List1"), List3, "");
-            break;
-        case 6:
-            copyLines(listOf(loadedWindow("Form46"), "List1"), List3, "");
-            break;
-        case 7:
-            copyLines(listOf(loadedWindow("Form48"), "List1"), List4, "");
-            break;
-        case 5: {
-            const ui::Form* saved = loadedWindow("Form26");
-            for (int k = 0; k < 4; ++k) {
-                const ui::ListBox* from = listOf(saved, "List" + std::to_string(k + 2));
-                if (!from) continue;
-                for (int i = 0; i < from->listCount(); ++i) {
-                    const std::string numbers = core::counterLineNumbers(from->list(i));
-                    queue(k).addItem(
-                        core::ZeroPad(std::to_string(core::charLength(numbers)), lengthKeyWidth) +
-                        core::renumberedLine(numbers, i + 1, placeKeyWidth));
-                }
-            }
-            for (int k = 0; k < 4; ++k) {
-                ui::ListBox& list = queue(k);
-                for (int i = 0; i < list.listCount(); ++i)
-                    list.setList(i, core::renumberedLine(list.list(i), i + 1, 5));
-            }
-            break;
-        }
-        default:
-            break;
+    }
+    for (int k = 0; k < 4; ++k) {
+        ui::ListBox& list = queue(k);
+        if (!from_.saved[k]) continue;
+        for (int i = 0; i < list.listCount(); ++i)
+            list.setList(i, core::renumberedLine(list.list(i), i + 1, 5));
     }
 }
 
@@ -317,6 +279,12 @@ void Form17::Command1_Click(int k) {
 
 void Form17::Command2_Click() { unload(); }
 
-void ShowSlipPrinter() { ui::app().form<Form17>().showModal(); }
+void ShowSlipPrinter(const betlist::BetList& bets) {
+    ui::app().form<Form17>(SlipBets{&bets, {}}).showModal();
+}
+
+void ShowSlipPrinter(const std::array<const ui::ListBox*, 4>& saved) {
+    ui::app().form<Form17>(SlipBets{nullptr, saved}).showModal();
+}
 
 }  // namespace printing

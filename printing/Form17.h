@@ -1,11 +1,12 @@
 // The ink-jet slip printer: the bets of the calling window, queued per game in four lists, are
 // printed straight onto the operator's slips, two slips side by side on each printer page, one
-// print job a page. The caller names itself in PrintCaller and stays loaded beneath it.
+// print job a page. The caller names itself in PrintCaller and hands the window its bets.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "betlist/BetList.h"
 #include "ui/CommandButton.h"
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
@@ -18,9 +19,16 @@
 
 namespace printing {
 
+// What the slip printer queues: a generator window's list, or the four lists of the saved games
+// window (Mega Sena to Trinca); nothing without either (the registry of windows).
+struct SlipBets {
+    const betlist::BetList* bets = nullptr;
+    std::array<const ui::ListBox*, 4> saved{};
+};
+
 class Form17 : public ui::Form {
   public:
-    Form17();
+    explicit Form17(SlipBets from = {});
 
     ui::Frame Frame1{this, "Frame1"};  // "Configurações do Volante "
     ui::Label Label1{this, "Label1"};
@@ -72,9 +80,13 @@ class Form17 : public ui::Form {
   private:
     void fillQueue();
     void printPage(int k);
+
+    SlipBets from_;
 };
 
-// ShowSlipPrinter: shows Form17 modally for the caller named in PrintCaller.
-void ShowSlipPrinter();
+// ShowSlipPrinter: shows Form17 modally on a generator window's list, or on the saved games
+// window's lists of each game.
+void ShowSlipPrinter(const betlist::BetList& bets);
+void ShowSlipPrinter(const std::array<const ui::ListBox*, 4>& saved);
 
 }  // namespace printing

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "ui/Form.h"
@@ -35,13 +36,15 @@ class App {
     Host* installedHost() const { return host_; }
     Screen screen() { return host().screen(); }
 
-    template <class T>
-    T& form() {
+    // A window that is not loaded is built from args (a dialog given what its caller hands it);
+    // a loaded one is returned as it is.
+    template <class T, class... Args>
+    T& form(Args&&... args) {
         static_assert(std::is_base_of_v<Form, T>, "form<T>() needs a window class");
         const std::type_index key(typeid(T));
         Form* existing = find(key);
         if (existing && existing->isLoaded()) return static_cast<T&>(*existing);
-        Form& fresh = install(key, std::make_unique<T>());
+        Form& fresh = install(key, std::make_unique<T>(std::forward<Args>(args)...));
         fresh.load();
         return static_cast<T&>(fresh);
     }

@@ -12,6 +12,7 @@
 #include "core/Format.h"
 #include "filters/Form41.h"
 #include "filters/Form43.h"
+#include "tests/support/StandInBets.h"
 #include "ui/App.h"
 #include "ui/HeadlessHost.h"
 #include "ui/ListBox.h"
@@ -25,6 +26,7 @@ class Form36 : public ui::Form {
   public:
     Form36() : ui::Form("Form36") {}
     ui::ListBox List1{this, "List1"};
+    testsupport::StandInBets bets{*this, List1, 5, [] { return betlist::Game::Quina; }};
 };
 
 constexpr int Shipped = 0;
@@ -70,9 +72,9 @@ void fillBets(ui::ListBox& list) {
     }
 }
 
-filters::Form43& customFilter(const std::string& study) {
+filters::Form43& customFilter(const Form36& wheel, const std::string& study) {
     core::common().FilterCaller = 4;
-    filters::Form43& f = ui::app().form<filters::Form43>();
+    filters::Form43& f = ui::app().form<filters::Form43>(&wheel.bets);
     f.List1.setListIndex(f.List1.findItem(study));
     return f;
 }
@@ -90,7 +92,7 @@ void BM_PatternsOf30000Bets(benchmark::State& state) {
     ShippedFiles files;
     Form36& wheel = ui::app().form<Form36>();
     fillBets(wheel.List1);
-    filters::Form43& f = customFilter("Linhas da Quina");
+    filters::Form43& f = customFilter(wheel, "Linhas da Quina");
     for (auto _ : state) {
         f.List4.clear();
         f.ListGamePatterns();
@@ -107,7 +109,7 @@ void BM_FilterOf30000Bets(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         fillBets(wheel.List1);
-        filters::Form43& f = customFilter("Linhas da Quina");
+        filters::Form43& f = customFilter(wheel, "Linhas da Quina");
         f.ListGamePatterns();
         for (int i = 0; i < f.List4.listCount(); i += 2) f.List4.setSelected(i, true);
         state.ResumeTiming();

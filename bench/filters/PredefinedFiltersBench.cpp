@@ -10,17 +10,19 @@
 #include "core/Common.h"
 #include "core/Format.h"
 #include "filters/Form35.h"
+#include "tests/support/StandInBets.h"
 #include "ui/App.h"
 #include "ui/HeadlessHost.h"
 #include "ui/ListBox.h"
 
 namespace {
 
-// The Mega Sena and Super Sena wheel window as the filters reach it: by its name and its List1.
+// The Mega Sena and Super Sena wheel window as the filters take it: its List1 of Mega Sena bets.
 class Form11 : public ui::Form {
   public:
     Form11() : ui::Form("Form11") {}
     ui::ListBox List1{this, "List1"};
+    testsupport::StandInBets bets{*this, List1, 5, [] { return betlist::Game::MegaSena; }};
 };
 
 // Wheel lines of six distinct Mega Sena numbers, ascending, from a fixed seed.
@@ -50,9 +52,9 @@ Form11& caller(const std::vector<std::string>& lines) {
 void BM_LoadDescribesEveryBet(benchmark::State& state) {
     ui::HeadlessHost host;
     const auto lines = wheelLines(static_cast<int>(state.range(0)));
-    caller(lines);
+    Form11& window = caller(lines);
     for (auto _ : state) {
-        filters::Form35& f = ui::app().form<filters::Form35>();
+        filters::Form35& f = ui::app().form<filters::Form35>(&window.bets);
         benchmark::DoNotOptimize(f.List2.listCount());
         f.unload();
     }
@@ -66,7 +68,7 @@ void BM_RunRemovesHalfAndRenumbers(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Form11& window = caller(lines);
-        filters::Form35& f = ui::app().form<filters::Form35>();
+        filters::Form35& f = ui::app().form<filters::Form35>(&window.bets);
         // The even and odd items of three even numbers or more: about half the bets.
         for (int i = 0; i < f.List1.listCount(); ++i)
             if (f.List1.list(i)[0] >= '3') f.List1.setSelected(i, true);

@@ -2,7 +2,7 @@
 // each whole table as the tests check it.
 #include <benchmark/benchmark.h>
 
-#include "tools/wheels/lib/WheelCheck.h"
+#include "wheels/WheelCheck.h"
 
 using namespace zelvora::wheels;
 

@@ -10,7 +10,10 @@
 #include "checking/Form28.h"
 #include "checking/Form29.h"
 #include "checking/SavedGames.h"
+#include "core/Common.h"
 #include "core/Text.h"
+#include "generators/GeneratorCommands.h"
+#include "tests/support/StandInBets.h"
 #include "ui/CommandButton.h"
 #include "ui/ListBox.h"
 
@@ -18,23 +21,40 @@ namespace checktest {
 namespace {
 
 using checking::Form29;
+using generators::Generator;
 
-// Stands in for a generator window: a bet list with extended selection and a "&Gravar".
+// Stands in for a generator window: a bet list with extended selection and a "&Gravar" that
+// saves as the generator windows do. Its game is the one the test stores where the windows keep
+// it: PickGame for the picks, ComboGame for the Mega Sena and Super Sena wheels.
 class GeneratorWindow : public ui::Form {
   public:
     GeneratorWindow() : ui::Form("GeneratorWindow") {
         List1.setMultiSelect(ui::MultiSelect::Extended);
         List1.move(120, 120, 4000, 3000);
         Command6.setCaption("&Gravar");
-        Command6.onClick = [this] {
-            checking::SaveSelectedGames(*this, List1, saveCaller, emptyNotice, stopWhenEmpty);
+        bets.form = this;
+        bets.list = &List1;
+        bets.kind = Generator::MegaSuperWheel;
+        bets.shownGame = [this] {
+            switch (bets.kind) {
+                case Generator::HotPicks:
+                case Generator::ChosenPicks:
+                    return testsupport::storedPickGame();
+                case Generator::MegaSuperWheel:
+                    return testsupport::storedComboGame();
+                case Generator::Quina1Wheel:
+                case Generator::Quina2Wheel:
+                    return betlist::Game::Quina;
+                case Generator::TrincaWheel:
+                    return betlist::Game::Trinca;
+            }
+            return betlist::Game::MegaSena;
         };
+        Command6.onClick = [this] { generators::SaveBets(bets); };
     }
     ui::ListBox List1{this, "List1"};
     ui::CommandButton Command6{this, "Command6"};
-    int saveCaller = 3;
-    bool emptyNotice = true;
-    bool stopWhenEmpty = false;
+    generators::GeneratorWindow bets;
 };
 
 class SaveDialog : public CheckingFixture {
@@ -213,19 +233,20 @@ TEST_F(SaveDialog, AFileThatCannotBeOpenedIsToldBeforeTheDialog) {
 
 TEST_F(SaveDialog, EachCallerStoresUnderItsOwnKind) {
     struct Case {
-        int saveCaller;
+        Generator saveCaller;
         int pickGame, comboGame;
         int kind;
     };
-    const Case cases[] = {{1, 2, 0, 3}, {2, 0, 0, 1}, {3, 0, 1, 1},
-                          {4, 0, 0, 3}, {5, 0, 0, 3}, {6, 0, 0, 4}};
+    const Case cases[] = {{Generator::HotPicks, 2, 0, 3},       {Generator::ChosenPicks, 0, 0, 1},
+                          {Generator::MegaSuperWheel, 0, 1, 1}, {Generator::Quina1Wheel, 0, 0, 3},
+                          {Generator::Quina2Wheel, 0, 0, 3},    {Generator::TrincaWheel, 0, 0, 4}};
     putSavedGames({{"Jogo", "", 0}});
     GeneratorWindow& w = generator({"0001 - 01 02 03"});
     w.List1.userSelect(0);
     std::string expected = savedGamesBytes({{"Jogo", "", 0}});
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.saveCaller);
-        w.saveCaller = c.saveCaller;
+        SCOPED_TRACE(generators::callerCode(c.saveCaller));
+        w.bets.kind = c.saveCaller;
         core::common().PickGame = static_cast<int16_t>(c.pickGame);
         core::common().ComboGame = static_cast<int16_t>(c.comboGame);
         host.whenShown<Form29>([](Form29& d) { d.Command2.userClick(); });
@@ -265,7 +286,8 @@ TEST_F(SaveDialog, ALineLongerThanASavedGameIsRefusedAndNothingIsStored) {
 TEST_F(SaveDialog, TheCallersSideRefusesAnEmptyListAndAFileWithoutGroups) {
     struct Case {
         const char* what;
-        bool groups, lines, emptyNotice, stopWhenEmpty;
+        bool groups, lines;
+        Generator caller;
         std::vector<std::string> notices;
         bool dialog;
     };
@@ -274,21 +296,24 @@ TEST_F(SaveDialog, TheCallersSideRefusesAnEmptyListAndAFileWithoutGroups) {
         {"a wheel window, empty list and no group: both notices",
          false,
          false,
-         true,
-         false,
+         Generator::Quina1Wheel,
          {"Erro", noGroup},
          false},
-        {"a wheel window, empty list", true, false, true, false, {"Erro"}, false},
+        {"a wheel window, empty list", true, false, Generator::Quina1Wheel, {"Erro"}, false},
         {"the chosen picks stop after the empty-list notice",
          false,
          false,
-         true,
-         true,
+         Generator::ChosenPicks,
          {"Erro"},
          false},
-        {"the hot picks give no empty-list notice", false, false, false, false, {noGroup}, false},
-        {"no group", false, true, true, false, {noGroup}, false},
-        {"nothing selected stores nothing", true, true, true, false, {}, true},
+        {"the hot picks give no empty-list notice",
+         false,
+         false,
+         Generator::HotPicks,
+         {noGroup},
+         false},
+        {"no group", false, true, Generator::Quina1Wheel, {noGroup}, false},
+        {"nothing selected stores nothing", true, true, Generator::Quina1Wheel, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -298,8 +323,7 @@ TEST_F(SaveDialog, TheCallersSideRefusesAnEmptyListAndAFileWithoutGroups) {
             put("jogos.dat", "");
         GeneratorWindow& w = generator(c.lines ? std::vector<std::string>{"0001 - 01 02 03"}
                                                : std::vector<std::string>{});
-        w.emptyNotice = c.emptyNotice;
-        w.stopWhenEmpty = c.stopWhenEmpty;
+        w.bets.kind = c.caller;
         std::vector<Asked> asked;
         for (size_t i = 0; i < c.notices.size(); ++i) answer("Ok", &asked);
         bool shown = false;

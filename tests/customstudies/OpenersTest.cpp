@@ -51,7 +51,7 @@ TEST_F(Openers, FiltrarWithTheCustomChoiceOpensTheCustomFilterOnTheCallersList) 
     openFiles();
     auto& wheel = generator<6>({"00001 - 01 02 03", "00002 - 01 06 09", "00003 - 20 21 22"});
     generators::GeneratorWindow w{&wheel, &wheel.List1, nullptr, generators::Generator::TrincaWheel,
-                                  [] { return 3; }};
+                                  [] { return betlist::Game::Trinca; }};
     host.whenShown<filters::Form44>([](filters::Form44& k) { k.Command2.userClick(); });
     host.whenShown<filters::Form43>([](filters::Form43& f) {
         EXPECT_EQ(f.Combo2.text(), "Filtros para a Trinca");

@@ -2,7 +2,6 @@
 // lists its draws into the list views, and the printed listing, asked and answered through
 // the message box with real clicks, is a PDF whose text is what the recording printer
 // keeps for the same listing. The draw entry shows where each Tab lands.
-#if ZELVORA_WITH_MAIN
 
 #include <QDir>
 #include <QFile>
@@ -133,5 +132,3 @@ TEST_F(DesktopMainWindowTest, EveryWindowItsButtonsOpenShowsModallyAndGivesContr
 }
 
 }  // namespace
-
-#endif

@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-#if ZELVORA_WITH_MAIN
 #include "dialogs/Form27.h"
 #include "main/Form1.h"
 #include "ui/HeadlessHost.h"
-#endif
 
 namespace desktoptest {
 
@@ -79,7 +77,6 @@ inline int pdfPages(const std::string& file) {
     return pages;
 }
 
-#if ZELVORA_WITH_MAIN
 // The listing a user prints from the main window after listing Quina ("&Imprimir", answered
 // "&Sim"), on the headless host and its recording printer, as words(). The desktop host of the
 // test must be gone first: the headless host takes its place while it lives.
@@ -92,6 +89,5 @@ inline std::vector<std::string> recordedQuinaListing() {
     form.Command3[1].userClick();  // "&Imprimir"
     return words(headless.recordingPrinter().lastDocumentLines());
 }
-#endif
 
 }  // namespace desktoptest

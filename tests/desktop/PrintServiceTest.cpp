@@ -4,7 +4,6 @@
 // report's lines; with several queues and no default, or no queue, the report is the program's
 // own PDF and the notice says why. Where the scheduler cannot start the test says why and skips;
 // with ZELVORA_REQUIRE_CUPS=1 (CI) that is a failure.
-#if ZELVORA_WITH_MAIN
 
 #include <signal.h>
 #include <spawn.h>
@@ -391,5 +390,3 @@ INSTANTIATE_TEST_SUITE_P(Queues, DesktopPrintServiceTest, ::testing::ValuesIn(Ca
                          });
 
 }  // namespace
-
-#endif

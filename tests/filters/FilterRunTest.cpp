@@ -23,9 +23,7 @@ class FilterRun : public FiltersFixture {
         core::common().ComboGame = 1;
         return generator<3>({"00001 - " + betA, "00002 - " + betB, "00003 - " + betC});
     }
-    Form35& open() {
-        return openWindow<Form35>();
-    }
+    Form35& open() { return openFilter<Form35>(); }
     static void selectItem(ui::ListBox& list, const std::string& text) {
         const int i = list.findItem(text);
         ASSERT_GE(i, 0) << text;

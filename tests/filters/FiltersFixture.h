@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "betlist/BetList.h"
 #include "core/Common.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/StandInBets.h"
 #include "ui/App.h"
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
@@ -37,10 +39,18 @@ constexpr const char* generatorName(int filterCaller) {
 
 // A generator window as the filters see it: its bets in List1 (and, for Form20, the prize lines
 // in List2) and its game option Option1, which stores the game of its list in PickGame as a pick
-// window does before it filters.
+// window does before it filters. Its list's game is the one the generator stores before it
+// filters: PickGame for the pick windows (Mega Sena unless it is 1 or 2), ComboGame for Form11
+// (Mega Sena unless it is 2), Quina for Form36 and Form46, Trinca for Form48.
 template <int FilterCaller>
 class Generator : public ui::Form {
   public:
+    static betlist::Game listGame() {
+        if (FilterCaller <= 2) return testsupport::storedPickGame();
+        if (FilterCaller == 3) return testsupport::storedComboGame();
+        return FilterCaller <= 5 ? betlist::Game::Quina : betlist::Game::Trinca;
+    }
+
     Generator() : ui::Form(generatorName(FilterCaller)) {
         List1.setMultiSelect(ui::MultiSelect::Extended);
         for (int i = 0; i < 3; ++i)
@@ -52,6 +62,8 @@ class Generator : public ui::Form {
     ui::ListBox List1{this, "List1"};
     ui::ListBox List2{this, "List2"};
     ui::ControlArray<ui::OptionButton> Option1{this, "Option1", 3};
+    testsupport::StandInBets bets{*this, List1, FilterCaller <= 2 ? 4 : 5, &listGame,
+                                  FilterCaller == 1 ? &List2 : nullptr};
 };
 
 using testsupport::lines;
@@ -66,8 +78,19 @@ class FiltersFixture : public testsupport::ProgramFixture {
         window.Option1[option].setValue(true);
         window.show();
         core::common().FilterCaller = FilterCaller;
+        caller_ = &window.bets;
         return window;
     }
+    // A filter window on the list of the generator window made last, shown.
+    template <class T>
+    T& openFilter() {
+        T& f = ui::app().form<T>(caller_);
+        f.show();
+        return f;
+    }
+
+  private:
+    const betlist::BetList* caller_ = nullptr;
 };
 
 }  // namespace filterstest

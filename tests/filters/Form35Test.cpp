@@ -21,9 +21,7 @@ const std::string evenOdd60 = "6 par(es) e 0 ímpar(es) - ( 6 0 )";
 
 class PredefinedFilters : public FiltersFixture {
   protected:
-    Form35& open() {
-        return openWindow<Form35>();
-    }
+    Form35& open() { return openFilter<Form35>(); }
     // Three Mega Sena wheel cards: rows 6 / 1 1 1 1 1 1 / 5 1.
     Generator<3>& megaWheel() {
         core::common().ComboGame = 1;

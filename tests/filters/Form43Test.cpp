@@ -36,7 +36,7 @@ class CustomFilter : public StudiesFixture {
     Form43& open(int game = 0) {
         openFiles();
         core::common().FilterGame = static_cast<uint8_t>(game);
-        return openWindow<Form43>();
+        return openFilter<Form43>();
     }
     static void study(Form43& f, const std::string& name) {
         f.List1.userSelect(f.List1.findItem(name));

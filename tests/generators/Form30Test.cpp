@@ -148,7 +148,7 @@ TEST_F(Form30Test, EveryCombinationOfTheTickedNumbersOnceWhenAllAreFixed) {
     std::set<std::string> distinct;
     for (int i = 0; i < 7; ++i) {
         const std::string line = f.List1.list(i);
-        char counter[5];
+        char counter[12];
         std::snprintf(counter, sizeof counter, "%04d", i + 1);
         EXPECT_EQ(line.substr(0, 7), std::string(counter) + " - ");
         distinct.insert(line.substr(7));

@@ -33,7 +33,8 @@ public:
     }
     void describe(Generator kind, int gameIndex) {
         game = gameIndex;
-        bets = generators::GeneratorWindow{this, &List1, nullptr, kind, [this] { return game; }};
+        bets = generators::GeneratorWindow{this, &List1, nullptr, kind,
+                                           [this] { return betlist::gameOfCode(game); }};
     }
     void fill(const std::vector<std::string>& lines) {
         for (const auto& l : lines) List1.addItem(l);
@@ -234,7 +235,9 @@ TEST_F(GeneratorCommandsTest, SaveNoticesByWindowListAndGroups) {
     }
 }
 
-TEST_F(GeneratorCommandsTest, SaveWithASavedGamesFileThatCouldNotBeOpenedFindsNoGroup) {
+// A "jogos.dat" that cannot be opened is told as such, not as a file without groups, and no
+// dialog comes.
+TEST_F(GeneratorCommandsTest, SaveWithASavedGamesFileThatCouldNotBeOpenedSaysSo) {
     put("jogos.dat", pickstest::savedGameBytes("Semana", "", 0));
     core::FaultyFileSystem fs;
     fs.failOpen = true;
@@ -242,10 +245,16 @@ TEST_F(GeneratorCommandsTest, SaveWithASavedGamesFileThatCouldNotBeOpenedFindsNo
     core::files().useFileSystem(fs);
     BetsWindow& w = open(Generator::TrincaWheel, 3, {"00001 - 01 02 03"});
     ASSERT_FALSE(core::files().isOpen(core::FileNo::SavedGames));
+    bool shown = false;
+    host.whenShown<checking::Form29>([&](checking::Form29& f) {
+        shown = true;
+        f.Command1.userClick();
+    });
     w.Gravar.userClick();
-    EXPECT_EQ(notices, (std::vector<Notice>{{"Nenhum jogo encontra-se gravado",
-                                             "Certifique-se de que há pelo menos um jogo gravado "
-                                             "na opção \"Jogos\""}}));
+    EXPECT_EQ(
+        notices,
+        (std::vector<Notice>{{"Erro na Leitura", "Não foi possível abrir o arquivo jogos.dat."}}));
+    EXPECT_FALSE(shown);
     EXPECT_EQ(w.mousePointer(), ui::MousePointer::Arrow);
 }
 

@@ -9,7 +9,7 @@
 #include "checking/Form23.h"
 #include "checking/Form29.h"
 #include "core/Common.h"
-#include "filters/CallerGames.h"
+#include "filters/Form35.h"
 #include "filters/Form44.h"
 #include "generators/Form11.h"
 #include "generators/Form20.h"
@@ -77,8 +77,11 @@ protected:
 
         host.whenShown<filters::Form44>([&](filters::Form44& k) {
             seen.filterGame = core::common().FilterGame;
-            seen.filteredGame = filters::callerGame(core::common().FilterCaller);
-            k.Command3.userClick();
+            k.Command1.userClick();  // the predefined filters
+        });
+        host.whenShown<filters::Form35>([&](filters::Form35& f) {
+            seen.filteredGame = f.callerGame();
+            f.Command1.userClick();
         });
         c.filter.userClick();
 

@@ -28,7 +28,8 @@ public:
     PrintWindow() : ui::Form("PrintWindow") {}
     void describe(Generator kind, int gameIndex, const std::vector<std::string>& lines) {
         game = gameIndex;
-        bets = generators::GeneratorWindow{this, &List1, nullptr, kind, [this] { return game; }};
+        bets = generators::GeneratorWindow{this, &List1, nullptr, kind,
+                                           [this] { return betlist::gameOfCode(game); }};
         for (const auto& l : lines) List1.addItem(l);
     }
     ui::ListBox List1{this, "List1"};

@@ -13,8 +13,8 @@
 #include "dialogs/Form27.h"
 #include "printing/Form39.h"
 #include "tests/support/ProgramFixture.h"
-#include "tools/wheels/lib/WheelCheck.h"
 #include "ui/ListBox.h"
+#include "wheels/WheelCheck.h"
 
 namespace gentest {
 

@@ -7,6 +7,7 @@
 #include "core/Common.h"
 #include "core/Format.h"
 #include "printing/Form17.h"
+#include "tests/support/StandInBets.h"
 #include "ui/Frame.h"
 #include "ui/ListBox.h"
 #include "ui/OptionButton.h"
@@ -36,12 +37,20 @@ constexpr const char* callerName(int code) {
     }
 }
 
-// A stand-in for a calling window: the lists the slip printer reads, under their names, and a
-// game option that stores the game of its list where a generator does before it prints (PickGame
-// for the pick windows' Option1, ComboGame for the wheel window's Option2).
+// A stand-in for a calling window: the lists the slip printer reads, and a game option that
+// stores the game of its list where a generator does before it prints (PickGame for the pick
+// windows' Option1, ComboGame for the wheel window's Option2). Its list's game is the one stored
+// there: PickGame for the pick windows, ComboGame for Form11, Quina for Form36 and Form46, Trinca
+// for Form48.
 template <int Code>
 class Caller : public ui::Form {
   public:
+    static betlist::Game listGame() {
+        if (Code == 20 || Code == 30) return testsupport::storedPickGame();
+        if (Code == 11) return testsupport::storedComboGame();
+        return Code == 36 || Code == 46 ? betlist::Game::Quina : betlist::Game::Trinca;
+    }
+
     Caller() : ui::Form(callerName(Code)) {
         Option2[0].setContainer(Frame1);
         Option2[1].setContainer(Frame1);
@@ -62,12 +71,17 @@ class Caller : public ui::Form {
     ui::ControlArray<ui::OptionButton> Option1{this, "Option1", 3};
     ui::Frame Frame1{this, "Frame1"};
     ui::ControlArray<ui::OptionButton> Option2{this, "Option2", 2};
+    testsupport::StandInBets bets{*this, List1, Code == 20 || Code == 30 ? 4 : 5, &listGame};
 };
+
+// The generator stand-in made last.
+const betlist::BetList* lastCaller = nullptr;
 
 template <int Code>
 Caller<Code>& caller(const Lines& lines) {
     auto& window = ui::app().form<Caller<Code>>();
     for (const std::string& line : lines) window.List1.addItem(line);
+    lastCaller = &window.bets;
     return window;
 }
 
@@ -89,9 +103,21 @@ Lines wheelLines(const std::vector<int>& counts) {
 
 class SlipPrinter : public SlipsFixture {
   protected:
+    SlipPrinter() { lastCaller = nullptr; }
+    // The slip printer as a caller opens it: the saved games window (5) with its lists of each
+    // game, a generator window with its list, or nothing (0).
     Form17& open(int printCaller) {
         core::common().PrintCaller = static_cast<int16_t>(printCaller);
-        return openWindow<Form17>();
+        printing::SlipBets from;
+        if (printCaller == 5) {
+            if (auto* saved = ui::app().loaded<Caller<26>>())
+                from.saved = {&saved->List2, &saved->List3, &saved->List4, &saved->List5};
+        } else if (printCaller != 0) {
+            from.bets = lastCaller;
+        }
+        Form17& f = ui::app().form<Form17>(from);
+        f.show();
+        return f;
     }
     // The slot texts of every printed page, each without its game's prefix.
     std::vector<Lines> pages() {

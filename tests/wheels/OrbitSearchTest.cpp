@@ -11,9 +11,9 @@
 #include "tools/wheels/BuildSupport.h"
 #include "tools/wheels/GroupText.h"
 #include "tools/wheels/OrbitSearch.h"
-#include "tools/wheels/lib/WheelCheck.h"
-#include "tools/wheels/lib/WheelCounts.h"
-#include "tools/wheels/lib/WheelRecords.h"
+#include "wheels/WheelCheck.h"
+#include "wheels/WheelCounts.h"
+#include "wheels/WheelRecords.h"
 
 using namespace zelvora::wheels;
 

@@ -1,7 +1,7 @@
 // The prize tables of the help texts, on small wheels whose prizes can be counted by hand.
 #include <gtest/gtest.h>
 
-#include "tools/wheels/lib/Prizes.h"
+#include "wheels/Prizes.h"
 
 using namespace zelvora::wheels;
 

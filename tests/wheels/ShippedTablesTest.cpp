@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "tools/wheels/lib/WheelCheck.h"
-#include "tools/wheels/lib/WheelCounts.h"
+#include "wheels/WheelCheck.h"
+#include "wheels/WheelCounts.h"
 
 using namespace zelvora::wheels;
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "tools/wheels/lib/WheelCheck.h"
-#include "tools/wheels/lib/WheelCounts.h"
+#include "wheels/WheelCheck.h"
+#include "wheels/WheelCounts.h"
 
 using namespace zelvora::wheels;
 

@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "tools/wheels/lib/Subsets.h"
+#include "wheels/Subsets.h"
 
 namespace zelvora::wheels {
 

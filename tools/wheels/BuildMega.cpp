@@ -10,7 +10,7 @@
 #include "tools/wheels/Builders.h"
 #include "tools/wheels/Designs.h"
 #include "tools/wheels/OrbitSearch.h"
-#include "tools/wheels/lib/WheelCounts.h"
+#include "wheels/WheelCounts.h"
 
 namespace zelvora::wheels {
 

@@ -5,7 +5,7 @@
 
 #include "tools/wheels/BuildSupport.h"
 #include "tools/wheels/Builders.h"
-#include "tools/wheels/lib/WheelCounts.h"
+#include "wheels/WheelCounts.h"
 
 namespace zelvora::wheels {
 

@@ -15,8 +15,8 @@
 #include "tools/wheels/Designs.h"
 #include "tools/wheels/GroupText.h"
 #include "tools/wheels/OrbitSearch.h"
-#include "tools/wheels/lib/WheelCheck.h"
-#include "tools/wheels/lib/WheelCounts.h"
+#include "wheels/WheelCheck.h"
+#include "wheels/WheelCounts.h"
 
 namespace zelvora::wheels {
 

@@ -12,7 +12,7 @@
 
 #include "tools/wheels/GroupText.h"
 #include "tools/wheels/OrbitSearch.h"
-#include "tools/wheels/lib/WheelCheck.h"
+#include "wheels/WheelCheck.h"
 
 namespace zelvora::wheels {
 

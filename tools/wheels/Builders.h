@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/wheels/lib/WheelRecords.h"
+#include "wheels/WheelRecords.h"
 
 namespace zelvora::wheels {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tools/wheels/lib/Subsets.h"
+#include "wheels/Subsets.h"
 
 namespace zelvora::wheels {
 

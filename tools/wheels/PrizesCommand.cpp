@@ -12,9 +12,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "tools/wheels/lib/Prizes.h"
-#include "tools/wheels/lib/WheelCheck.h"
-#include "tools/wheels/lib/WheelCounts.h"
+#include "wheels/Prizes.h"
+#include "wheels/WheelCheck.h"
+#include "wheels/WheelCounts.h"
 
 namespace zelvora::wheels {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tools/wheels/Builders.h"
-#include "tools/wheels/lib/WheelCheck.h"
+#include "wheels/WheelCheck.h"
 
 namespace zelvora::wheels {
 

@@ -1,4 +1,4 @@
-#include "tools/wheels/lib/Subsets.h"
+#include "wheels/Subsets.h"
 
 namespace zelvora::wheels {
 

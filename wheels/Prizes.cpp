@@ -1,4 +1,4 @@
-#include "tools/wheels/lib/Prizes.h"
+#include "wheels/Prizes.h"
 
 #include <algorithm>
 #include <climits>

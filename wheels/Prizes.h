@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "tools/wheels/lib/Subsets.h"
+#include "wheels/Subsets.h"
 
 namespace zelvora::wheels {
 

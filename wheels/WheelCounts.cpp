@@ -1,8 +1,8 @@
-#include "tools/wheels/lib/WheelCounts.h"
+#include "wheels/WheelCounts.h"
 
 #include <cstdint>
 
-#include "tools/wheels/lib/Subsets.h"
+#include "wheels/Subsets.h"
 
 namespace zelvora::wheels {
 

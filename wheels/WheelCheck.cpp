@@ -1,10 +1,10 @@
-#include "tools/wheels/lib/WheelCheck.h"
+#include "wheels/WheelCheck.h"
 
 #include <algorithm>
 #include <map>
 #include <set>
 
-#include "tools/wheels/lib/WheelCounts.h"
+#include "wheels/WheelCounts.h"
 
 namespace zelvora::wheels {
 

@@ -1,4 +1,4 @@
-#include "tools/wheels/lib/WheelRecords.h"
+#include "wheels/WheelRecords.h"
 
 #include <algorithm>
 #include <fstream>

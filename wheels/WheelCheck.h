@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/wheels/lib/Subsets.h"
-#include "tools/wheels/lib/WheelRecords.h"
+#include "wheels/Subsets.h"
+#include "wheels/WheelRecords.h"
 
 namespace zelvora::wheels {
 
