@@ -48,9 +48,10 @@ void openFolder(int size) {
     std::filesystem::remove(folder / "jogos.dat");
     core::files().openDataFiles(folder.string());
     core::RecordFile& saved = core::files().record(core::FileNo::SavedGames);
-    saved.appendRecord(core::SavedGameRecord{"Bolao", "", 0});
+    std::vector<core::SavedGameRecord> group{{"Bolao", "", 0}};
     for (const std::vector<int>& bet : bets())
-        saved.appendRecord(core::SavedGameRecord{"Bolao", realsize::numbersText(bet), 1});
+        group.push_back({"Bolao", realsize::numbersText(bet), 1});
+    saved.appendRecords(group);
 }
 
 void drawCounter(benchmark::State& state) {
