@@ -1,8 +1,10 @@
 // The save dialog's store of 30,000 bets into "jogos.dat" (one batch, all or none), into a file
-// holding only the group's header and into one already holding 30,000 bets of the group, on
-// the disk of the temporary folder, syncs included.
+// holding only the group's header and into one already holding 30,000 bets of the group; and
+// one bet typed in the saved-games window, added to those files. On the disk of the temporary
+// folder, pushes to the disk included.
 //
-// Goal: within 250 ms at both sizes, so that a save of a whole wheel never looks stuck.
+// Goals: the batch within 250 ms at both sizes, so that a save of a whole wheel never looks
+// stuck; one bet within 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -53,5 +55,29 @@ void BM_SaveBets(benchmark::State& state) {
     fs::remove_all(folder);
 }
 BENCHMARK(BM_SaveBets)->Arg(0)->Arg(realsize::SavedBets)->Unit(benchmark::kMillisecond);
+
+void BM_AddOneBet(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "zelvora-save-bench";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (auto _ : state) {
+        state.PauseTiming();
+        core::files().closeAll();
+        writeSavedGames(folder / "jogos.dat", state.range(0));
+        core::files().openDataFiles(folder.string());
+        state.ResumeTiming();
+        if (!checking::appendSavedGame({"Bolao", "01 02 03 04 05 07", 1}))
+            state.SkipWithError("the save failed");
+    }
+    core::files().closeAll();
+    fs::remove_all(folder);
+}
+// A fixed count of runs: the setup of each, outside the timing, outweighs the one bet.
+BENCHMARK(BM_AddOneBet)
+    ->Arg(0)
+    ->Arg(realsize::SavedBets)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
