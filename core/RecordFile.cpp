@@ -91,8 +91,14 @@ bool RecordFile::write(long n, const Bytes& bytes) {
 
 bool RecordFile::append(const Bytes& bytes) { return appendAll({bytes}); }
 
+bool RecordFile::lengthKnown() const {
+    fileSize();
+    return size_ >= 0;
+}
+
 bool RecordFile::appendAll(const std::vector<Bytes>& records) {
-    if (!file_ || readOnly_) return false;
+    // A file whose length cannot be read would be replaced by the new records alone.
+    if (!file_ || readOnly_ || !lengthKnown()) return false;
     if (records.empty()) return true;
     const long before = count();
     const size_t length = static_cast<size_t>(length_);
@@ -163,7 +169,7 @@ bool RecordFile::replaceRecord(long n, const Bytes& bytes, const std::string& sc
 
 bool RecordFile::rewrite(const std::function<bool(long n, Bytes& record)>& edit,
                          const std::string& scratchPath) {
-    if (!file_) return false;
+    if (!file_ || !lengthKnown()) return false;
     bool ok = true;
     {
         std::unique_ptr<File> scratch = fs_.createEmpty(scratchPath);

@@ -140,6 +140,8 @@ class RecordFile {
     // instead of being asked of the file system at every read. -1 = ask again.
     mutable int64_t size_ = -1;
     int64_t fileSize() const;
+    // Whether the open file's length can be read; a replacement is refused without it.
+    bool lengthKnown() const;
 };
 
 }  // namespace core
