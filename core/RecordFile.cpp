@@ -102,11 +102,6 @@ bool RecordFile::appendAll(const std::vector<Bytes>& records) {
     if (records.empty()) return true;
     const long before = count();
     const size_t length = static_cast<size_t>(length_);
-    const int64_t whole = static_cast<int64_t>(before) * length_;
-    // A partial record at the end is not carried over, but is kept to be put back should the
-    // append be taken back.
-    Bytes tail(static_cast<size_t>(fileSize() - whole));
-    if (!tail.empty() && !file_->readAt(whole, tail.data(), tail.size())) return false;
     const std::string scratchPath = scratchPathOf(path_);
     bool ok = true;
     {
@@ -141,15 +136,7 @@ bool RecordFile::appendAll(const std::vector<Bytes>& records) {
         fs_.remove(scratchPath);
         return false;
     }
-    const Installed installed = installScratch(scratchPath);
-    if (installed != Installed::Unsynced) return installed == Installed::Synced;
-    // The folder could not be pushed, so the new records might not outlive a power loss: they
-    // go again, and the old content is what stands.
-    if (file_ && file_->truncate(whole) &&
-        (tail.empty() || file_->writeAt(whole, tail.data(), tail.size())))
-        file_->flush();
-    size_ = -1;
-    return false;
+    return installScratch(scratchPath);
 }
 
 bool RecordFile::replaceKeeping(const std::function<bool(const Bytes& record)>& keep,
@@ -194,23 +181,48 @@ bool RecordFile::rewrite(const std::function<bool(long n, Bytes& record)>& edit,
         fs_.remove(scratchPath);
         return false;
     }
-    return installScratch(scratchPath) == Installed::Synced;
+    return installScratch(scratchPath);
 }
 
-RecordFile::Installed RecordFile::installScratch(const std::string& scratchPath) {
+bool RecordFile::installScratch(const std::string& scratchPath) {
     // The rename replaces the data file in one step: at every moment either the old or the new
-    // file stands under the data file's name. The data file is closed first and reopened after.
-    close();
+    // file stands under the data file's name. The old file stays open across it, to be put back
+    // should the change not be sure to outlive a power loss; the new one is opened after.
+    std::unique_ptr<File> old = std::move(file_);
+    size_ = -1;
     if (!fs_.rename(scratchPath, path_)) {
         fs_.remove(scratchPath);
+        old.reset();
         reopen();
-        return Installed::No;
+        return false;
     }
-    // The change is made from here on; a file that cannot be opened again says so by isOpen().
-    // The folder's push makes the rename itself outlive a power loss.
+    // The folder's push makes the rename itself outlive a power loss. Without it the change is
+    // not sure to stand, so it is taken back: the old content goes in the same way.
     const bool synced = fs_.syncFolderOf(path_);
+    if (!synced) putBack(*old, scratchPath);
+    old.reset();
+    // A file that cannot be opened again says so by isOpen().
     reopen();
-    return synced ? Installed::Synced : Installed::Unsynced;
+    return synced;
+}
+
+void RecordFile::putBack(File& old, const std::string& scratchPath) {
+    const int64_t size = old.size();
+    bool ok = size >= 0;
+    if (ok) {
+        std::unique_ptr<File> scratch = fs_.createEmpty(scratchPath);
+        ok = scratch != nullptr;
+        Bytes chunk;
+        for (int64_t at = 0; ok && at < size; at += static_cast<int64_t>(chunk.size())) {
+            chunk.resize(static_cast<size_t>(std::min<int64_t>(ScratchChunk, size - at)));
+            ok = old.readAt(at, chunk.data(), chunk.size()) &&
+                 scratch->writeAt(at, chunk.data(), chunk.size());
+        }
+        if (ok) ok = scratch->flush();
+    }
+    if (ok) ok = fs_.rename(scratchPath, path_);
+    if (ok) fs_.syncFolderOf(path_);
+    else fs_.remove(scratchPath);
 }
 
 }  // namespace core

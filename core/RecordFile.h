@@ -5,12 +5,12 @@
 // partial record at its end is never read as one. Every change is written at once; a failing
 // write returns false, never a silent success.
 //
-// Every change that adds records (one or many) is whole across a crash: the file's whole
-// records and the new ones are written into the scratch file beside it (see scratchPathOf),
-// which is pushed to the storage and then renamed over the file, and the folder is pushed
-// after the rename. At every moment the file under its name is the old one or the new one,
-// byte for byte, whenever the program is killed or the power fails; a partial record at the
-// old file's end is not carried over.
+// Every change but an in-place write of an existing record is whole across a crash: the new
+// content (for an append, the file's whole records and the new ones) is written into a scratch
+// file beside it (see scratchPathOf), which is pushed to the storage and then renamed over the
+// file, and the folder is pushed after the rename. At every moment the file under its name is
+// the old one or the new one, byte for byte, whenever the program is killed or the power fails;
+// a partial record at the old file's end is not carried over.
 #pragma once
 
 #include <functional>
@@ -69,9 +69,9 @@ class RecordFile {
     // scratchPathOf(path()), as the header says. Refused (false) on a file opened read-only. If
     // any step up to the rename fails (the scratch file made, written, pushed to the storage,
     // renamed), this file keeps its old content, stays open, the scratch file is removed and the
-    // result is false. Should the folder's push after the rename fail, the file is cut back to
-    // its old content and the result is false too; should even that fail, count() tells how
-    // many whole records stand.
+    // result is false. Should the folder's push after the rename fail, the change is not sure
+    // to outlive a power loss: the old content, byte for byte, is put back the same way and the
+    // result is false too; should even that fail, count() tells how many whole records stand.
     bool appendAll(const std::vector<Bytes>& records);
 
     // The safe deletion: writes every record for which keep() is true, in order, into the scratch
@@ -80,7 +80,7 @@ class RecordFile {
     // stays open, the scratch file is removed, and the result is false. Once the rename is done
     // the new content stands and the result is true, even when the reopen fails: isOpen() then
     // says false, and open() may be tried again. Should the folder's push after the rename fail,
-    // the new content stands too but may not survive a power loss, and the result is false.
+    // the old content is put back as for appendAll, and the result is false.
     bool replaceKeeping(const std::function<bool(const Bytes& record)>& keep,
                         const std::string& scratchPath);
 
@@ -126,11 +126,13 @@ class RecordFile {
     }
 
   private:
-    enum class Installed { No, Synced, Unsynced };
-    // Renames the flushed scratch file over this file, pushes the folder and reopens the file
-    // (Synced, or Unsynced when the folder's push failed); on a refused rename (No) the scratch
-    // file is removed and this file is opened again as it was.
-    Installed installScratch(const std::string& scratchPath);
+    // Renames the flushed scratch file over this file, pushes the folder and reopens the file:
+    // true. On a refused rename the scratch file is removed and this file is opened again as it
+    // was; when the folder cannot be pushed, the old content is put back (putBack): false.
+    bool installScratch(const std::string& scratchPath);
+    // Writes the old file's bytes, byte for byte, through the scratch file back under this
+    // file's name, as far as the disk lets it.
+    void putBack(File& old, const std::string& scratchPath);
     FileSystem& fs_;
     std::string path_;
     int length_;

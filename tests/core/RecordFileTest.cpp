@@ -220,31 +220,38 @@ TEST_F(RecordFileTest, OneRecordIsAddedThroughTheScratchFileToo) {
               bytesOf({draw(1, {1, 2, 3, 4, 5, 6}), draw(2, {1, 2, 3, 4, 5, 6})}));
 }
 
-// When the folder cannot be pushed after the rename and the new file cannot be cut back either,
-// the result is still false, and count() tells what stands.
-TEST_F(RecordFileTest, AFailedCutBackAfterTheFoldersPushIsToldByTheCount) {
+// When the folder cannot be pushed after the rename and the old content cannot be put back
+// either (its scratch file's write fails), the result is still false, and count() tells what
+// stands.
+TEST_F(RecordFileTest, AFailedPutBackAfterTheFoldersPushIsToldByTheCount) {
+    folder.put("msena.dat", bytesOf({draw(1, {1, 2, 3, 4, 5, 6})}));
     core::FaultyFileSystem fs;
     core::RecordFile f(fs, path, 9);
     ASSERT_TRUE(f.open());
     fs.failSyncFolder = true;
-    fs.failTruncate = true;
+    fs.writeFailName = "msenac.dat";
+    fs.writesBeforeFailure = 2;  // the append's two writes go through, the put-back's does not
     EXPECT_FALSE(f.appendRecords(std::vector<core::DrawRecord>(3, draw(5, {1, 2, 3, 4, 5, 6}))));
-    EXPECT_EQ(f.count(), 3);
+    EXPECT_EQ(f.count(), 4);
+    EXPECT_FALSE(folder.has("msenac.dat"));
 }
 
-// A rewrite whose folder cannot be pushed after the rename: the new content stands (it cannot
-// be taken back), and the result says the change is not sure to outlive a power loss.
-TEST_F(RecordFileTest, ARewriteWhoseFolderCannotBePushedSaysSo) {
-    folder.put("msena.dat", bytesOf({draw(1, {1, 2, 3, 4, 5, 6}), draw(2, {1, 2, 3, 4, 5, 6})}));
+// A rewrite whose folder cannot be pushed after the rename is taken back as an append is: the
+// old file, byte for byte, stands again, and the result says the change was not made.
+TEST_F(RecordFileTest, ARewriteWhoseFolderCannotBePushedIsTakenBack) {
+    folder.put("msena.dat", bytesOf({draw(1, {1, 2, 3, 4, 5, 6}), draw(2, {1, 2, 3, 4, 5, 6})}) +
+                                std::string("\x03", 1));
+    const std::string old = folder.get("msena.dat");
     core::FaultyFileSystem fs;
     core::RecordFile f(fs, path, 9);
     ASSERT_TRUE(f.open());
     fs.failSyncFolder = true;
     EXPECT_FALSE(
         f.replaceKeeping([](const Bytes& b) { return b[0] == 1; }, core::scratchPathOf(path)));
-    EXPECT_EQ(folder.get("msena.dat"), bytesOf({draw(1, {1, 2, 3, 4, 5, 6})}));
+    EXPECT_EQ(folder.get("msena.dat"), old);
     EXPECT_FALSE(folder.has("msenac.dat"));
-    EXPECT_EQ(f.count(), 1);
+    EXPECT_TRUE(f.isOpen());
+    EXPECT_EQ(f.count(), 2);
 }
 
 TEST_F(RecordFileTest, AShippedTableOpenedReadOnlyTakesNoRecord) {
