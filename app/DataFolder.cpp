@@ -48,6 +48,14 @@ bool sameBytes(const fs::path& a, const fs::path& b) {
     return std::equal(std::istreambuf_iterator<char>(x), {}, std::istreambuf_iterator<char>(y), {});
 }
 
+bool pushedToDisk(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 bool holdsData(const fs::path& folder) {
     std::error_code ec;
     return fs::is_regular_file(folder / ProgramMarker, ec);
@@ -134,7 +142,12 @@ DataFolderResult prepareDataFolder(const std::string& folder, const std::string&
         if (!ec)
             fs::permissions(part, fs::perms::owner_read | fs::perms::owner_write,
                             fs::perm_options::add, ec);
+        // Pushed to the disk before the rename, and the folder after it, as every replacement;
+        // a copy whose folder cannot be pushed is made again by the next start, should a power
+        // loss undo it.
+        if (!ec && !pushedToDisk(part)) ec = std::make_error_code(std::errc::io_error);
         if (!ec) fs::rename(part, to, ec);
+        if (!ec) core::realFileSystem().syncFolderOf(to.string());
         if (ec) {
             std::error_code ignored;
             fs::remove(part, ignored);

@@ -61,8 +61,8 @@ struct DataFolderResult {
 
 // Prepares `folder` from `shipped` (see above). Creates nothing when the folder cannot be
 // used: no folder named, no installed data and no data there already, a folder that cannot
-// be made or written. Each copy goes through a hidden temporary name and a rename, so an
-// interrupted start never leaves a half file that later starts would keep. With a lock given,
+// be made or written. Each copy goes through a hidden temporary name, pushed to the disk, and a
+// rename, so an interrupted start never leaves a half file that later starts would keep. With a lock given,
 // the folder is claimed once it is known to be usable and before anything is copied into it;
 // held by another copy, the result says inUse (and not usable) with the problem naming the
 // folder, and nothing of the folder but the lock file is touched.
