@@ -1,6 +1,10 @@
 #include "app/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,6 +12,9 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+
+#include "core/Files.h"
+#include "core/RecordFile.h"
 
 namespace app {
 namespace {
@@ -39,6 +46,14 @@ bool sameBytes(const fs::path& a, const fs::path& b) {
     if (fs::file_size(a, ec) != fs::file_size(b, ec) || ec) return false;
     std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
     return std::equal(std::istreambuf_iterator<char>(x), {}, std::istreambuf_iterator<char>(y), {});
+}
+
+bool pushedToDisk(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 bool holdsData(const fs::path& folder) {
@@ -77,7 +92,8 @@ std::string shippedDataFolder(const std::string& programFolder,
     return "";
 }
 
-DataFolderResult prepareDataFolder(const std::string& folder, const std::string& shipped) {
+DataFolderResult prepareDataFolder(const std::string& folder, const std::string& shipped,
+                                   DataFolderLock* lock) {
     DataFolderResult result;
     if (folder.empty()) {
         result.problem = "Não há pasta de dados: nem ZELVORA_DATA_DIR nem HOME estão definidos.";
@@ -101,6 +117,12 @@ DataFolderResult prepareDataFolder(const std::string& folder, const std::string&
     }
     if (access(target.c_str(), W_OK | X_OK) != 0) {
         result.problem = "A pasta de dados " + folder + " não permite gravar.";
+        return result;
+    }
+    // A folder whose file system keeps no locks is still used: the program must start.
+    if (lock && lock->claim(folder) == DataFolderLock::Claim::HeldByAnother) {
+        result.inUse = true;
+        result.problem = "O programa já está aberto na pasta de dados " + folder + ".";
         return result;
     }
     if (shipped.empty()) {
@@ -128,7 +150,12 @@ DataFolderResult prepareDataFolder(const std::string& folder, const std::string&
         if (!ec)
             fs::permissions(part, fs::perms::owner_read | fs::perms::owner_write,
                             fs::perm_options::add, ec);
+        // Pushed to the disk before the rename, and the folder after it, as every replacement;
+        // a copy whose folder cannot be pushed is made again by the next start, should a power
+        // loss undo it.
+        if (!ec && !pushedToDisk(part)) ec = std::make_error_code(std::errc::io_error);
         if (!ec) fs::rename(part, to, ec);
+        if (!ec) core::realFileSystem().syncFolderOf(to.string());
         if (ec) {
             std::error_code ignored;
             fs::remove(part, ignored);
@@ -147,6 +174,46 @@ DataFolderResult prepareDataFolder(const std::string& folder, const std::string&
     }
     result.usable = true;
     return result;
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+DataFolderLock::Claim DataFolderLock::claim(const std::string& folder) {
+    if (fd_ >= 0) return Claim::Held;
+    const std::string path = (fs::path(folder) / LockFileName).string();
+    // Not inherited by programs this one starts, which would hold the folder after it ends.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return Claim::NotSupported;
+    int locked;
+    while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (locked == 0) {
+        fd_ = fd;
+        return Claim::Held;
+    }
+    const bool taken = errno == EWOULDBLOCK;
+    ::close(fd);
+    return taken ? Claim::HeldByAnother : Claim::NotSupported;
+}
+
+std::vector<std::string> removeLeftScratchFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const core::DataFileSpec& spec : core::dataFiles())
+        if (spec.recordLength > 0 && !core::isShippedTable(spec.number))
+            names.push_back(fs::path(core::scratchPathOf(spec.name)).filename().string());
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if ((name.size() > 6 && name[0] == '.' && endsWith(name, ".part")) ||
+            endsWith(name, ".txt.tmp"))
+            names.push_back(name);
+    }
+    std::vector<std::string> removed;
+    for (const std::string& name : names)
+        if (fs::remove(fs::path(folder) / name, ec) && !ec) removed.push_back(name);
+    return removed;
 }
 
 }  // namespace app

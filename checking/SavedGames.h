@@ -55,11 +55,14 @@ std::vector<std::string> betsOf(std::string_view group, int kind);
 // from one scan.
 std::array<std::vector<std::string>, 5> betsOfGroup(std::string_view group);
 
-// Appends one record at record number (length div 83) + 1.
+// Appends one record at record number (length div 83) + 1, through the scratch file
+// "jogosc.dat" as every append is (see core::RecordFile::appendAll).
 bool appendSavedGame(const core::SavedGameRecord& record);
-// Appends the records, in order, all or none: false when the file could not take them, which
-// it is then cut back to hold none of; `stored` (when given) gets how many of them stand in the
-// file afterwards (all, or 0 unless even the cut back failed).
+// Appends the records, in order, all or none, through the scratch file "jogosc.dat" and a
+// rename, so that not even a crash leaves part of them: false when the file could not take
+// them, which then holds none of them; `stored` (when given) gets how many of them stand in
+// the file afterwards (all, or 0 unless the folder could not be pushed to the disk after the
+// rename and the file could not be cut back either).
 bool appendSavedGames(const std::vector<core::SavedGameRecord>& records, long* stored = nullptr);
 
 // A new group: refused when the stored name equals the name of any record.

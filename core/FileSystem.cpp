@@ -121,6 +121,22 @@ class PosixFileSystem : public FileSystem {
     bool remove(const std::string& path) override {
         return ::unlink(path.c_str()) == 0 || errno == ENOENT;
     }
+
+    bool syncFolderOf(const std::string& path) override {
+        const size_t slash = path.find_last_of('/');
+        const std::string folder = slash == std::string::npos ? "."
+                                   : slash == 0               ? "/"
+                                                              : path.substr(0, slash);
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return false;
+        int result;
+        while ((result = ::fsync(fd)) != 0 && errno == EINTR) {
+        }
+        // A file system that cannot sync a folder (EINVAL) keeps no entry to push.
+        const bool ok = result == 0 || errno == EINVAL;
+        ::close(fd);
+        return ok;
+    }
 };
 
 std::string baseName(const std::string& path) {
@@ -216,6 +232,11 @@ bool FaultyFileSystem::rename(const std::string& from, const std::string& to) {
 bool FaultyFileSystem::remove(const std::string& path) {
     if (failRemove) return false;
     return base_.remove(path);
+}
+
+bool FaultyFileSystem::syncFolderOf(const std::string& path) {
+    if (failSyncFolder) return false;
+    return base_.syncFolderOf(path);
 }
 
 }  // namespace core

@@ -46,6 +46,13 @@ class FileSystem {
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     // Deletes a file; false when it could not be deleted (a missing file counts as deleted).
     virtual bool remove(const std::string& path) = 0;
+    // Pushes the entries of the folder holding the file `path` (a rename into it, a file made
+    // there) to the storage, so that they survive a power loss; false on failure. A file system
+    // held in memory has nothing to push: the base version says true.
+    virtual bool syncFolderOf(const std::string& path) {
+        (void)path;
+        return true;
+    }
 };
 
 // The operating system's file system.
@@ -71,6 +78,8 @@ class FaultyFileSystem : public FileSystem {
     bool failRename = false;
     // remove() fails while set.
     bool failRemove = false;
+    // syncFolderOf() fails (and pushes nothing) while set.
+    bool failSyncFolder = false;
     // truncate() of files of this name fails while set.
     bool failTruncate = false;
     std::string truncateFailName;
@@ -85,6 +94,7 @@ class FaultyFileSystem : public FileSystem {
     bool exists(const std::string& path) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool remove(const std::string& path) override;
+    bool syncFolderOf(const std::string& path) override;
 
     // Successful writes so far to files matching writeFailName.
     long writesSeen() const { return writesSeen_; }

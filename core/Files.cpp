@@ -146,13 +146,7 @@ bool Files::editRecords(int number, const std::string& scratchName,
 
 bool Files::rewriteRecord(int number, long n, const Bytes& bytes) {
     RecordFile& file = record(number);
-    std::string scratch = file.path();
-    const size_t slash = scratch.find_last_of('/');
-    const size_t dot = scratch.find_last_of('.');
-    const bool hasExtension =
-        dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    scratch.insert(hasExtension ? dot : scratch.size(), "c");
-    return file.replaceRecord(n, bytes, scratch);
+    return file.replaceRecord(n, bytes, scratchPathOf(file.path()));
 }
 
 Files& files() {

@@ -2,7 +2,8 @@
 // files at start-up.
 //
 // Windows reach every data file through its number alone (files().record(1) is "msena.dat") and
-// never open one again; only a deletion replaces "jogos.dat" or "estudos.dat" under its number.
+// never open one again; a record file replaced through its scratch file (an append, a deletion,
+// a rewrite) is opened again under its number.
 #pragma once
 
 #include <array>
@@ -37,7 +38,7 @@ constexpr int MegaWheels = 200;    // "bolmega.dat"
 constexpr int Quina1Wheels = 500;  // "bolquina.dat"
 constexpr int Quina2Wheels = 501;  // "bolquin2.dat"
 constexpr int TrincaWheels = 502;  // "boltrin.dat"
-constexpr int Scratch = 101;       // "jogosc.dat" / "estudosc.dat", only during a deletion
+constexpr int Scratch = 101;       // "jogosc.dat" / "estudosc.dat", only during a change
 }  // namespace FileNo
 
 // One data file opened at start-up; recordLength 0 marks a read-only text file.

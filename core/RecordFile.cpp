@@ -5,6 +5,23 @@
 
 namespace core {
 
+namespace {
+
+// What one write to the scratch file carries at most, in bytes: large enough that a save of
+// tens of thousands of records takes a few writes, small enough to be one buffer.
+constexpr size_t ScratchChunk = 1 << 20;
+
+}  // namespace
+
+std::string scratchPathOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    const bool hasExtension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const size_t at = hasExtension ? dot : path.size();
+    return path.substr(0, at) + 'c' + path.substr(at);
+}
+
 RecordFile::RecordFile(FileSystem& fs, std::string path, int recordLength)
     : fs_(fs), path_(std::move(path)), length_(recordLength) {
     if (recordLength <= 0) throw std::invalid_argument("record length must be positive");
@@ -62,6 +79,7 @@ long RecordFile::readRange(long first, long wanted, Bytes& out) const {
 
 bool RecordFile::write(long n, const Bytes& bytes) {
     if (!file_ || n < 1) return false;
+    if (n == count() + 1) return appendAll({bytes});
     Bytes b(static_cast<size_t>(length_), 0);
     std::copy_n(bytes.begin(), std::min(bytes.size(), b.size()), b.begin());
     const int64_t offset = static_cast<int64_t>(n - 1) * length_;
@@ -71,28 +89,54 @@ bool RecordFile::write(long n, const Bytes& bytes) {
     return ok;
 }
 
-bool RecordFile::append(const Bytes& bytes) {
-    if (!file_) return false;
-    return write(count() + 1, bytes);
+bool RecordFile::append(const Bytes& bytes) { return appendAll({bytes}); }
+
+bool RecordFile::lengthKnown() const {
+    fileSize();
+    return size_ >= 0;
 }
 
 bool RecordFile::appendAll(const std::vector<Bytes>& records) {
-    if (!file_) return false;
+    // A file whose length cannot be read would be replaced by the new records alone.
+    if (!file_ || readOnly_ || !lengthKnown()) return false;
     if (records.empty()) return true;
-    const int64_t before = static_cast<int64_t>(count()) * length_;
-    Bytes all(records.size() * static_cast<size_t>(length_), 0);
-    for (size_t i = 0; i < records.size(); ++i)
-        std::copy_n(records[i].begin(), std::min(records[i].size(), static_cast<size_t>(length_)),
-                    all.begin() + static_cast<std::ptrdiff_t>(i * static_cast<size_t>(length_)));
-    if (file_->writeAt(before, all.data(), all.size())) {
-        if (size_ >= 0) size_ = std::max(size_, before + static_cast<int64_t>(all.size()));
-        return true;
+    const long before = count();
+    const size_t length = static_cast<size_t>(length_);
+    const std::string scratchPath = scratchPathOf(path_);
+    bool ok = true;
+    {
+        std::unique_ptr<File> scratch = fs_.createEmpty(scratchPath);
+        if (!scratch) return false;
+        // The old whole records in chunks, then the new ones, each filled with 0 or cut to L.
+        const long perChunk = static_cast<long>(std::max<size_t>(1, ScratchChunk / length));
+        int64_t at = 0;
+        Bytes chunk;
+        for (long first = 1; ok && first <= before; first += perChunk) {
+            const long wanted = std::min(perChunk, before - first + 1);
+            ok = readRange(first, wanted, chunk) == wanted &&
+                 scratch->writeAt(at, chunk.data(), chunk.size());
+            at += static_cast<int64_t>(chunk.size());
+        }
+        for (size_t i = 0; ok && i < records.size();) {
+            const size_t take = std::min(records.size() - i, static_cast<size_t>(perChunk));
+            chunk.assign(take * length, 0);
+            for (size_t k = 0; k < take; ++k) {
+                const Bytes& r = records[i + k];
+                std::copy_n(r.begin(), std::min(r.size(), length),
+                            chunk.begin() + static_cast<std::ptrdiff_t>(k * length));
+            }
+            ok = scratch->writeAt(at, chunk.data(), chunk.size());
+            at += static_cast<int64_t>(chunk.size());
+            i += take;
+        }
+        if (ok) ok = scratch->flush();
+        // The scratch file closes here, whatever happened.
     }
-    // Whatever part of the write reached the file goes again; a partial record there is never
-    // read as one, but whole records would be.
-    file_->truncate(before);
-    size_ = -1;
-    return false;
+    if (!ok) {
+        fs_.remove(scratchPath);
+        return false;
+    }
+    return installScratch(scratchPath);
 }
 
 bool RecordFile::replaceKeeping(const std::function<bool(const Bytes& record)>& keep,
@@ -112,7 +156,7 @@ bool RecordFile::replaceRecord(long n, const Bytes& bytes, const std::string& sc
 
 bool RecordFile::rewrite(const std::function<bool(long n, Bytes& record)>& edit,
                          const std::string& scratchPath) {
-    if (!file_) return false;
+    if (!file_ || !lengthKnown()) return false;
     bool ok = true;
     {
         std::unique_ptr<File> scratch = fs_.createEmpty(scratchPath);
@@ -142,16 +186,43 @@ bool RecordFile::rewrite(const std::function<bool(long n, Bytes& record)>& edit,
 
 bool RecordFile::installScratch(const std::string& scratchPath) {
     // The rename replaces the data file in one step: at every moment either the old or the new
-    // file stands under the data file's name. The data file is closed first and reopened after.
-    close();
+    // file stands under the data file's name. The old file stays open across it, to be put back
+    // should the change not be sure to outlive a power loss; the new one is opened after.
+    std::unique_ptr<File> old = std::move(file_);
+    size_ = -1;
     if (!fs_.rename(scratchPath, path_)) {
         fs_.remove(scratchPath);
+        old.reset();
         reopen();
         return false;
     }
-    // The change is made from here on; a file that cannot be opened again says so by isOpen().
+    // The folder's push makes the rename itself outlive a power loss. Without it the change is
+    // not sure to stand, so it is taken back: the old content goes in the same way.
+    const bool synced = fs_.syncFolderOf(path_);
+    if (!synced) putBack(*old, scratchPath);
+    old.reset();
+    // A file that cannot be opened again says so by isOpen().
     reopen();
-    return true;
+    return synced;
+}
+
+void RecordFile::putBack(File& old, const std::string& scratchPath) {
+    const int64_t size = old.size();
+    bool ok = size >= 0;
+    if (ok) {
+        std::unique_ptr<File> scratch = fs_.createEmpty(scratchPath);
+        ok = scratch != nullptr;
+        Bytes chunk;
+        for (int64_t at = 0; ok && at < size; at += static_cast<int64_t>(chunk.size())) {
+            chunk.resize(static_cast<size_t>(std::min<int64_t>(ScratchChunk, size - at)));
+            ok = old.readAt(at, chunk.data(), chunk.size()) &&
+                 scratch->writeAt(at, chunk.data(), chunk.size());
+        }
+        if (ok) ok = scratch->flush();
+    }
+    if (ok) ok = fs_.rename(scratchPath, path_);
+    if (ok) fs_.syncFolderOf(path_);
+    else fs_.remove(scratchPath);
 }
 
 }  // namespace core

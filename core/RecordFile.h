@@ -2,9 +2,15 @@
 // and the wheel tables are.
 //
 // Record n (from 1) occupies bytes (n-1)*L to n*L-1; the file holds length div L records and a
-// partial record at its end is never read as one. A new record goes to number (length div L)+1,
-// so it overwrites such a partial tail. Every change is written at once; a failing write returns
-// false, never a silent success.
+// partial record at its end is never read as one. Every change is written at once; a failing
+// write returns false, never a silent success.
+//
+// Every change but an in-place write of an existing record is whole across a crash: the new
+// content (for an append, the file's whole records and the new ones) is written into a scratch
+// file beside it (see scratchPathOf), which is pushed to the storage and then renamed over the
+// file, and the folder is pushed after the rename. At every moment the file under its name is
+// the old one or the new one, byte for byte, whenever the program is killed or the power fails;
+// a partial record at the old file's end is not carried over.
 #pragma once
 
 #include <functional>
@@ -16,6 +22,10 @@
 #include "core/Records.h"
 
 namespace core {
+
+// The scratch file through which the file at `path` takes appends and rewrites: its name with
+// "c" before the extension ("jogos.dat" through "jogosc.dat", "msena.dat" through "msenac.dat").
+std::string scratchPathOf(const std::string& path);
 
 class RecordFile {
   public:
@@ -48,16 +58,20 @@ class RecordFile {
     // returns how many were read (0 past the end or when closed or the read fails).
     long readRange(long first, long count, Bytes& out) const;
 
-    // Writes record n (from 1) in place; bytes shorter than L are filled with 0, longer are cut.
+    // Writes record n (from 1); bytes shorter than L are filled with 0, longer are cut. Record
+    // count()+1 is an append (below); any other is written in place.
     bool write(long n, const Bytes& bytes);
 
-    // Writes record count()+1.
+    // Adds record count()+1, as appendAll does.
     bool append(const Bytes& bytes);
 
-    // All or nothing: writes the records as count()+1, count()+2, ... in one write. On failure
-    // the file is cut back to the whole records it held before (a partial tail, which is never a
-    // record, goes too), so none of them is stored, and the result is false; should even the cut
-    // fail, count() tells how many whole records stand.
+    // All or nothing: adds the records as count()+1, count()+2, ... through the scratch file at
+    // scratchPathOf(path()), as the header says. Refused (false) on a file opened read-only. If
+    // any step up to the rename fails (the scratch file made, written, pushed to the storage,
+    // renamed), this file keeps its old content, stays open, the scratch file is removed and the
+    // result is false. Should the folder's push after the rename fail, the change is not sure
+    // to outlive a power loss: the old content, byte for byte, is put back the same way and the
+    // result is false too; should even that fail, count() tells how many whole records stand.
     bool appendAll(const std::vector<Bytes>& records);
 
     // The safe deletion: writes every record for which keep() is true, in order, into the scratch
@@ -65,7 +79,8 @@ class RecordFile {
     // reopens this file. If any step up to the rename fails, this file keeps its old content,
     // stays open, the scratch file is removed, and the result is false. Once the rename is done
     // the new content stands and the result is true, even when the reopen fails: isOpen() then
-    // says false, and open() may be tried again.
+    // says false, and open() may be tried again. Should the folder's push after the rename fail,
+    // the old content is put back as for appendAll, and the result is false.
     bool replaceKeeping(const std::function<bool(const Bytes& record)>& keep,
                         const std::string& scratchPath);
 
@@ -111,10 +126,13 @@ class RecordFile {
     }
 
   private:
-    // Renames the flushed scratch file over this file and reopens it (true once the rename is
-    // done); on a refused rename the scratch file is removed and this file is opened again as it
-    // was.
+    // Renames the flushed scratch file over this file, pushes the folder and reopens the file:
+    // true. On a refused rename the scratch file is removed and this file is opened again as it
+    // was; when the folder cannot be pushed, the old content is put back (putBack): false.
     bool installScratch(const std::string& scratchPath);
+    // Writes the old file's bytes, byte for byte, through the scratch file back under this
+    // file's name, as far as the disk lets it.
+    void putBack(File& old, const std::string& scratchPath);
     FileSystem& fs_;
     std::string path_;
     int length_;
@@ -124,6 +142,8 @@ class RecordFile {
     // instead of being asked of the file system at every read. -1 = ask again.
     mutable int64_t size_ = -1;
     int64_t fileSize() const;
+    // Whether the open file's length can be read; a replacement is refused without it.
+    bool lengthKnown() const;
 };
 
 }  // namespace core

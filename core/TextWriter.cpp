@@ -28,8 +28,12 @@ bool AtomicTextWriter::commit() {
         if (ok) ok = f->flush();
     }
     if (ok) ok = fs_.rename(tmp, path_);
-    if (!ok) fs_.remove(tmp);
-    return ok;
+    if (!ok) {
+        fs_.remove(tmp);
+        return false;
+    }
+    // The rename outlives a power loss once the folder is pushed too.
+    return fs_.syncFolderOf(path_);
 }
 
 }  // namespace core

@@ -24,8 +24,9 @@ class AtomicTextWriter {
     // Adds text without a line end.
     void write(std::string_view text);
 
-    // Writes everything to path + ".tmp", flushes it and renames it over path. False when any
-    // step fails; path then keeps what it held before and the .tmp file is removed.
+    // Writes everything to path + ".tmp", flushes it, renames it over path and pushes the
+    // folder. False when any step fails; up to the rename, path then keeps what it held before
+    // and the .tmp file is removed; a failing push of the folder leaves the new text in place.
     bool commit();
 
     // The bytes (1252) held so far.

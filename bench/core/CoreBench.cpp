@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "bench/RealSize.h"
 #include "core/Draws.h"
@@ -29,13 +30,14 @@ std::string drawFile(long count) {
     std::filesystem::remove(path);
     core::RecordFile f(core::realFileSystem(), path, 9);
     f.open();
+    std::vector<core::DrawRecord> draws(static_cast<size_t>(count));
     for (long i = 1; i <= count; ++i) {
-        core::DrawRecord d;
+        core::DrawRecord& d = draws[static_cast<size_t>(i - 1)];
         d.DrawNumber = static_cast<int16_t>(i);
         for (int k = 0; k < 6; ++k)
             d.Numbers[static_cast<size_t>(k)] = static_cast<uint8_t>(1 + (i * 7 + k * 11) % 60);
-        f.appendRecord(d);
     }
+    f.appendRecords(draws);
     return path;
 }
 

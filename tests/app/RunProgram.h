@@ -34,15 +34,18 @@ inline std::string quoted(const std::string& text) {
     return out + "'";
 }
 
-// Runs `program` in `folder`. The environment holds only PATH, the offscreen platform, PDF
-// files for printed reports and `env` (a variable given as "" is left out). `asUser`, where
-// given, is the name of the account the program runs as (the test must run as root).
-inline ProgramRun runProgram(const fs::path& program, const fs::path& folder,
-                             const std::map<std::string, std::string>& env,
-                             const std::string& asUser = "") {
-    const fs::path errors = folder.parent_path() / (folder.filename().string() + ".stderr");
+// The shell command that runs `program` in `folder`, its top window closed every `closeAfter`
+// ms. The environment holds only PATH, the offscreen platform, PDF files for printed reports and
+// `env` (a variable given as "" is left out); standard error goes to `errors`. The shell and
+// env give way to the program itself, so that the shell's process is the program's (under
+// `timeout`, which ends it after a minute, when `limited`). `asUser`, where given, is the name
+// of the account the program runs as (the test must run as root).
+inline std::string programCommand(const fs::path& program, const fs::path& folder,
+                                  const std::map<std::string, std::string>& env, int closeAfter,
+                                  const fs::path& errors, bool limited = true,
+                                  const std::string& asUser = "") {
     std::string command = "cd " + quoted(folder.string()) +
-                          " && env -i PATH=\"$PATH\" QT_QPA_PLATFORM=offscreen " +
+                          " && exec env -i PATH=\"$PATH\" QT_QPA_PLATFORM=offscreen " +
                           "ZELVORA_PRINT_TO_PDF=1";
     // The sanitizer build's settings (its one excused leak) reach the program too.
     for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
@@ -53,9 +56,18 @@ inline ProgramRun runProgram(const fs::path& program, const fs::path& folder,
     if (!asUser.empty())
         command += " setpriv --reuid=" + quoted(asUser) + " --regid=\"$(id -g " + quoted(asUser) +
                    ")\"" + " --clear-groups";
-    command += " timeout 60 " + quoted(program.string()) + " --close-after 500 2>" +
-               quoted(errors.string()) + " >/dev/null";
-    const int raw = std::system(command.c_str());
+    return command + (limited ? " timeout 60 " : " ") + quoted(program.string()) +
+           " --close-after " + std::to_string(closeAfter) + " 2>" + quoted(errors.string()) +
+           " >/dev/null";
+}
+
+// Runs `program` in `folder` (see programCommand), its windows closed after half a second.
+inline ProgramRun runProgram(const fs::path& program, const fs::path& folder,
+                             const std::map<std::string, std::string>& env,
+                             const std::string& asUser = "") {
+    const fs::path errors = folder.parent_path() / (folder.filename().string() + ".stderr");
+    const int raw =
+        std::system(programCommand(program, folder, env, 500, errors, true, asUser).c_str());
     ProgramRun run;
     run.status = WIFEXITED(raw) && WEXITSTATUS(raw) != 124 ? WEXITSTATUS(raw) : -1;
     run.errors = readBytes(errors);

@@ -1,6 +1,7 @@
 // The save dialog, driven from a small generator-like window of the test's own: the selected
 // lines appended to the chosen group, in line order and under the caller's Kind, and the
 // notices of the caller's side.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,22 +118,26 @@ TEST_F(SaveDialog, TheSelectedLinesGoToTheChosenGroupInLineOrder) {
                                         "0003 - 09 20 30 40 50 60"}));
 }
 
-// Three selected bets go to "jogos.dat" in one append: a disk that fails half-way keeps none of
-// them, and the notice says so; should the file not even be cut back, the notice counts what
-// stayed.
-TEST_F(SaveDialog, ASaveThatFailsHalfWayKeepsNoneOfTheBetsAndSaysSo) {
+// Three selected bets go to "jogos.dat" through its scratch file: a disk that fails at any step
+// (a write half-way, the push of the scratch file, the push of the folder after the rename)
+// keeps none of them, the file is the old one byte for byte, and the notice says so.
+TEST_F(SaveDialog, ASaveThatFailsAtAnyStepKeepsNoneOfTheBetsAndSaysSo) {
     struct Case {
         const char* what;
-        long writesBeforeFailure;
-        bool failTruncate;
-        int kept;
-        const char* notice;
+        std::function<void(core::FaultyFileSystem&)> fail;
     };
     const Case cases[] = {
-        {"the first write fails", 0, false, 0,
-         "Não foi possível gravar o arquivo jogos.dat. Nenhum jogo foi gravado."},
-        {"the cut back fails too", 0, true, 1,
-         "Não foi possível gravar o arquivo jogos.dat. Só o primeiro jogo foi gravado."},
+        {"the first write",
+         [](core::FaultyFileSystem& fs) {
+             fs.writeFailName = "jogosc.dat";
+             fs.writesBeforeFailure = 0;
+         }},
+        {"the scratch file's push",
+         [](core::FaultyFileSystem& fs) {
+             fs.failFlush = true;
+             fs.flushFailName = "jogosc.dat";
+         }},
+        {"the folder's push", [](core::FaultyFileSystem& fs) { fs.failSyncFolder = true; }},
     };
     const std::vector<SavedGame> groups = {{"Jogo", "", 0}};
     for (const Case& c : cases) {
@@ -144,9 +149,7 @@ TEST_F(SaveDialog, ASaveThatFailsHalfWayKeepsNoneOfTheBetsAndSaysSo) {
         w.List1.userSelect(0);
         w.List1.userSelect(2, ui::shift::Shift);
         core::common().ComboGame = 1;
-        faulty.writeFailName = "jogos.dat";
-        faulty.writesBeforeFailure = c.writesBeforeFailure;
-        faulty.failTruncate = c.failTruncate;
+        c.fail(faulty);
         std::vector<Asked> asked;
         host.whenShown<Form29>([&](Form29& d) {
             answer("Ok", &asked);
@@ -155,11 +158,11 @@ TEST_F(SaveDialog, ASaveThatFailsHalfWayKeepsNoneOfTheBetsAndSaysSo) {
         w.Command6.userClick();
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].title, "Erro na Gravação");
-        EXPECT_EQ(asked[0].text, c.notice);
-        const std::string kept = c.kept ? savedGameBytes("Jogo", "01 20 30 40 50 60", 1) : "";
-        EXPECT_EQ(bytesOf("jogos.dat").substr(0, 83 * (1 + c.kept)),
-                  savedGamesBytes(groups) + kept);
-        EXPECT_EQ(core::files().record(core::FileNo::SavedGames).count(), 1 + c.kept);
+        EXPECT_EQ(asked[0].text,
+                  "Não foi possível gravar o arquivo jogos.dat. Nenhum jogo foi gravado.");
+        EXPECT_EQ(bytesOf("jogos.dat"), savedGamesBytes(groups));
+        EXPECT_FALSE(has("jogosc.dat"));
+        EXPECT_EQ(core::files().record(core::FileNo::SavedGames).count(), 1);
         EXPECT_EQ(ui::app().loaded<Form29>(), nullptr);
         ui::app().reset();
         core::files().useFileSystem(core::realFileSystem());

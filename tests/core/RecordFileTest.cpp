@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "TestFolder.h"
 #include "core/Draws.h"
 #include "core/RecordFile.h"
@@ -105,11 +109,13 @@ TEST_F(RecordFileTest, ScanOfALongFileSeesEveryRecordAcrossItsReadBlocks) {
     core::RecordFile f(core::realFileSystem(), path, 9);
     ASSERT_TRUE(f.open());
     const long total = 9000;
+    std::vector<core::DrawRecord> all;
     for (long i = 1; i <= total; ++i) {
         // Every 1000th record is damaged (a 0 among its numbers) and must be skipped.
         const uint8_t first = i % 1000 == 0 ? 0 : 1;
-        ASSERT_TRUE(f.appendRecord(draw(static_cast<int16_t>(i), {first, 2, 3, 4, 5, 6})));
+        all.push_back(draw(static_cast<int16_t>(i), {first, 2, 3, 4, 5, 6}));
     }
+    ASSERT_TRUE(f.appendRecords(all));
     // A partial record at the end: whole ones only are scanned.
     f.close();
     folder.put("msena.dat", folder.get("msena.dat") + std::string("\x01\x00\x01", 3));
@@ -125,55 +131,146 @@ TEST_F(RecordFileTest, ScanOfALongFileSeesEveryRecordAcrossItsReadBlocks) {
     EXPECT_EQ(visited, total - 9);
 }
 
-TEST_F(RecordFileTest, WriteThatFailsReportsFailure) {
-    core::FaultyFileSystem fs;
-    fs.writeFailName = "msena.dat";
-    fs.writesBeforeFailure = 1;
-    core::RecordFile f(fs, path, 9);
-    ASSERT_TRUE(f.open());
-    EXPECT_TRUE(f.appendRecord(draw(1, {1, 2, 3, 4, 5, 6})));
-    EXPECT_FALSE(f.appendRecord(draw(2, {1, 2, 3, 4, 5, 6})));
-    EXPECT_EQ(f.count(), 1);  // the half-written record is a partial tail
-    fs.writesBeforeFailure = -1;
-    EXPECT_TRUE(f.appendRecord(draw(3, {1, 2, 3, 4, 5, 6})));
-    const auto draws = core::readValidDraws(f, 1);
-    ASSERT_EQ(draws.size(), 2u);
-    EXPECT_EQ(draws[1].DrawNumber, 3);
+std::string bytesOf(const std::vector<core::DrawRecord>& draws) {
+    std::string all;
+    for (const auto& d : draws) {
+        const Bytes b = d.encode();
+        all.append(b.begin(), b.end());
+    }
+    return all;
 }
 
-// Several records go in one write: a write that fails half-way (a full disk) is cut back to the
-// old length, so not even the first of them is stored; should the cut fail too, count() says
-// what stands.
-TEST_F(RecordFileTest, AppendAllStoresEveryRecordOrNone) {
-    const std::vector<core::DrawRecord> three = {draw(5, {1, 2, 3, 4, 5, 6}),
-                                                 draw(6, {7, 8, 9, 10, 11, 12}),
-                                                 draw(7, {13, 14, 15, 16, 17, 18})};
+// An append goes through the scratch file "msenac.dat": whichever step fails (the scratch file
+// made, a write of it half-way, its push to the disk, the rename, the push of the folder after
+// it), the file is the old one byte for byte, stays open, no scratch file is left, and the same
+// append succeeds once the disk does.
+TEST_F(RecordFileTest, AnAppendThatFailsAtAnyStepLeavesTheOldFileByteForByte) {
+    struct Case {
+        const char* step;
+        std::function<void(core::FaultyFileSystem&, bool fail)> set;
+    };
+    const Case cases[] = {
+        {"the scratch file made",
+         [](core::FaultyFileSystem& fs, bool fail) {
+             fs.failOpen = fail;
+             fs.openFailName = "msenac.dat";
+         }},
+        {"its first write",
+         [](core::FaultyFileSystem& fs, bool fail) {
+             fs.writeFailName = "msenac.dat";
+             fs.writesBeforeFailure = fail ? 0 : -1;
+         }},
+        {"a later write",
+         [](core::FaultyFileSystem& fs, bool fail) {
+             fs.writeFailName = "msenac.dat";
+             fs.writesBeforeFailure = fail ? fs.writesSeen() + 1 : -1;
+         }},
+        {"its push to the disk",
+         [](core::FaultyFileSystem& fs, bool fail) {
+             fs.failFlush = fail;
+             fs.flushFailName = "msenac.dat";
+         }},
+        {"the rename", [](core::FaultyFileSystem& fs, bool fail) { fs.failRename = fail; }},
+        {"the folder's push",
+         [](core::FaultyFileSystem& fs, bool fail) { fs.failSyncFolder = fail; }},
+    };
+    // More than one write's worth of records, so that a write after the first can fail.
+    std::vector<core::DrawRecord> batch;
+    for (int i = 0; i < 150000; ++i)
+        batch.push_back(draw(static_cast<int16_t>(i % 3000 + 2), {1, 2, 3, 4, 5, 6}));
+    const std::string added = bytesOf(batch);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        folder.put("msena.dat", bytesOf({draw(1, {1, 2, 3, 4, 5, 6})}) + std::string("\x07\x00", 2));
+        const std::string old = folder.get("msena.dat");
+        core::FaultyFileSystem fs;
+        core::RecordFile f(fs, path, 9);
+        ASSERT_TRUE(f.open());
+        c.set(fs, true);
+        EXPECT_FALSE(f.appendRecords(batch));
+        EXPECT_EQ(folder.get("msena.dat"), old);
+        EXPECT_FALSE(folder.has("msenac.dat"));
+        EXPECT_TRUE(f.isOpen());
+        EXPECT_EQ(f.count(), 1);
+        c.set(fs, false);
+        ASSERT_TRUE(f.appendRecords(batch));
+        // The new file is the old whole record and the batch; the partial record is not carried.
+        EXPECT_EQ(folder.get("msena.dat"), old.substr(0, 9) + added);
+        EXPECT_EQ(f.count(), 150001);
+        EXPECT_FALSE(folder.has("msenac.dat"));
+    }
+}
+
+// One record takes the same way as many: a single append whose scratch file cannot be written
+// stores nothing, and writing the record after the last is an append too.
+TEST_F(RecordFileTest, OneRecordIsAddedThroughTheScratchFileToo) {
     core::FaultyFileSystem fs;
     core::RecordFile f(fs, path, 9);
     ASSERT_TRUE(f.open());
     ASSERT_TRUE(f.appendRecord(draw(1, {1, 2, 3, 4, 5, 6})));
     const std::string one = folder.get("msena.dat");
-
-    fs.writeFailName = "msena.dat";
+    fs.writeFailName = "msenac.dat";
     fs.writesBeforeFailure = 0;
-    EXPECT_FALSE(f.appendRecords(three));
+    EXPECT_FALSE(f.appendRecord(draw(2, {1, 2, 3, 4, 5, 6})));
+    EXPECT_FALSE(f.writeRecord(2, draw(2, {1, 2, 3, 4, 5, 6})));
     EXPECT_EQ(folder.get("msena.dat"), one);
-    EXPECT_EQ(f.count(), 1);
-
     fs.writesBeforeFailure = -1;
-    ASSERT_TRUE(f.appendRecords(three));
-    std::string all = one;
-    for (const auto& d : three) {
-        const Bytes b = d.encode();
-        all += std::string(b.begin(), b.end());
-    }
-    EXPECT_EQ(folder.get("msena.dat"), all);
-    EXPECT_EQ(f.count(), 4);
+    EXPECT_TRUE(f.writeRecord(2, draw(2, {1, 2, 3, 4, 5, 6})));
+    EXPECT_EQ(folder.get("msena.dat"),
+              bytesOf({draw(1, {1, 2, 3, 4, 5, 6}), draw(2, {1, 2, 3, 4, 5, 6})}));
+}
 
-    fs.writesBeforeFailure = fs.writesSeen();
-    fs.failTruncate = true;
-    EXPECT_FALSE(f.appendRecords(three));
-    EXPECT_EQ(f.count(), 5);  // half of 27 bytes: one whole record stands, and count() says so
+// When the folder cannot be pushed after the rename and the old content cannot be put back
+// either (its scratch file's write fails), the result is still false, and count() tells what
+// stands.
+TEST_F(RecordFileTest, AFailedPutBackAfterTheFoldersPushIsToldByTheCount) {
+    folder.put("msena.dat", bytesOf({draw(1, {1, 2, 3, 4, 5, 6})}));
+    core::FaultyFileSystem fs;
+    core::RecordFile f(fs, path, 9);
+    ASSERT_TRUE(f.open());
+    fs.failSyncFolder = true;
+    fs.writeFailName = "msenac.dat";
+    fs.writesBeforeFailure = 2;  // the append's two writes go through, the put-back's does not
+    EXPECT_FALSE(f.appendRecords(std::vector<core::DrawRecord>(3, draw(5, {1, 2, 3, 4, 5, 6}))));
+    EXPECT_EQ(f.count(), 4);
+    EXPECT_FALSE(folder.has("msenac.dat"));
+}
+
+// A rewrite whose folder cannot be pushed after the rename is taken back as an append is: the
+// old file, byte for byte, stands again, and the result says the change was not made.
+TEST_F(RecordFileTest, ARewriteWhoseFolderCannotBePushedIsTakenBack) {
+    folder.put("msena.dat", bytesOf({draw(1, {1, 2, 3, 4, 5, 6}), draw(2, {1, 2, 3, 4, 5, 6})}) +
+                                std::string("\x03", 1));
+    const std::string old = folder.get("msena.dat");
+    core::FaultyFileSystem fs;
+    core::RecordFile f(fs, path, 9);
+    ASSERT_TRUE(f.open());
+    fs.failSyncFolder = true;
+    EXPECT_FALSE(
+        f.replaceKeeping([](const Bytes& b) { return b[0] == 1; }, core::scratchPathOf(path)));
+    EXPECT_EQ(folder.get("msena.dat"), old);
+    EXPECT_FALSE(folder.has("msenac.dat"));
+    EXPECT_TRUE(f.isOpen());
+    EXPECT_EQ(f.count(), 2);
+}
+
+TEST_F(RecordFileTest, AShippedTableOpenedReadOnlyTakesNoRecord) {
+    folder.put("msena.dat", bytesOf({draw(1, {1, 2, 3, 4, 5, 6})}));
+    core::RecordFile f(core::realFileSystem(), path, 9);
+    ASSERT_TRUE(f.openReadOnly());
+    EXPECT_FALSE(f.appendRecord(draw(2, {1, 2, 3, 4, 5, 6})));
+    EXPECT_EQ(folder.get("msena.dat"), bytesOf({draw(1, {1, 2, 3, 4, 5, 6})}));
+    EXPECT_FALSE(folder.has("msenac.dat"));
+}
+
+TEST(ScratchPath, IsTheNameWithCBeforeItsExtension) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"jogos.dat", "jogosc.dat"},
+        {"/data/estudos.dat", "/data/estudosc.dat"},
+        {"/a.b/msena", "/a.b/msenac"},
+        {"dir/x.y.dat", "dir/x.yc.dat"},
+    };
+    for (const auto& [path, scratch] : cases) EXPECT_EQ(core::scratchPathOf(path), scratch);
 }
 
 TEST_F(RecordFileTest, ClosedFileRefusesEverything) {

@@ -40,6 +40,20 @@ TEST(AtomicTextWriter, AFailureLeavesTheOldFileAndNoTemporary) {
     }
 }
 
+// The folder is pushed after the rename: when it cannot be, the new text stands but may not
+// outlive a power loss, and commit() says false.
+TEST(AtomicTextWriter, AFolderThatCannotBePushedIsAFailure) {
+    coretest::TestFolder folder;
+    folder.put("mega.txt", "old\r\n");
+    core::FaultyFileSystem fs;
+    fs.failSyncFolder = true;
+    core::AtomicTextWriter w(fs, folder.file("mega.txt"));
+    w.writeLine("new");
+    EXPECT_FALSE(w.commit());
+    EXPECT_EQ(folder.get("mega.txt"), "new\r\n");
+    EXPECT_FALSE(folder.has("mega.txt.tmp"));
+}
+
 TEST(AtomicTextWriter, AnEmptyTextGivesAnEmptyFile) {
     coretest::TestFolder folder;
     folder.put("q_vol.txt", "01 02 03 04 05\r\n");

@@ -249,7 +249,7 @@ TEST_F(DrawEntry, AFailedWriteIsToldAndTheFileKeepsItsDraws) {
     fortyMegaDraws();
     const std::string before = bytesOf("msena.dat");
     core::FaultyFileSystem fs;
-    fs.writeFailName = "msena.dat";
+    fs.writeFailName = "msenac.dat";  // the draw goes in through the scratch file
     fs.writesBeforeFailure = 0;
     core::files().useFileSystem(fs);
     Form1& f = start();
@@ -264,7 +264,7 @@ TEST_F(DrawEntry, AFailedWriteIsToldAndTheFileKeepsItsDraws) {
         EXPECT_EQ(w.Text1[6].text(), "6");  // kept for another try
         EXPECT_EQ(w.Text1[0].text(), "0041");
         EXPECT_EQ(core::files().record(1).count(), 40);
-        EXPECT_EQ(bytesOf("msena.dat").substr(0, 360), before);
+        EXPECT_EQ(bytesOf("msena.dat"), before);
         f.Command1[0].userClick();
         EXPECT_EQ(f.List1.listCount(), 40);
         // Once the disk takes writes again the same draw goes where it belongs.
