@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the whole suite with AddressSanitizer and UndefinedBehaviorSanitizer (Debug at -O1, no
+# Builds the whole suite with AddressSanitizer and UndefinedBehaviorSanitizer, float-to-integer
+# overflow included (Debug at -O1, no
 # benchmarks) in build-sanitize/ (or $BUILD_DIR) and runs every test there. A memory error, an
 # undefined behaviour or a leak fails the test that met it; the only leaks excused are those the
 # system's font library makes on its own (scripts/lsan.supp). Arguments go to ctest
