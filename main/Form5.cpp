@@ -150,15 +150,10 @@ void Form5::Command1_Click() { unload(); }
 
 void Form5::StudyNumber() {
     core::Common& c = core::common();
-    c.RangeLastDraw = 0;
-    c.RangeFirstDraw = 9999;
-    List1.clear();
-
     const core::GameInfo& game = core::game(selectedGame());
-    if (Combo1.text() == NoNumber || Combo1.listIndex() < 0) return;
-
+    const bool noNumber = Combo1.text() == NoNumber || Combo1.listIndex() < 0;
     // The draw-number boxes take 4 digits (an empty one reads 0); anything else is refused with a
-    // beep, nothing studied.
+    // beep, the study left as it was.
     auto drawNumber = [](const std::string& text) {
         return core::trim(text).empty() ? std::optional<long long>(0)
                                         : core::wholeNumber(text, 0, 9999);
@@ -166,10 +161,15 @@ void Form5::StudyNumber() {
     const std::optional<long long> number = core::wholeNumber(Combo1.text(), 1, game.highest);
     const std::optional<long long> first = drawNumber(Text1[0].text());
     const std::optional<long long> last = drawNumber(Text1[1].text());
-    if (!number || !first || !last) {
+    if (!noNumber && (!number || !first || !last)) {
         ui::app().host().beep();
         return;
     }
+    c.RangeLastDraw = 0;
+    c.RangeFirstDraw = 9999;
+    List1.clear();
+    if (noNumber) return;
+
     const int chosen = static_cast<int>(*number);
     int count = 0;
     int latest = 0;
