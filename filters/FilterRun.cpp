@@ -23,7 +23,8 @@ std::vector<int> readNumbers(const std::string& numbers) {
     std::vector<int> out;
     std::string rest = numbers;
     while (!rest.empty() && out.size() < 81) {
-        out.push_back(static_cast<int>(core::wholeNumber(core::leftChars(rest, 3), -99, 999).value_or(0)));
+        out.push_back(
+            static_cast<int>(core::wholeNumber(core::leftChars(rest, 3), -99, 999).value_or(0)));
         rest = core::trim(core::midChars(rest, 4));
     }
     return out;
@@ -97,13 +98,11 @@ bool Form35::gameIsHit(int line, const std::string& numbersTextOfBet) {
     };
     const int first = none ? 0 : numbers.front();
     const int last = none ? 0 : numbers.back();
-    if (Check1.value() != 0 &&
-        outside(first, Combo2[0].text(), Combo2[1].text(), 1, highest))
+    if (Check1.value() != 0 && outside(first, Combo2[0].text(), Combo2[1].text(), 1, highest))
         return hit();
     if (Check4.value() != 0 && holdsAll(numbers, Combo2[4])) return hit();
     if (Check5.value() != 0 && holdsAny(numbers, Combo2[5])) return hit();
-    if (Check2.value() != 0 &&
-        outside(last, Combo2[2].text(), Combo2[3].text(), 1, highest))
+    if (Check2.value() != 0 && outside(last, Combo2[2].text(), Combo2[3].text(), 1, highest))
         return hit();
     if (Check3.value() != 0) {
         int sum = 0;

@@ -40,8 +40,8 @@ void refuseDivision(const DivisionFault& fault, int studyGame) {
                " números, mas uma divisão comporta no máximo 80.";
     } else {
         const int highest = StudyWindow::highestNumber(studyGame);
-        text = "A " + division + " tem o número " + core::quotedNumber(fault.number) + ", acima de " +
-               core::ZeroPad(std::to_string(highest), 2) + ", o maior número da " +
+        text = "A " + division + " tem o número " + core::quotedNumber(fault.number) +
+               ", acima de " + core::ZeroPad(std::to_string(highest), 2) + ", o maior número da " +
                core::gameByIndex(std::clamp(studyGame, 0, 3)).name + ".";
     }
     dialogs::ShowNotice("Gravar Modificações", text + " Nada foi gravado.");

@@ -122,8 +122,8 @@ void Form43::gameChanging() {
 
 Form43::ShownStudy Form43::shownStudy() const {
     ShownStudy study;
-    study.divisions =
-        static_cast<int>(std::clamp(core::wholeNumber(Label2.caption(), -99, 99).value_or(0), 0LL, 10LL));
+    study.divisions = static_cast<int>(
+        std::clamp(core::wholeNumber(Label2.caption(), -99, 99).value_or(0), 0LL, 10LL));
     study.orderMatters = Label4.caption() == "Sim";
     for (int d = 0; d < study.divisions; ++d) {
         for (std::string_view token : tokens(Text1[d].text())) study.numbers[d].emplace(token);

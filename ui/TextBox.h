@@ -97,7 +97,8 @@ class TextBox : public Control {
     BorderStyle borderStyle_ = BorderStyle::FixedSingle;
     int selStart_ = 0;
     int selLength_ = 0;
-    // Count the changes of text and selection (of the text alone), to tell whether a KeyPress handler made one.
+    // The changes of text and selection, and of the text alone, counted to tell whether a
+    // KeyPress handler made one.
     unsigned edits_ = 0;
     unsigned textEdits_ = 0;
     // While the KeyPress handlers of a key run: the text and selection the key replaces.

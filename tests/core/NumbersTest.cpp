@@ -101,17 +101,17 @@ TEST(Numbers, WholeNumberTakesOnlyANumberWithinItsBounds) {
         {"42", 1, 9999, 42},
         {"  0007", 0, 9999, 7},
         {"9999", 0, 9999, 9999},
-        {"10000", 0, 9999, std::nullopt},                 // one past the top
-        {"0", 1, 60, std::nullopt},                       // below the bottom
-        {"99999999999999999999", 0, 99999, std::nullopt}, // far past any integer
-        {"1e400", 0, 9999, std::nullopt},                 // infinite as a double
+        {"10000", 0, 9999, std::nullopt},                  // one past the top
+        {"0", 1, 60, std::nullopt},                        // below the bottom
+        {"99999999999999999999", 0, 99999, std::nullopt},  // far past any integer
+        {"1e400", 0, 9999, std::nullopt},                  // infinite as a double
         {"-1e400", -9999, 9999, std::nullopt},
         {"-3", -5, 5, -3},
-        {"12.9", 0, 99, 12},                              // cut toward zero
+        {"12.9", 0, 99, 12},  // cut toward zero
         {"-.5", -5, 5, 0},
         {"3.5e2x", 0, 999, 350},
-        {"7 8", 0, 99, 7},                                // a blank ends the number
-        {"", 0, 9999, std::nullopt},                      // no number at all
+        {"7 8", 0, 99, 7},            // a blank ends the number
+        {"", 0, 9999, std::nullopt},  // no number at all
         {"   ", 0, 9999, std::nullopt},
         {"abc", 0, 9999, std::nullopt},
         {"-", -9, 9, std::nullopt},

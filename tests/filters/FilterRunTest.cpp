@@ -166,11 +166,9 @@ TEST_F(FilterRun, ARangeEmptyOrUpsideDownIsRefusedAndNothingIsRemoved) {
          },
          "Na faixa da SOMA das dezenas o primeiro limite (300) é maior que o segundo (100)." +
              none},
-        {"highest sum emptied",
-         [](Form35& f) { type(f.Text2, ""); },
+        {"highest sum emptied", [](Form35& f) { type(f.Text2, ""); },
          "Preencha os dois limites da faixa da SOMA das dezenas." + none},
-        {"lowest sum emptied",
-         [](Form35& f) { type(f.Text1, ""); },
+        {"lowest sum emptied", [](Form35& f) { type(f.Text1, ""); },
          "Preencha os dois limites da faixa da SOMA das dezenas." + none},
     };
     for (const Case& c : cases) {

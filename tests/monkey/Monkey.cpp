@@ -12,6 +12,8 @@
 // window instead (a replay). A failure (a sanitizer's report, an exception, a broken file, a
 // watchdog that saw no action for 10 s) prints the seed, the window, the last 20 actions and
 // the command that replays it, and the status is 1. --verbose prints each window's count.
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -30,8 +32,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <unistd.h>
 
 #if ZELVORA_SANITIZED
 #include <sanitizer/common_interface_defs.h>
@@ -144,12 +144,37 @@ class Monkey {
 
     // A text a user might type or paste.
     std::string text() {
-        static const char* const pool[] = {
-            "1", "7", "12", "60", "0", "00", "0001", "9999", "10000", "99999",
-            "99999999999999999999", "-5", "1e400", "3.5", "1,5", " ", "  12  ", "", "abc",
-            "ção", "Mega", "Semana 1", "\r", "12\r", "05 12 23\r", "\b", "1\b2", "\t", "\x1b",
-            "05\r07\r", "1\r2\r3\r4\r5\r6\r\r",
-        };
+        static const char* const pool[] = {"1",
+                                           "7",
+                                           "12",
+                                           "60",
+                                           "0",
+                                           "00",
+                                           "0001",
+                                           "9999",
+                                           "10000",
+                                           "99999",
+                                           "99999999999999999999",
+                                           "-5",
+                                           "1e400",
+                                           "3.5",
+                                           "1,5",
+                                           " ",
+                                           "  12  ",
+                                           "",
+                                           "abc",
+                                           "ção",
+                                           "Mega",
+                                           "Semana 1",
+                                           "\r",
+                                           "12\r",
+                                           "05 12 23\r",
+                                           "\b",
+                                           "1\b2",
+                                           "\t",
+                                           "\x1b",
+                                           "05\r07\r",
+                                           "1\r2\r3\r4\r5\r6\r\r"};
         const int k = pick(100);
         if (k < 50) return pool[pick(static_cast<int>(std::size(pool)))];
         if (k < 80) {
@@ -167,25 +192,51 @@ class Monkey {
     static std::string quoted(const std::string& s) {
         std::string out = "\"";
         for (unsigned char c : s.size() > 40 ? s.substr(0, 37) + "..." : s) {
-            if (c == '\r') out += "\\r";
-            else if (c == '\n') out += "\\n";
-            else if (c == '\t') out += "\\t";
-            else if (c == '\b') out += "\\b";
-            else if (c < 32) out += "\\x" + std::to_string(c);
-            else out += static_cast<char>(c);
+            if (c == '\r')
+                out += "\\r";
+            else if (c == '\n')
+                out += "\\n";
+            else if (c == '\t')
+                out += "\\t";
+            else if (c == '\b')
+                out += "\\b";
+            else if (c < 32)
+                out += "\\x" + std::to_string(c);
+            else
+                out += static_cast<char>(c);
         }
         return out + "\"" + (s.size() > 40 ? " (" + std::to_string(s.size()) + " characters)" : "");
     }
 
     int key() {
-        static const int keys[] = {ui::keys::Return, ui::keys::Escape, ui::keys::Back, ui::keys::Tab,
-                                   ui::keys::Space,  '0', '5', '9', 'a', 'S', ',', '-'};
+        static const int keys[] = {ui::keys::Return,
+                                   ui::keys::Escape,
+                                   ui::keys::Back,
+                                   ui::keys::Tab,
+                                   ui::keys::Space,
+                                   '0',
+                                   '5',
+                                   '9',
+                                   'a',
+                                   'S',
+                                   ',',
+                                   '-'};
         return chance(70) ? keys[pick(static_cast<int>(std::size(keys)))] : 32 + pick(95);
     }
     int keyCode() {
-        static const int codes[] = {ui::keys::Delete, ui::keys::Left, ui::keys::Right, ui::keys::Up,
-                                    ui::keys::Down, ui::keys::Home, ui::keys::End, ui::keys::PageUp,
-                                    ui::keys::PageDown, ui::keys::Insert, ui::keys::F1, 13, 65};
+        static const int codes[] = {ui::keys::Delete,
+                                    ui::keys::Left,
+                                    ui::keys::Right,
+                                    ui::keys::Up,
+                                    ui::keys::Down,
+                                    ui::keys::Home,
+                                    ui::keys::End,
+                                    ui::keys::PageUp,
+                                    ui::keys::PageDown,
+                                    ui::keys::Insert,
+                                    ui::keys::F1,
+                                    13,
+                                    65};
         return codes[pick(static_cast<int>(std::size(codes)))];
     }
 
@@ -263,8 +314,10 @@ class Monkey {
             return;
         }
         switch (c.kind()) {
-            case ui::ControlKind::TextBox: return actOnText(form, static_cast<ui::TextBox&>(c), who);
-            case ui::ControlKind::ListBox: return actOnList(form, static_cast<ui::ListBox&>(c), who);
+            case ui::ControlKind::TextBox:
+                return actOnText(form, static_cast<ui::TextBox&>(c), who);
+            case ui::ControlKind::ListBox:
+                return actOnList(form, static_cast<ui::ListBox&>(c), who);
             case ui::ControlKind::ComboBox: {
                 auto& combo = static_cast<ui::ComboBox&>(c);
                 if (chance(20)) {
@@ -286,10 +339,12 @@ class Monkey {
             case ui::ControlKind::OptionButton:
                 note(form, who + "click");
                 return static_cast<ui::OptionButton&>(c).userClick();
-            case ui::ControlKind::Label: return clickOrDouble(form, static_cast<ui::Label&>(c), who);
+            case ui::ControlKind::Label:
+                return clickOrDouble(form, static_cast<ui::Label&>(c), who);
             case ui::ControlKind::PictureBox:
                 return clickOrDouble(form, static_cast<ui::PictureBox&>(c), who);
-            case ui::ControlKind::Image: return clickOrDouble(form, static_cast<ui::Image&>(c), who);
+            case ui::ControlKind::Image:
+                return clickOrDouble(form, static_cast<ui::Image&>(c), who);
             case ui::ControlKind::Frame:
                 note(form, who + "click");
                 return static_cast<ui::Frame&>(c).userClick();
@@ -547,15 +602,21 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc) usage();
             return argv[++i];
         };
-        if (a == "--seconds") o.seconds = std::atof(value().c_str());
-        else if (a == "--window") o.window = value();
-        else if (a == "--verbose") o.verbose = true;
-        else if (a == "--actions") o.actions = std::atol(value().c_str());
-        else if (a == "--data") dataOption = " --data " + (o.data = value());
+        if (a == "--seconds")
+            o.seconds = std::atof(value().c_str());
+        else if (a == "--window")
+            o.window = value();
+        else if (a == "--verbose")
+            o.verbose = true;
+        else if (a == "--actions")
+            o.actions = std::atol(value().c_str());
+        else if (a == "--data")
+            dataOption = " --data " + (o.data = value());
         else if (a == "--seeds") {
             while (i + 1 < argc && argv[i + 1][0] != '-')
                 o.seeds.push_back(static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10)));
-        } else usage();
+        } else
+            usage();
     }
     if (o.seeds.empty()) o.seeds.push_back(1);
     o.data = fs::absolute(o.data).string();
@@ -590,7 +651,8 @@ int main(int argc, char** argv) {
         }
     }).detach();
 
-    const fs::path work = fs::temp_directory_path() / ("zelvora-monkey-" + std::to_string(getpid()));
+    const fs::path work =
+        fs::temp_directory_path() / ("zelvora-monkey-" + std::to_string(getpid()));
     fs::create_directories(work);
     const auto start = Clock::now();
     const double share = o.seconds / static_cast<double>(o.seeds.size() * windows.size());

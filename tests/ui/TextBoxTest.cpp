@@ -197,9 +197,9 @@ TEST(TextBoxKeyRules, EveryRuleSeesTheTextAsItWillBeAfterTheKey) {
         // Typing over a selection: the length test counts the text without it.
         {4, 0, "2345", 0, 4, false, "7", "7"},
         {4, 0, "1234", 1, 2, false, "9", "194"},
-        {4, 0, "1234", 4, 0, false, "5", "1234"},    // no selection: the fifth is refused
-        {4, 0, "1234", 0, 4, false, "a", "1234"},    // a refused key leaves the selection's text
-        {4, 0, "1234", 0, 4, false, "\b", ""},       // Backspace deletes the selection only
+        {4, 0, "1234", 4, 0, false, "5", "1234"},  // no selection: the fifth is refused
+        {4, 0, "1234", 0, 4, false, "a", "1234"},  // a refused key leaves the selection's text
+        {4, 0, "1234", 0, 4, false, "\b", ""},     // Backspace deletes the selection only
         {0, 4, "1234", 0, 4, false, "5", "5"},
         // A paste grows the text as it goes: it never gets past the handler's limit.
         {4, 0, "", 0, 0, true, "99999999999999999999", "9999"},
