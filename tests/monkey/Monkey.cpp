@@ -144,37 +144,13 @@ class Monkey {
 
     // A text a user might type or paste.
     std::string text() {
-        static const char* const pool[] = {"1",
-                                           "7",
-                                           "12",
-                                           "60",
-                                           "0",
-                                           "00",
-                                           "0001",
-                                           "9999",
-                                           "10000",
-                                           "99999",
-                                           "99999999999999999999",
-                                           "-5",
-                                           "1e400",
-                                           "3.5",
-                                           "1,5",
-                                           " ",
-                                           "  12  ",
-                                           "",
-                                           "abc",
-                                           "ção",
-                                           "Mega",
-                                           "Semana 1",
-                                           "\r",
-                                           "12\r",
-                                           "05 12 23\r",
-                                           "\b",
-                                           "1\b2",
-                                           "\t",
-                                           "\x1b",
-                                           "05\r07\r",
-                                           "1\r2\r3\r4\r5\r6\r\r"};
+        // clang-format off
+        static const char* const pool[] = {
+            "1", "7", "12", "60", "0", "00", "0001", "9999", "10000", "99999",
+            "99999999999999999999", "-5", "1e400", "3.5", "1,5", " ", "  12  ", "", "abc",
+            "ção", "Mega", "Semana 1", "\r", "12\r", "05 12 23\r", "\b", "1\b2", "\t", "\x1b",
+            "05\r07\r", "1\r2\r3\r4\r5\r6\r\r"};
+        // clang-format on
         const int k = pick(100);
         if (k < 50) return pool[pick(static_cast<int>(std::size(pool)))];
         if (k < 80) {
