@@ -9,9 +9,13 @@
 //                  [--verbose]
 //
 // --seconds splits S seconds (30) among the seeds and windows; --actions K plays K actions per
-// window instead (a replay). A failure (a sanitizer's report, an exception, a broken file, a
-// watchdog that saw no action for 10 s) prints the seed, the window, the last 20 actions and
-// the command that replays it, and the status is 1. --verbose prints each window's count.
+// window instead (a replay). The windows run in a child process that the first one watches: a
+// failure (a sanitizer's report or any other end of the child, an exception, a broken file, no
+// action for 10 s) prints the seed, the window, the last 20 actions and the command that
+// replays it, and the status is 1. --verbose prints each window's count.
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,21 +25,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
-
-#if ZELVORA_SANITIZED
-#include <sanitizer/common_interface_defs.h>
-#endif
 
 #include "app/Windows.h"
 #include "core/Common.h"
@@ -49,35 +47,36 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// What a failure report needs, shared with the watchdog and the sanitizers' death callback.
+// What a failure report needs, in memory shared with the watching process, which reads it when
+// the child ends without a report of its own or stops acting.
 struct Progress {
-    std::mutex mutex;
-    std::deque<std::string> last;  // the last 20 actions of the window
-    std::string window;
-    uint32_t seed = 0;
-    long actions = 0;  // of the window so far
-    std::atomic<long> total{0};
-    std::atomic<bool> reported{false};
+    char window[64];
+    uint32_t seed;
+    long actions;             // of the window so far
+    std::atomic<long> total;  // of the whole run, which the watchdog follows
+    int failures;             // windows reported failed
+    int count;                // of the last actions kept, at most 20
+    int next;
+    char last[20][200];
+    bool reported;
 };
-Progress progress;
+Progress* progress = nullptr;
 std::string program;  // argv[0], for the replay command
 std::string dataOption;
 
 void report(const std::string& what) {
-    if (progress.reported.exchange(true)) return;
-    std::unique_lock<std::mutex> lock(progress.mutex, std::try_to_lock);
+    Progress& p = *progress;
+    if (p.reported) return;
+    p.reported = true;
     std::fprintf(stderr, "\n== monkey FAILED: %s\n", what.c_str());
-    std::fprintf(stderr, "== seed %u, window %s, after %ld actions of it; the last %zu:\n",
-                 progress.seed, progress.window.c_str(), progress.actions, progress.last.size());
-    for (const std::string& a : progress.last) std::fprintf(stderr, "   %s\n", a.c_str());
+    std::fprintf(stderr, "== seed %u, window %s, after %ld actions of it; the last %d:\n", p.seed,
+                 p.window, p.actions, p.count);
+    for (int i = 0; i < p.count; ++i)
+        std::fprintf(stderr, "   %s\n", p.last[(p.next - p.count + i + 20) % 20]);
     std::fprintf(stderr, "== replay: %s --seeds %u --window %s --actions %ld%s\n", program.c_str(),
-                 progress.seed, progress.window.c_str(), progress.actions, dataOption.c_str());
+                 p.seed, p.window, p.actions, dataOption.c_str());
     std::fflush(stderr);
 }
-
-#if ZELVORA_SANITIZED
-void sanitizerDied() { report("a sanitizer stopped the program (its report is above)"); }
-#endif
 
 // A stable hash of a window's name, so a seed plays the same actions on a window in every build.
 uint32_t nameHash(const std::string& s) {
@@ -113,7 +112,7 @@ class Monkey {
         close(form);
     }
     bool spent() const {
-        if (limit_ >= 0) return progress.actions >= limit_;
+        if (limit_ >= 0) return progress->actions >= limit_;
         return Clock::now() >= deadline_;
     }
 
@@ -135,11 +134,13 @@ class Monkey {
 
     // Notes an action before it is done; a replay plays as many counted ones.
     void note(const ui::Form& form, const std::string& action, bool counted = true) {
-        std::lock_guard<std::mutex> lock(progress.mutex);
-        progress.last.push_back(form.name() + ": " + action);
-        if (progress.last.size() > 20) progress.last.pop_front();
-        if (counted) ++progress.actions;
-        ++progress.total;
+        Progress& p = *progress;
+        std::snprintf(p.last[p.next], sizeof p.last[0], "%s: %s", form.name().c_str(),
+                      action.c_str());
+        p.next = (p.next + 1) % 20;
+        p.count = std::min(p.count + 1, 20);
+        if (counted) ++p.actions;
+        ++p.total;
     }
 
     // A text a user might type or paste.
@@ -494,11 +495,12 @@ struct Options {
 bool runWindow(const app::WindowEntry& entry, uint32_t seed, const Options& o,
                Clock::time_point deadline, const fs::path& work) {
     {
-        std::lock_guard<std::mutex> lock(progress.mutex);
-        progress.window = entry.name;
-        progress.seed = seed;
-        progress.actions = 0;
-        progress.last.clear();
+        Progress& p = *progress;
+        std::snprintf(p.window, sizeof p.window, "%s", entry.name.c_str());
+        p.seed = seed;
+        p.actions = 0;
+        p.count = 0;
+        p.next = 0;
     }
     const fs::path folder = work / entry.name;
     fs::remove_all(folder);
@@ -528,7 +530,7 @@ bool runWindow(const app::WindowEntry& entry, uint32_t seed, const Options& o,
                 seeded = true;
                 if (!main || !main->isLoaded()) break;
                 main->show();
-                const long before = progress.actions;
+                const long before = progress->actions;
                 if (entry.name == "Form1") {
                     monkey.play(*main, 0);
                 } else {
@@ -536,7 +538,7 @@ bool runWindow(const app::WindowEntry& entry, uint32_t seed, const Options& o,
                     if (!form.isLoaded()) break;
                     form.showModal();
                 }
-                if (progress.actions == before) break;  // it takes no action at all
+                if (progress->actions == before) break;  // it takes no action at all
             }
         } catch (const std::exception& e) {
             failure = std::string("an exception: ") + e.what();
@@ -549,7 +551,7 @@ bool runWindow(const app::WindowEntry& entry, uint32_t seed, const Options& o,
     }
     fs::current_path(work);
     if (o.verbose)
-        std::printf("   %s seed %u: %ld actions\n", entry.name.c_str(), seed, progress.actions);
+        std::printf("   %s seed %u: %ld actions\n", entry.name.c_str(), seed, progress->actions);
     if (failure.empty()) failure = faultsOf(folder, before);
     if (!failure.empty()) {
         report(failure);
@@ -607,25 +609,47 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zelvora_monkey: no window %s\n", o.window.c_str());
         return 2;
     }
-#if ZELVORA_SANITIZED
-    __sanitizer_set_death_callback(sanitizerDied);
-#endif
-    // The watchdog: no action for 10 s ends the run.
-    std::thread([] {
+    void* shared =
+        mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) {
+        std::perror("zelvora_monkey: mmap");
+        return 2;
+    }
+    progress = new (shared) Progress{};
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        std::perror("zelvora_monkey: fork");
+        return 2;
+    }
+    if (child > 0) {
+        // The watchdog: the child ends on its own, or after 10 s without an action it is ended.
         long seen = -1;
         auto since = Clock::now();
         for (;;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            const long now = progress.total.load();
+            int status = 0;
+            if (waitpid(child, &status, WNOHANG) == child) {
+                if (WIFEXITED(status) && (WEXITSTATUS(status) == 0 || progress->failures > 0))
+                    return WEXITSTATUS(status);
+                report(WIFSIGNALED(status)
+                           ? "the run ended on signal " + std::to_string(WTERMSIG(status))
+                           : "the run stopped with status " + std::to_string(WEXITSTATUS(status)) +
+                                 " (a sanitizer's report, if it found something, is above)");
+                return 1;
+            }
+            const long now = progress->total;
             if (now != seen) {
                 seen = now;
                 since = Clock::now();
             } else if (Clock::now() - since > std::chrono::seconds(10)) {
+                kill(child, SIGKILL);
+                waitpid(child, nullptr, 0);
                 report("no action for 10 s (the watchdog ended the run)");
-                std::_Exit(1);
+                return 1;
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-    }).detach();
+    }
 
     const fs::path work =
         fs::temp_directory_path() / ("zelvora-monkey-" + std::to_string(getpid()));
@@ -641,7 +665,8 @@ int main(int argc, char** argv) {
             ++windowsRun;
             if (!runWindow(*e, seed, o, deadline, work)) {
                 ++failed;
-                progress.reported = false;
+                ++progress->failures;
+                progress->reported = false;
             }
         }
     }
@@ -649,7 +674,7 @@ int main(int argc, char** argv) {
     if (!failed) fs::remove_all(work);
     const double took = std::chrono::duration<double>(Clock::now() - start).count();
     std::printf("== monkey: %ld actions over %d window runs (%zu seeds) in %.0f s, %s\n",
-                progress.total.load(), windowsRun, o.seeds.size(), took,
+                progress->total.load(), windowsRun, o.seeds.size(), took,
                 failed ? (std::to_string(failed) + " failed").c_str() : "nothing found");
     return failed ? 1 : 0;
 }
