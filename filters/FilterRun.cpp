@@ -129,8 +129,7 @@ bool Form35::gameIsHit(int line, const std::string& numbersTextOfBet) {
 bool Form35::rangesAreSound() {
     struct Range {
         const ui::CheckBox& ticked;
-        const std::string& low;
-        const std::string& high;
+        std::string low, high;
         const char* name;
     };
     const Range ranges[3] = {
