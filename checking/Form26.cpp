@@ -310,6 +310,13 @@ void Form26::Command14_Click() {
     setMousePointer(ui::MousePointer::Hourglass);
     const std::string selected = selectedGroup();
     const std::string typed = core::trim(Text2.text());
+    if (typed.empty()) {
+        setMousePointer(ui::MousePointer::Arrow);
+        dialogs::ShowNotice("Erro na Inclusão",
+                            "O nome do grupo não pode ficar em branco. Digite um nome por favor.");
+        Text2.setFocus();
+        return;
+    }
     const SaveResult result =
         Label6.caption() == NewName ? createGroup(typed) : renameGroup(selected, typed);
     if (result == SaveResult::NameTaken) {
@@ -373,12 +380,13 @@ void Form26::Text1_KeyPress(int& key) {
             return;
         }
         const int kind = chosenKind();
-        const int value = static_cast<int>(core::val(box));
+        const std::optional<long long> number = core::wholeNumber(box, 1, core::game(kind).highest);
+        const int value = number ? static_cast<int>(*number) : 0;
         core::Common& c = core::common();
         const bool repeated = kind != core::Trinca &&
                               std::find(c.EntryNumbers.begin(), c.EntryNumbers.begin() + TypedCount,
                                         value) != c.EntryNumbers.begin() + TypedCount;
-        if (value < 1 || value > core::game(kind).highest || repeated) {
+        if (!number || repeated) {
             ui::app().host().beep();
             return;
         }

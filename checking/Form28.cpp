@@ -257,8 +257,10 @@ void Form28::Command2_Click() {
         listedTiers_[game] = m;
         List1.addItem("");
         std::array<int64_t, 7> counters{};
-        if (files.isOpen(info.drawFile)) {
-            const int start = static_cast<int>(core::val(combo.text()));
+        // The first draw, one of the combo's draw numbers: any other text lists no draw.
+        const std::optional<long long> first = core::wholeNumber(combo.text(), 0, 99999);
+        if (files.isOpen(info.drawFile) && first) {
+            const int start = static_cast<int>(*first);
             auto results = std::make_shared<ResultLines>();
             results->draws = loadDraws(files.record(info.drawFile), game, start);
             results->bits.reserve(slips.size());

@@ -1,11 +1,14 @@
 # The checked builds: ZELVORA_SANITIZE builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer (any undefined behaviour stops the program); ZELVORA_FUZZ builds the
-# libraries for libFuzzer (clang only) and adds the fuzz targets of fuzz/. Both add their flags
-# to every target, so they are included before the first folder.
+# UndefinedBehaviorSanitizer (any undefined behaviour, a float-to-integer overflow among them,
+# stops the program); ZELVORA_FUZZ builds the libraries for libFuzzer (clang only) and adds the
+# fuzz targets of fuzz/. Both add their flags to every target, so they are included before the
+# first folder.
 
 if(ZELVORA_SANITIZE OR ZELVORA_FUZZ)
-  set(zelvora_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined
-      -fno-omit-frame-pointer)
+  # float-cast-overflow is not part of GCC's "undefined": a float converted to an integer it
+  # does not fit is undefined behaviour all the same.
+  set(zelvora_sanitizers -fsanitize=address,undefined,float-cast-overflow
+      -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
   # The standard library's own checks too: an index past a vector's size within its capacity,
   # or a front() of an empty container, stops the program as an overflow would.
   add_compile_options(${zelvora_sanitizers} -D_GLIBCXX_ASSERTIONS)

@@ -129,4 +129,23 @@ int16_t valInt16(std::string_view text) {
     return static_cast<int16_t>(v);
 }
 
+std::optional<long long> wholeNumber(std::string_view text, long long lowest, long long highest) {
+    size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos) return std::nullopt;
+    if (text[i] == '-' || text[i] == '+') ++i;
+    if (i < text.size() && text[i] == '.') ++i;
+    if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+    const double value = std::trunc(val(text));
+    // Both bounds are exact as doubles for every use (well within 2^53); a NaN fails both tests.
+    if (!(value >= static_cast<double>(lowest) && value <= static_cast<double>(highest)))
+        return std::nullopt;
+    return static_cast<long long>(value);
+}
+
+std::string quotedNumber(std::string_view number) {
+    constexpr size_t longest = 12;
+    if (number.size() <= longest) return std::string(number);
+    return std::string(number.substr(0, longest - 3)) + "...";
+}
+
 }  // namespace core

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,15 @@ int32_t roundToInt(double value);
 
 // val() rounded as roundToInt and clamped to the 16-bit range.
 int16_t valInt16(std::string_view text);
+
+// The whole number a box's text holds, for a use that takes only [lowest, highest] (a draw
+// number, a count, a sum): val() cut toward zero, as a conversion to an integer cuts it; nothing
+// when the text holds no leading number ("", "abc") or one outside the bounds, however long
+// ("99999999999999999999", "1e400"), so that no text ever converts out of range.
+std::optional<long long> wholeNumber(std::string_view text, long long lowest, long long highest);
+
+// A number quoted in a message, cut to a readable length: at most 12 characters, a longer one
+// its first 9 and "...".
+std::string quotedNumber(std::string_view number);
 
 }  // namespace core

@@ -1,6 +1,8 @@
 // The filter run of the predefined filters: every bet of the caller's list through the tests the
 // user chose, in a fixed order, the bets hit marked with "X " and then deleted, the rest
 // renumbered.
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/Common.h"
@@ -9,6 +11,7 @@
 #include "core/GameTable.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "dialogs/Form27.h"
 #include "filters/Form35.h"
 #include "ui/ListBox.h"
 
@@ -20,7 +23,8 @@ std::vector<int> readNumbers(const std::string& numbers) {
     std::vector<int> out;
     std::string rest = numbers;
     while (!rest.empty() && out.size() < 81) {
-        out.push_back(static_cast<int>(core::val(core::leftChars(rest, 3))));
+        out.push_back(
+            static_cast<int>(core::wholeNumber(core::leftChars(rest, 3), -99, 999).value_or(0)));
         rest = core::trim(core::midChars(rest, 4));
     }
     return out;
@@ -28,9 +32,14 @@ std::vector<int> readNumbers(const std::string& numbers) {
 
 bool isMarked(const std::string& line) { return !line.empty() && line[0] == 'X'; }
 
-int valueOf(const std::string& text) { return static_cast<int>(core::val(text)); }
+// A bound or a number entry: at most 4 digits; any other text reads as none.
+std::optional<int> valueOf(const std::string& text) {
+    const std::optional<long long> value = core::wholeNumber(text, 0, 9999);
+    if (!value) return std::nullopt;
+    return static_cast<int>(*value);
+}
 
-bool holds(const std::vector<int>& numbers, int value) {
+bool holds(const std::vector<int>& numbers, std::optional<int> value) {
     for (int n : numbers)
         if (n == value) return true;
     return false;
@@ -78,24 +87,26 @@ bool Form35::gameIsHit(int line, const std::string& numbersTextOfBet) {
     // user has moved them.
     const bool none = numbers.empty();
     const int highest = core::gameByIndex(core::common().PatternGame).highest;
-    auto outside = [&](int value, int low, int high, int defaultLow, int defaultHigh) {
+    // The bounds were checked before the run (rangesAreSound).
+    auto outside = [&](int value, const std::string& lowText, const std::string& highText,
+                       int defaultLow, int defaultHigh) {
+        const int low = valueOf(lowText).value_or(defaultLow);
+        const int high = valueOf(highText).value_or(defaultHigh);
         if (none && low == defaultLow && high == defaultHigh) return false;
         return value < low || value > high;
     };
     const int first = none ? 0 : numbers.front();
     const int last = none ? 0 : numbers.back();
-    if (Check1.value() != 0 &&
-        outside(first, valueOf(Combo2[0].text()), valueOf(Combo2[1].text()), 1, highest))
+    if (Check1.value() != 0 && outside(first, Combo2[0].text(), Combo2[1].text(), 1, highest))
         return hit();
     if (Check4.value() != 0 && holdsAll(numbers, Combo2[4])) return hit();
     if (Check5.value() != 0 && holdsAny(numbers, Combo2[5])) return hit();
-    if (Check2.value() != 0 &&
-        outside(last, valueOf(Combo2[2].text()), valueOf(Combo2[3].text()), 1, highest))
+    if (Check2.value() != 0 && outside(last, Combo2[2].text(), Combo2[3].text(), 1, highest))
         return hit();
     if (Check3.value() != 0) {
         int sum = 0;
         for (int n : numbers) sum += n;
-        if (outside(sum, valueOf(Text1.text()), valueOf(Text2.text()), 1, 9999)) return hit();
+        if (outside(sum, Text1.text(), Text2.text(), 1, 9999)) return hit();
     }
     // Even and odd: the two counts inside the parentheses at the end of each selected item.
     int even = 0;
@@ -114,7 +125,37 @@ bool Form35::gameIsHit(int line, const std::string& numbersTextOfBet) {
     return false;
 }
 
+bool Form35::rangesAreSound() {
+    struct Range {
+        const ui::CheckBox& ticked;
+        std::string low, high;
+        const char* name;
+    };
+    const Range ranges[3] = {
+        {Check1, Combo2[0].text(), Combo2[1].text(), "da PRIMEIRA dezena"},
+        {Check2, Combo2[2].text(), Combo2[3].text(), "da ULTIMA dezena"},
+        {Check3, Text1.text(), Text2.text(), "da SOMA das dezenas"},
+    };
+    for (const Range& r : ranges) {
+        if (r.ticked.value() == 0) continue;
+        const std::optional<int> low = valueOf(r.low);
+        const std::optional<int> high = valueOf(r.high);
+        std::string fault;
+        if (!low || !high)
+            fault = std::string("Preencha os dois limites da faixa ") + r.name + ".";
+        else if (*low > *high)
+            fault = std::string("Na faixa ") + r.name + " o primeiro limite (" +
+                    core::quotedNumber(core::trim(r.low)) + ") é maior que o segundo (" +
+                    core::quotedNumber(core::trim(r.high)) + ").";
+        if (fault.empty()) continue;
+        dialogs::ShowNotice("Erro na Filtragem", fault + " Nenhum jogo foi eliminado.");
+        return false;
+    }
+    return true;
+}
+
 void Form35::Command2_Click() {
+    if (!rangesAreSound()) return;
     setMousePointer(ui::MousePointer::Hourglass);
     if (ui::ListBox* bets = bets_ ? &bets_->lines() : nullptr) {
         const int count = bets->listCount();

@@ -53,7 +53,8 @@ std::vector<int> splitNumbers(const std::string& numbers) {
     std::vector<int> out;
     std::string rest = numbers;
     while (!rest.empty() && out.size() < 81) {
-        out.push_back(static_cast<int>(core::val(core::leftChars(rest, 3))));
+        out.push_back(
+            static_cast<int>(core::wholeNumber(core::leftChars(rest, 3), -99, 999).value_or(0)));
         rest = core::trim(core::midChars(rest, 4));
     }
     return out;

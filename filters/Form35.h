@@ -125,6 +125,9 @@ class Form35 : public ui::Form {
     void Command6_Click();
     void Command12_Click();
     void Command2_Click();  // the filter run
+    // Whether every ticked range has both bounds, the lowest not above the highest; else a
+    // notice names the first range that has not.
+    bool rangesAreSound();
     void Command1_Click();
     void Timer1_Timer();
 

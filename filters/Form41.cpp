@@ -8,6 +8,7 @@
 #include "core/Files.h"
 #include "core/Format.h"
 #include "core/GameTable.h"
+#include "core/Numbers.h"
 #include "core/Text.h"
 #include "dialogs/Form27.h"
 #include "dialogs/ReportFrame.h"
@@ -39,8 +40,8 @@ void refuseDivision(const DivisionFault& fault, int studyGame) {
                " números, mas uma divisão comporta no máximo 80.";
     } else {
         const int highest = StudyWindow::highestNumber(studyGame);
-        text = "A " + division + " tem o número " + fault.number + ", acima de " +
-               core::ZeroPad(std::to_string(highest), 2) + ", o maior número da " +
+        text = "A " + division + " tem o número " + core::quotedNumber(fault.number) +
+               ", acima de " + core::ZeroPad(std::to_string(highest), 2) + ", o maior número da " +
                core::gameByIndex(std::clamp(studyGame, 0, 3)).name + ".";
     }
     dialogs::ShowNotice("Gravar Modificações", text + " Nada foi gravado.");

@@ -122,7 +122,8 @@ void Form43::gameChanging() {
 
 Form43::ShownStudy Form43::shownStudy() const {
     ShownStudy study;
-    study.divisions = std::clamp(static_cast<int>(core::val(Label2.caption())), 0, 10);
+    study.divisions = static_cast<int>(
+        std::clamp(core::wholeNumber(Label2.caption(), -99, 99).value_or(0), 0LL, 10LL));
     study.orderMatters = Label4.caption() == "Sim";
     for (int d = 0; d < study.divisions; ++d) {
         for (std::string_view token : tokens(Text1[d].text())) study.numbers[d].emplace(token);
@@ -141,7 +142,7 @@ std::string Form43::betPattern(const std::string& numbers, const ShownStudy& stu
     std::vector<std::string> bet;
     int slot = 0;
     for (std::string_view token : tokens(numbers)) {
-        const int value = static_cast<int>(core::val(token));
+        const int value = static_cast<int>(core::wholeNumber(token, -9999, 9999).value_or(0));
         if (slot < 30) slips[slot++] = static_cast<int16_t>(value);
         bet.push_back(core::ZeroPad(std::to_string(value), 2));
     }

@@ -147,7 +147,7 @@ int Form30::markTicked() {
     int n = 0;
     for (int i = 0; i < 80; ++i)
         if (Check1[i].isChecked() && Check1[i].enabled())
-            marked[n++] = int16_t(core::val(Check1[i].caption()));
+            marked[n++] = int16_t(core::wholeNumber(Check1[i].caption(), 0, 99).value_or(0));
     return n;
 }
 

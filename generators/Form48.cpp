@@ -66,7 +66,7 @@ void Form48::Check1_Click(int index) {
 
 void Form48::Command4_Click() {
     core::Common& c = core::common();
-    const int multiplier = static_cast<int>(core::val(Combo1.text()));
+    const int multiplier = static_cast<int>(core::wholeNumber(Combo1.text(), 1, 6).value_or(1));
     setMousePointer(ui::MousePointer::Hourglass);
     List1.clear();
     const int kind = wheelKind();

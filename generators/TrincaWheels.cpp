@@ -34,7 +34,8 @@ std::vector<int> clickOrderPicks(const std::string& picks) {
         while (at < picks.size() && picks[at] == ' ') ++at;
         const size_t end = picks.find(' ', at);
         const std::string word = picks.substr(at, end == std::string::npos ? end : end - at);
-        if (!word.empty()) numbers.push_back(static_cast<int>(core::val(word)));
+        if (!word.empty())
+            numbers.push_back(static_cast<int>(core::wholeNumber(word, 0, 99).value_or(0)));
         if (end == std::string::npos) break;
         at = end;
     }

@@ -68,7 +68,13 @@ void Form14::Timer1_Timer() { blinkResultLogo(Picture1, Picture2); }
 
 void Form14::Search() {
     const bool centena = Check1.value() != 0;
-    const auto value = static_cast<long long>(core::val(Text1.text()));
+    // The box takes 5 digits; anything else is refused with a beep, the list left as it is.
+    const std::optional<long long> number = core::wholeNumber(Text1.text(), 0, 99999);
+    if (!number) {
+        ui::app().host().beep();
+        return;
+    }
+    const long long value = *number;
     const std::string key = federalSearchKey(value, centena);
 
     List1.clear();

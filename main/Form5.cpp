@@ -1,6 +1,7 @@
 // The single-number study window.
 #include "main/Form5.h"
 
+#include <optional>
 #include <string>
 
 #include "core/Common.h"
@@ -11,6 +12,7 @@
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "main/DrawListing.h"
+#include "ui/App.h"
 
 namespace mainwin {
 
@@ -148,23 +150,34 @@ void Form5::Command1_Click() { unload(); }
 
 void Form5::StudyNumber() {
     core::Common& c = core::common();
+    const core::GameInfo& game = core::game(selectedGame());
+    const bool noNumber = Combo1.text() == NoNumber || Combo1.listIndex() < 0;
+    // The draw-number boxes take 4 digits (an empty one reads 0); anything else is refused with a
+    // beep, the study left as it was.
+    auto drawNumber = [](const std::string& text) {
+        return core::trim(text).empty() ? std::optional<long long>(0)
+                                        : core::wholeNumber(text, 0, 9999);
+    };
+    const std::optional<long long> number = core::wholeNumber(Combo1.text(), 1, game.highest);
+    const std::optional<long long> first = drawNumber(Text1[0].text());
+    const std::optional<long long> last = drawNumber(Text1[1].text());
+    if (!noNumber && (!number || !first || !last)) {
+        ui::app().host().beep();
+        return;
+    }
     c.RangeLastDraw = 0;
     c.RangeFirstDraw = 9999;
     List1.clear();
+    if (noNumber) return;
 
-    const core::GameInfo& game = core::game(selectedGame());
-    if (Combo1.text() == NoNumber || Combo1.listIndex() < 0) return;
-
-    const int chosen = static_cast<int>(core::val(Combo1.text()));
-    const double first = core::val(Text1[0].text());
-    const double last = core::val(Text1[1].text());
+    const int chosen = static_cast<int>(*number);
     int count = 0;
     int latest = 0;
     if (core::files().isOpen(game.drawFile)) {
         core::forEachValidDraw(core::files().record(game.drawFile), game.code,
                                [&](long, const core::DrawRecord& draw) {
                                    c.DrawBuffer = draw;
-                                   if (draw.DrawNumber < first || draw.DrawNumber > last) return;
+                                   if (draw.DrawNumber < *first || draw.DrawNumber > *last) return;
                                    if (draw.DrawNumber >= c.RangeLastDraw)
                                        c.RangeLastDraw = draw.DrawNumber;
                                    bool holds = false;
@@ -181,7 +194,7 @@ void Form5::StudyNumber() {
 
     Label3.setCaption(core::ZeroPad(core::str(count), 3));
     if (count != 0) {
-        const auto delay = static_cast<long long>(core::val(Text1[1].text())) - latest;
+        const long long delay = *last - latest;
         Label5.setCaption(core::ZeroPad(core::str(delay), 3));
     } else {
         Label5.setCaption("000");

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the whole suite with AddressSanitizer and UndefinedBehaviorSanitizer (Debug at -O1, no
-# benchmarks) in build-sanitize/ (or $BUILD_DIR) and runs every test there. A memory error, an
-# undefined behaviour or a leak fails the test that met it; the only leaks excused are those the
-# system's font library makes on its own (scripts/lsan.supp). Arguments go to ctest
-# (scripts/sanitize.sh -R Form28 runs the tests of that name only).
+# Builds the whole suite with AddressSanitizer and UndefinedBehaviorSanitizer, float-to-integer
+# overflow included (Debug at -O1, no benchmarks) in build-sanitize/ (or $BUILD_DIR) and runs
+# every test there. A memory error, an undefined behaviour or a leak fails the test that met it;
+# the only leaks excused are those the system's font library makes on its own
+# (scripts/lsan.supp). Arguments go to ctest (scripts/sanitize.sh -R Form28 runs the tests of
+# that name only).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)

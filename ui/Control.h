@@ -146,6 +146,11 @@ class Control {
     void userMouseDown(int button, int shift, double x, double y);
     void userMouseUp(int button, int shift, double x, double y);
 
+    // Called by the form for the focused control around the KeyPress handlers of a key, so
+    // that the handlers see the control as it will be after the key (a text box shows its
+    // text without the selection the key replaces).
+    virtual void keyPressStarts(int key) { (void)key; }
+    virtual void keyPressEnds() {}
     // Called by the form for the focused control: the key after the handlers kept it.
     virtual void defaultKeyPress(int key) { (void)key; }
     virtual void defaultKeyDown(int keyCode, int shift) { (void)keyCode, (void)shift; }

@@ -241,15 +241,33 @@ void Form::userKeyPress(int key) {
         cancelButton_->click();
         return;
     }
-    if ((keyPreview_ || !target) && onKeyPress) {
+    if (!target) {
+        if (onKeyPress) {
+            auto handler = onKeyPress;
+            handler(key);
+        }
+        return;
+    }
+    if (!keyPressHandlers(*target, key)) return;
+    if (activeControl_ != target || !target->acceptsUserInput()) return;
+    target->defaultKeyPress(key);
+}
+
+bool Form::keyPressHandlers(Control& target, int& key) {
+    HandlerGuard guard(*this);
+    struct Ends {
+        Control& control;
+        ~Ends() { control.keyPressEnds(); }
+    };
+    target.keyPressStarts(key);
+    Ends ends{target};
+    if (keyPreview_ && onKeyPress) {
         auto handler = onKeyPress;
         handler(key);
-        if (key == 0 || !loaded_) return;
+        if (key == 0 || !loaded_) return false;
     }
-    if (!target) return;
-    target->fireWith(target->onKeyPress, key);
-    if (key == 0 || !loaded_ || activeControl_ != target || !target->acceptsUserInput()) return;
-    target->defaultKeyPress(key);
+    target.fireWith(target.onKeyPress, key);
+    return key != 0 && loaded_;
 }
 
 void Form::userKeyDown(int keyCode, int shift) {

@@ -140,6 +140,10 @@ class Form {
     // goes to the form's KeyPress when keyPreview() is on, then to the focused control's
     // KeyPress, then to the control itself (a text box inserts it).
     void userKeyPress(int key);
+    // The KeyPress handlers of a key for the focused control target (the form's first when
+    // keyPreview() is on, then the control's), with the control shown as it will be after
+    // the key; false when a handler swallowed the key or the form was unloaded.
+    bool keyPressHandlers(Control& target, int& key);
     // A key going down: the form's KeyDown when keyPreview() is on, then the focused
     // control's KeyDown, then the control itself (Delete in a text box, arrows in a list).
     void userKeyDown(int keyCode, int shift = shift::None);

@@ -65,7 +65,7 @@ void TextBox::selectAll() {
     setSelLength(length());
 }
 
-void TextBox::replaceSelection(std::string_view with) {
+void TextBox::replaceSelection(std::string_view with, bool fireChange) {
     std::size_t from = utf8::offset(text_, selStart_);
     std::size_t to = utf8::offset(text_, selStart_ + selLength_);
     std::string next = text_.substr(0, from);
@@ -78,7 +78,47 @@ void TextBox::replaceSelection(std::string_view with) {
     selLength_ = 0;
     if (textChanged) changed(Property::Text);
     changed(Property::Selection);
-    if (textChanged) fire(onChange);
+    if (textChanged && fireChange) fire(onChange);
+}
+
+void TextBox::onPropertyChanged(Property property) {
+    if (property == Property::Text) ++textEdits_;
+    if (property == Property::Text || property == Property::Selection) ++edits_;
+}
+
+bool TextBox::keyReplacesSelection(int key) const {
+    return !locked_ && (key >= 32 || (key == keys::Return && multiLine_));
+}
+
+// The selection a character replaces leaves the text while the handlers look at it; it comes
+// back afterwards unless a handler changed the box itself, and the key then replaces it
+// as usual (or is refused, the text unchanged). No observer sees the passing state.
+void TextBox::keyPressStarts(int key) {
+    beforeKey_.reset();
+    if (selLength_ == 0 || !keyReplacesSelection(key)) return;
+    beforeKey_ = BeforeKey{text_, selStart_, selLength_, edits_, textEdits_};
+    std::size_t from = utf8::offset(text_, selStart_);
+    std::size_t to = utf8::offset(text_, selStart_ + selLength_);
+    text_.erase(from, to - from);
+    selLength_ = 0;
+}
+
+void TextBox::keyPressEnds() {
+    if (!beforeKey_) return;
+    BeforeKey before = std::move(*beforeKey_);
+    beforeKey_.reset();
+    if (edits_ == before.edits) {
+        text_ = std::move(before.text);
+        selStart_ = before.selStart;
+        selLength_ = before.selLength;
+        return;
+    }
+    // A handler moved the caret or set the text itself: what it left stands, and a text that
+    // lost its selection so is a change like any other.
+    if (textEdits_ == before.textEdits && text_ != before.text) {
+        changed(Property::Text);
+        fire(onChange);
+    }
 }
 
 void TextBox::defaultKeyPress(int key) {
@@ -158,36 +198,25 @@ void TextBox::userPaste(std::string_view text) {
     HandlerGuard guard(form());
     userFocus();
     if (!hasFocus()) return;
-    std::string accepted;
-    int acceptedLength = 0;
+    const std::string before = text_;
     std::vector<int> codes = utf8::decode(text);
     for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (!form().isLoaded() || !hasFocus() || !acceptsUserInput()) break;
         int key = codes[i];
         if (key == '\r' || key == '\n') {
             // Line breaks pass unfiltered into a multi-line box and are dropped elsewhere.
-            if (!multiLine_) continue;
             if (key == '\r' && i + 1 < codes.size() && codes[i + 1] == '\n') ++i;
-            accepted += "\r\n";
-            acceptedLength += 2;
+            if (!multiLine_ || locked_) continue;
+            if (maxLength_ > 0 && length() - selLength_ + 2 > maxLength_) continue;
+            replaceSelection("\r\n", false);
             continue;
         }
-        if (form().keyPreview() && form().onKeyPress) {
-            auto handler = form().onKeyPress;
-            handler(key);
-            if (key == 0) continue;
-        }
-        fireWith(onKeyPress, key);
-        if (key < 32) continue;
-        accepted += utf8::encode(key);
-        ++acceptedLength;
+        if (!form().keyPressHandlers(*this, key) || key < 32) continue;
+        if (!hasFocus() || !acceptsUserInput() || locked_) continue;
+        if (maxLength_ > 0 && length() - selLength_ + 1 > maxLength_) continue;
+        replaceSelection(utf8::encode(key), false);
     }
-    if (!form().isLoaded() || locked_ || accepted.empty()) return;
-    if (maxLength_ > 0) {
-        int room = std::max(0, maxLength_ - (length() - selLength_));
-        if (room < acceptedLength) accepted = accepted.substr(0, utf8::offset(accepted, room));
-        if (accepted.empty()) return;
-    }
-    replaceSelection(accepted);
+    if (text_ != before && form().isLoaded()) fire(onChange);
 }
 
 void TextBox::userFill(std::string_view text) {

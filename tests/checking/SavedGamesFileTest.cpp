@@ -137,16 +137,50 @@ TEST_F(SavedGamesFile, ABetHeldTwiceGoesWithOneDeleteAndOtherGroupsAndGamesKeepT
                                                      {"Outro", "01 02 03 04 05 06", 1}}));
 }
 
+// An empty or all-blank name is no name: refused on create and on rename, nothing written,
+// the name entry left open.
+TEST_F(SavedGamesFile, AnEmptyNameIsRefusedOnCreateAndOnRename) {
+    Form26& f = open();
+    name(f.Command2, f, "Mega");
+    const std::string before = bytesOf("jogos.dat");
+    struct Case {
+        const char* what;
+        bool rename;
+        std::string typed;
+    };
+    const Case cases[] = {
+        {"an empty new name", false, ""},
+        {"an all-blank new name", false, "    "},
+        {"a rename to an empty name", true, ""},
+        {"a rename to blanks", true, "   "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.List1.userSelect(0);  // "Mega"
+        std::vector<Asked> asked;
+        answer("Ok", &asked);
+        name(c.rename ? f.Command4 : f.Command2, f, c.typed);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].title, "Erro na Inclusão");
+        EXPECT_EQ(asked[0].text,
+                  "O nome do grupo não pode ficar em branco. Digite um nome por favor.");
+        EXPECT_TRUE(f.Text2.visible());
+        EXPECT_TRUE(f.Text2.hasFocus());
+        EXPECT_EQ(bytesOf("jogos.dat"), before);
+        EXPECT_EQ(lines(f.List1), (std::vector<std::string>{"Mega"}));
+        f.userKeyPress(27);
+    }
+}
+
 TEST_F(SavedGamesFile, TakenNamesAreRefusedAndTheNameEntryStaysOpen) {
     const std::string forty(40, 'A');
     Form26& f = open();
     name(f.Command2, f, "Mega");
     name(f.Command2, f, "mega");  // another case is another name
     name(f.Command2, f, forty + "XYZ");
-    name(f.Command2, f, "   ");  // an empty name is a name too
     EXPECT_EQ(bytesOf("jogos.dat"),
-              savedGamesBytes({{"Mega", "", 0}, {"mega", "", 0}, {forty, "", 0}, {"", "", 0}}));
-    EXPECT_EQ(lines(f.List1), (std::vector<std::string>{"", forty, "Mega", "mega"}));
+              savedGamesBytes({{"Mega", "", 0}, {"mega", "", 0}, {forty, "", 0}}));
+    EXPECT_EQ(lines(f.List1), (std::vector<std::string>{forty, "Mega", "mega"}));
 
     const std::string before = bytesOf("jogos.dat");
     struct Case {
@@ -157,13 +191,12 @@ TEST_F(SavedGamesFile, TakenNamesAreRefusedAndTheNameEntryStaysOpen) {
     const Case cases[] = {
         {"the same name", false, " Mega "},
         {"a name equal once cut to its 40 characters", false, forty + "QQQ"},
-        {"a second empty name", false, ""},
         {"a rename to the group's own name", true, "Mega"},
         {"a rename to another group's name", true, "mega"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        f.List1.userSelect(2);  // "Mega"
+        f.List1.userSelect(1);  // "Mega"
         std::vector<Asked> asked;
         answer("Ok", &asked);
         name(c.rename ? f.Command4 : f.Command2, f, c.typed);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <optional>
+#include <string>
 
 #include "core/Numbers.h"
 
@@ -88,6 +90,44 @@ TEST(Numbers, RoundingHalvesToEvenAndClamps) {
     EXPECT_EQ(core::roundToInt(1e12), 2147483647);
     EXPECT_EQ(core::valInt16("99999"), 32767);
     EXPECT_EQ(core::valInt16(" 42 vezes"), 42);
+}
+
+TEST(Numbers, WholeNumberTakesOnlyANumberWithinItsBounds) {
+    const struct {
+        const char* text;
+        long long lowest, highest;
+        std::optional<long long> expected;
+    } cases[] = {
+        {"42", 1, 9999, 42},
+        {"  0007", 0, 9999, 7},
+        {"9999", 0, 9999, 9999},
+        {"10000", 0, 9999, std::nullopt},                  // one past the top
+        {"0", 1, 60, std::nullopt},                        // below the bottom
+        {"99999999999999999999", 0, 99999, std::nullopt},  // far past any integer
+        {"1e400", 0, 9999, std::nullopt},                  // infinite as a double
+        {"-1e400", -9999, 9999, std::nullopt},
+        {"-3", -5, 5, -3},
+        {"12.9", 0, 99, 12},  // cut toward zero
+        {"-.5", -5, 5, 0},
+        {"3.5e2x", 0, 999, 350},
+        {"7 8", 0, 99, 7},            // a blank ends the number
+        {"", 0, 9999, std::nullopt},  // no number at all
+        {"   ", 0, 9999, std::nullopt},
+        {"abc", 0, 9999, std::nullopt},
+        {"-", -9, 9, std::nullopt},
+        {".", 0, 9, std::nullopt},
+        {"9223372036854775808", 0, 9007199254740992LL, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(core::wholeNumber(c.text, c.lowest, c.highest), c.expected);
+    }
+}
+
+TEST(Numbers, QuotedNumberIsCutToAReadableLength) {
+    EXPECT_EQ(core::quotedNumber("61"), "61");
+    EXPECT_EQ(core::quotedNumber("123456789012"), "123456789012");
+    EXPECT_EQ(core::quotedNumber(std::string(1000, '9')), "999999999...");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // Enter and Esc for the Default and Cancel buttons, Tab through the controls with the focus
 // frame shown.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLineEdit>
@@ -119,6 +120,27 @@ TEST_F(DesktopInputTest, ASwallowedKeyNeverReachesTheBox) {
     QTest::keyClick(widget(form.Text1), Qt::Key_Backspace);
     EXPECT_EQ(form.Text1.text(), "12");
     EXPECT_EQ(static_cast<QLineEdit*>(widget(form.Text1))->text(), "12");
+}
+
+// A real Ctrl+V puts in the box only what typing could: the box's own rule (digits, at most 4,
+// as a draw number's box has it) sees the text grow with every pasted character; a digit typed
+// over the whole text replaces it.
+TEST_F(DesktopInputTest, APasteTakesOnlyWhatTypingCouldAndTypingReplacesTheSelection) {
+    form.Text1.onKeyPress = [this](int& key) {
+        const bool digit = key >= '0' && key <= '9';
+        if (key != ui::keys::Back && !digit) key = 0;
+        if (digit && form.Text1.text().size() >= 4) key = 0;
+    };
+    form.Text1.setFocus();
+    QApplication::clipboard()->setText("99999999999999999999");
+    QTest::keyClick(widget(form.Text1), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.Text1.text(), "9999");
+    EXPECT_EQ(static_cast<QLineEdit*>(widget(form.Text1))->text(), "9999");
+    EXPECT_EQ(form.log, (std::vector<std::string>{"Text1_Change 9999"}));  // one Change
+    QTest::keyClick(widget(form.Text1), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(widget(form.Text1), "7");
+    EXPECT_EQ(form.Text1.text(), "7");
+    EXPECT_EQ(static_cast<QLineEdit*>(widget(form.Text1))->text(), "7");
 }
 
 TEST_F(DesktopInputTest, EnterPressesTheDefaultButtonAndEscTheCancelButton) {

@@ -59,13 +59,6 @@ TEST_F(FilterRun, EachChoiceRemovesTheBetsItHitsAndRenumbersTheRest) {
              f.Combo2[0].userSelect(1);
          },
          {betB, betC}},
-        {"first-number range upside down",
-         [](Form35& f) {
-             f.Combo1[0].userSelect(1);
-             f.Combo2[0].userSelect(40);
-             f.Combo2[1].userSelect(10);
-         },
-         {}},
         {"upside-down range with its box cleared",
          [](Form35& f) {
              f.Combo1[0].userSelect(1);
@@ -86,19 +79,14 @@ TEST_F(FilterRun, EachChoiceRemovesTheBetsItHitsAndRenumbersTheRest) {
              type(f.Text1, "100");
          },
          {betB}},
-        {"sum range upside down",
+        {"upside-down sum range with its box cleared",
          [](Form35& f) {
              f.Combo1[0].userSelect(1);
-             type(f.Text1, "200");
-             type(f.Text2, "100");
-         },
-         {}},
-        {"highest sum emptied",
-         [](Form35& f) {
-             f.Combo1[0].userSelect(1);
+             type(f.Text1, "300");
              type(f.Text2, "");
+             f.Check3.userClick();
          },
-         {}},
+         {betA, betB, betC}},
         {"all of 05 12",
          [](Form35& f) {
              f.Combo1[0].userSelect(1);
@@ -145,6 +133,59 @@ TEST_F(FilterRun, EachChoiceRemovesTheBetsItHitsAndRenumbersTheRest) {
             expected.push_back("0000" + std::to_string(i + 1) + " - " + c.kept[i]);
         EXPECT_EQ(lines(caller.List1), expected);
         EXPECT_EQ(core::common().PatternGame, 0);
+    }
+}
+
+// A ticked range left empty or upside down is refused with a notice that names it: the window
+// stays open and no bet is removed.
+TEST_F(FilterRun, ARangeEmptyOrUpsideDownIsRefusedAndNothingIsRemoved) {
+    const std::string none = " Nenhum jogo foi eliminado.";
+    struct Case {
+        const char* name;
+        std::function<void(Form35&)> choose;
+        std::string notice;
+    } cases[] = {
+        {"first number from 40 to 10",
+         [](Form35& f) {
+             f.Combo2[0].userSelect(39);
+             f.Combo2[1].userSelect(9);
+         },
+         "Na faixa da PRIMEIRA dezena o primeiro limite (40) é maior que o segundo (10)." + none},
+        {"last number from 60 to 01",
+         [](Form35& f) {
+             f.Combo2[2].userSelect(59);
+             f.Combo2[3].userSelect(0);
+         },
+         "Na faixa da ULTIMA dezena o primeiro limite (60) é maior que o segundo (01)." + none},
+        {"sum from 300 to 100",
+         [](Form35& f) {
+             type(f.Text1, "300");
+             type(f.Text2, "100");
+         },
+         "Na faixa da SOMA das dezenas o primeiro limite (300) é maior que o segundo (100)." +
+             none},
+        {"highest sum emptied", [](Form35& f) { type(f.Text2, ""); },
+         "Preencha os dois limites da faixa da SOMA das dezenas." + none},
+        {"lowest sum emptied", [](Form35& f) { type(f.Text1, ""); },
+         "Preencha os dois limites da faixa da SOMA das dezenas." + none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::app().reset();
+        Generator<3>& caller = megaWheel();
+        const Lines before = lines(caller.List1);
+        Form35& f = open();
+        f.Combo1[0].userSelect(1);
+        selectItem(f.List1, "3 par(es) e 3 ímpar(es) - ( 3 3 )");  // a pattern that would hit
+        c.choose(f);
+        std::vector<Asked> asked;
+        answer("Ok", &asked);
+        f.Command2.userClick();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].title, "Erro na Filtragem");
+        EXPECT_EQ(asked[0].text, c.notice);
+        EXPECT_TRUE(f.isLoaded());
+        EXPECT_EQ(lines(caller.List1), before);
     }
 }
 

@@ -291,7 +291,7 @@ TEST_F(StudiesFile, ANumberAboveTheGamesHighestOrTooManyNumbersAreRefusedAndNoth
         {"a number too long for any byte",
          0,
          {"01", "99999999999999999999"},
-         "A Segunda Divisão tem o número 99999999999999999999, acima de 60, o maior número da "
+         "A Segunda Divisão tem o número 999999999..., acima de 60, o maior número da "
          "Mega Sena."},
         {"49 in a Super Sena study",
          1,

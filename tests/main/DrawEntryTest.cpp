@@ -60,6 +60,25 @@ TEST_F(DrawEntry, StoresTheDrawAscendingAtTheEndAndProposesTheNext) {
     EXPECT_EQ(f.List1.list(40), "0041 - 01 05 12 33 48 60 ");
 }
 
+// The proposed draw number, selected, is replaced by what is typed or pasted over it, which never
+// gets past the box's four characters.
+TEST_F(DrawEntry, TypingOrPastingOverTheSelectedDrawNumberReplacesIt) {
+    fortyMegaDraws();
+    Form1& f = start();
+    enter(f, [&](Form2& w) {
+        EXPECT_EQ(w.Text1[0].text(), "0041");
+        w.Text1[0].selectAll();
+        w.Text1[0].userType("7");
+        EXPECT_EQ(w.Text1[0].text(), "7");
+        w.Text1[0].selectAll();
+        w.Text1[0].userPaste("99999999999999999999");
+        EXPECT_EQ(w.Text1[0].text(), "9999");
+        w.Text1[0].userType("9");
+        EXPECT_EQ(w.Text1[0].text(), "9999");
+        w.userKeyPress(27);
+    });
+}
+
 TEST_F(DrawEntry, SeveralDrawsInOneVisitAndATypedDrawNumberIsStoredAsTyped) {
     fortyMegaDraws();
     Form1& f = start();

@@ -83,6 +83,29 @@ TEST_F(NumberStudy, ANumberNeverDrawnOrAnEmptyRangeFindsNothing) {
     EXPECT_EQ(f.Text1[1].text(), "9999");
 }
 
+// A pasted number gets in only as far as typing would (four digits) and is studied so; a text the
+// box could never hold is refused with a beep, the study left as it was.
+TEST_F(NumberStudy, APastedLongNumberIsCutToFourDigitsAndALongerTextIsRefused) {
+    Form5& f = ui::app().form<Form5>();
+    choose(f, 5);
+    f.Text1[1].userFocus();
+    f.Text1[1].selectAll();
+    f.Text1[1].userPaste("99999999999999999999");
+    EXPECT_EQ(f.Text1[1].text(), "9999");
+    f.Command2.userClick();
+    EXPECT_EQ(f.Label3.caption(), "002");
+    EXPECT_EQ(f.Label5.caption(), "9852");  // 9999 - 147
+    EXPECT_EQ(f.Text1[1].text(), "150");
+    EXPECT_EQ(host.beeps(), 0);
+
+    f.Text1[1].setText("99999999999999999999");
+    f.Command2.userClick();
+    EXPECT_EQ(host.beeps(), 1);
+    EXPECT_EQ(f.Label5.caption(), "9852");
+    EXPECT_EQ(f.List1.listCount(), 2);
+    EXPECT_EQ(f.Text1[1].text(), "99999999999999999999");
+}
+
 TEST_F(NumberStudy, ATrincaRepeatCountsTwiceInOneLine) {
     Form5& f = ui::app().form<Form5>();
     f.Option1[3].userClick();

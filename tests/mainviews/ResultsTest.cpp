@@ -128,6 +128,24 @@ TEST_F(Results, TheNumberBoxTakesFiveDigitsAndEnterSearches) {
     EXPECT_EQ(lines(f.List1), std::vector<std::string>{federalLines[0]});
 }
 
+// A pasted number gets in only as far as typing would (five digits); a text the box could never
+// hold is refused with a beep and searches nothing.
+TEST_F(Results, APastedLongNumberIsCutToFiveDigitsAndALongerTextIsRefused) {
+    ui::app().form<Form13>();
+    Form14& f = ui::app().form<Form14>();
+    f.Check1.userClick();  // the whole ticket
+    f.Text1.userPaste("99999999999999999999");
+    EXPECT_EQ(f.Text1.text(), "99999");
+    f.Command2.userClick();
+    EXPECT_EQ(lines(f.List1), std::vector<std::string>{federalLines[3]});
+    EXPECT_EQ(host.beeps(), 0);
+
+    f.Text1.setText("99999999999999999999");
+    f.Command2.userClick();
+    EXPECT_EQ(host.beeps(), 1);
+    EXPECT_EQ(lines(f.List1), std::vector<std::string>{federalLines[3]});
+}
+
 TEST_F(Results, TheCentenaChoiceHoldsForLaterOpenings) {
     ui::app().form<Form13>();
     Form14& first = ui::app().form<Form14>();

@@ -159,4 +159,98 @@ TEST_F(TextBoxes, MultiLineBoxBreaksLinesOnEnter) {
     EXPECT_EQ(f.Text2.text(), "a\r\nb");
 }
 
+// A window whose box refuses a key in its KeyPress handler once the text holds `limit`
+// characters, as the draw-number boxes do, and lets digits and Backspace pass.
+class LimitForm : public ui::Form {
+  public:
+    LimitForm() : ui::Form("LimitForm") {
+        Text1.onKeyPress = [this](int& key) {
+            const bool digit = key >= '0' && key <= '9';
+            if (!digit && key != ui::keys::Back) key = 0;
+            if (digit && limit > 0 && utf8Length(Text1.text()) >= limit) key = 0;
+            seen.push_back(Text1.text());
+        };
+        Text1.onChange = [this] { ++changes; };
+    }
+    static int utf8Length(const std::string& text) {
+        int n = 0;
+        for (unsigned char ch : text) n += (ch & 0xC0) != 0x80;
+        return n;
+    }
+    ui::TextBox Text1{this, "Text1"};
+    int limit = 0;
+    int changes = 0;
+    std::vector<std::string> seen;  // the text each KeyPress handler saw
+};
+
+TEST(TextBoxKeyRules, EveryRuleSeesTheTextAsItWillBeAfterTheKey) {
+    struct Case {
+        int limit;      // the handler's limit (0: none)
+        int maxLength;  // the box's MaxLength (0: none)
+        const char* text;
+        int selStart, selLength;
+        bool paste;  // else typed
+        const char* input;
+        const char* result;
+    };
+    const Case cases[] = {
+        // Typing over a selection: the length test counts the text without it.
+        {4, 0, "2345", 0, 4, false, "7", "7"},
+        {4, 0, "1234", 1, 2, false, "9", "194"},
+        {4, 0, "1234", 4, 0, false, "5", "1234"},  // no selection: the fifth is refused
+        {4, 0, "1234", 0, 4, false, "a", "1234"},  // a refused key leaves the selection's text
+        {4, 0, "1234", 0, 4, false, "\b", ""},     // Backspace deletes the selection only
+        {0, 4, "1234", 0, 4, false, "5", "5"},
+        // A paste grows the text as it goes: it never gets past the handler's limit.
+        {4, 0, "", 0, 0, true, "99999999999999999999", "9999"},
+        {5, 0, "", 0, 0, true, "99999999999999999999", "99999"},
+        {4, 0, "12", 2, 0, true, "3456", "1234"},
+        {4, 0, "1234", 0, 4, true, "99999999999999999999", "9999"},
+        {4, 0, "1234", 1, 2, true, "987", "1984"},
+        {4, 0, "1234", 4, 0, true, "5", "1234"},
+        {4, 0, "", 0, 0, true, "1a2b3c4d5", "1234"},  // the refused ones take no room
+        {0, 4, "", 0, 0, true, "123456", "1234"},
+        {0, 4, "12", 0, 1, true, "789", "7892"},
+    };
+    ui::HeadlessHost host;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.paste ? "paste " : "type ") + c.input + " over " + c.text);
+        LimitForm& f = ui::app().form<LimitForm>();
+        f.limit = c.limit;
+        f.Text1.setMaxLength(c.maxLength);
+        f.Text1.setText(c.text);
+        f.Text1.userFocus();
+        f.Text1.setSelStart(c.selStart);
+        f.Text1.setSelLength(c.selLength);
+        f.changes = 0;
+        if (c.paste)
+            f.Text1.userPaste(c.input);
+        else
+            f.Text1.userType(c.input);
+        EXPECT_EQ(f.Text1.text(), c.result);
+        EXPECT_EQ(f.changes, std::string(c.text) == c.result ? 0 : 1);  // one Change per paste
+        f.unload();
+    }
+}
+
+TEST(TextBoxKeyRules, TheHandlerSeesTheSelectionOutOfTheTextAndNoObserverDoes) {
+    ui::HeadlessHost host;
+    LimitForm& f = ui::app().form<LimitForm>();
+    f.limit = 4;
+    f.Text1.setText("1234");
+    f.Text1.userFocus();
+    f.Text1.setSelStart(1);
+    f.Text1.setSelLength(2);
+    f.changes = 0;
+    f.Text1.userType("a");  // refused: the selection and its text come back
+    EXPECT_EQ(f.seen, (std::vector<std::string>{"14"}));
+    EXPECT_EQ(f.Text1.text(), "1234");
+    EXPECT_EQ(f.Text1.selText(), "23");
+    EXPECT_EQ(f.changes, 0);
+    f.seen.clear();
+    f.Text1.userPaste("56");  // the first replaces the selection, the second sees it in
+    EXPECT_EQ(f.seen, (std::vector<std::string>{"14", "154"}));
+    EXPECT_EQ(f.Text1.text(), "1564");
+}
+
 }  // namespace
