@@ -19,10 +19,7 @@
 #include "desktop/ListAdapter.h"
 #include "ui/Ui.h"
 
-#if __has_include("filters/Form35.h")
 #include "filters/Form35.h"
-#define FIT_HAS_FORM35 1
-#endif
 
 namespace {
 
@@ -128,7 +125,6 @@ TEST_F(DesktopWindowFitTest, EveryWindowShowsEveryCaptionWholeForEveryGame) {
                 QApplication::processEvents();
                 if (form.isLoaded()) expectWhole(form);
             }
-#ifdef FIT_HAS_FORM35
             auto* filter = dynamic_cast<filters::Form35*>(&form);
             if (filter && filter->isLoaded()) {
                 for (int series = 0; series < filter->Combo1[0].listCount(); ++series) {
@@ -140,7 +136,6 @@ TEST_F(DesktopWindowFitTest, EveryWindowShowsEveryCaptionWholeForEveryGame) {
                     expectCaptionWhole(*dynamic_cast<desktop::CaptionArea*>(host->widgetFor(filter->Combo1[0])));
                 }
             }
-#endif
             ui::app().reset();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
