@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -241,6 +242,40 @@ TEST_P(KilledChange, AKillAtAnyStepOrMomentLeavesTheOldOrTheNewFileByteForByte) 
                 "the old file, %d the new one, none anything else\n",
                 change.name, killSteps.size(), steps, Moments,
                 std::chrono::duration<double, std::milli>(length).count(), olds, news);
+}
+
+// The same change on a full disk: the data folder a small file system of its own (a tmpfs, where
+// the tests may mount one), filled up after the old file was put there. The change fails, says
+// so (the helper's status 4: the program's code returned a failure), leaves the old file byte for
+// byte and no scratch file.
+TEST_P(KilledChange, OnAFullDiskTheChangeFailsAndLeavesTheOldFileWhole) {
+    const std::string size = std::to_string(change.oldBytes.size() / 1024 + 64) + "k";
+    const std::string mount = "mount -t tmpfs -o size=" + size + " tmpfs '" + folder.string() +
+                              "' 2>/dev/null";
+    if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "no tmpfs can be mounted here";
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { std::system(("umount '" + at.string() + "'").c_str()); }
+    } unmount{folder};
+    writeBytes(folder / change.file, change.oldBytes);
+    {
+        // Filled to the last byte.
+        std::FILE* filler = std::fopen((folder / "filler").c_str(), "wb");
+        ASSERT_NE(filler, nullptr);
+        const std::string block(4096, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() &&
+               std::fflush(filler) == 0) {
+        }
+        std::fclose(filler);
+    }
+
+    Helper helper(folder, change.name, -1);
+    EXPECT_EQ(helper.line(), "saving\n");
+    const int status = helper.wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 4) << status;
+    EXPECT_EQ(readBytes(folder / change.file), change.oldBytes);
+    for (const auto& e : fs::directory_iterator(folder))
+        EXPECT_EQ(e.path().filename().string().find("c.dat"), std::string::npos) << e.path();
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, KilledChange,
