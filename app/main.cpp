@@ -163,6 +163,8 @@ int main(int argc, char** argv) {
     if (!first || !first->isLoaded()) return 0;  // its Load closed it: nothing to show
     first->show();
     QLocalServer server;
-    listenForLaterCopies(server, folder, host, first);
+    // Named after the folder as later copies name it: the current folder now, for a folder
+    // given by a path relative to the folder the program was started in no longer reaches it.
+    listenForLaterCopies(server, QDir::currentPath().toStdString(), host, first);
     return host.exec();
 }

@@ -12,6 +12,7 @@
 #include "checking/GroupCheck.h"
 #include "core/Common.h"
 #include "core/CounterLines.h"
+#include "core/Draws.h"
 #include "core/Files.h"
 #include "core/Format.h"
 #include "core/GameTable.h"
@@ -195,8 +196,9 @@ int Form28::minimumHits(int game) {
     }
 }
 
-// Each combo offers "0001" to the draw number of its file's last record (record number = file
-// length div 9) and shows the last; an empty file leaves it empty.
+// Each combo offers "0001" to the draw number of its file's last draw and shows the last; an
+// empty file leaves it empty. Records after the last draw that are no draw (a damaged file's
+// tail) are skipped, as the listing skips them.
 void Form28::Form_Load() {
     centre();
     core::Common& c = core::common();
@@ -206,8 +208,7 @@ void Form28::Form_Load() {
         combo.clear();
         const int number = core::game(game).drawFile;
         if (!files.isOpen(number)) continue;
-        const core::RecordFile& file = files.record(number);
-        if (!file.readRecord(file.count(), c.DrawBuffer)) continue;
+        if (core::lastValidDraw(files.record(number), game, c.DrawBuffer) == 0) continue;
         for (int i = 1; i <= c.DrawBuffer.DrawNumber; ++i) combo.addItem(pad(i, 4));
         combo.setListIndex(combo.listCount() - 1);
     }

@@ -116,9 +116,19 @@ std::vector<FileDamage> checkDataFiles(Files& files) {
             d.unreadable = true;
         }
         if (!d.damaged()) continue;
-        if (!d.unreadable)
-            d.copy = keepCopy(fs, files.folder(), spec.name, bytes,
-                              bytes.size() % static_cast<size_t>(spec.recordLength) == 0);
+        const auto copy = [&fs, folder = files.folder(), name = std::string(spec.name),
+                           length =
+                               static_cast<size_t>(spec.recordLength)](const std::string& held) {
+            return keepCopy(fs, folder, name, held, held.size() % length == 0);
+        };
+        if (!d.unreadable) d.copy = copy(bytes);
+        // Without a copy, no change may drop or write over the bytes the program cannot read:
+        // each change first tries the copy again, and is refused while it cannot be made.
+        if (d.copy.empty())
+            files.record(spec.number).setBeforeChange([&fs, copy, path = files.pathOf(spec.name)] {
+                std::string held;
+                return fs.readAll(path, held) && !copy(held).empty();
+            });
         damaged.push_back(std::move(d));
     }
     return damaged;
@@ -145,9 +155,11 @@ std::string damageNotice(const std::vector<FileDamage>& damaged) {
                          std::to_string(d.tail) + " bytes que não formam " + noun + ".";
         }
         if (d.unreadable)
-            found += " Copie-o antes de gravar nele.";
+            found += " Nada será gravado nele enquanto não for possível copiá-lo.";
         else if (d.copy.empty())
-            found += " Não foi possível guardar uma cópia dele: copie-o antes de gravar nele.";
+            found +=
+                " Não foi possível guardar uma cópia dele: nada será gravado nele enquanto "
+                "não for possível copiá-lo.";
         else
             found += " O arquivo como estava foi copiado para " + d.copy + ".";
         text += (text.empty() ? "" : "\n\n") + found;

@@ -57,7 +57,9 @@ FileDamage checkRecordBytes(int number, const std::string& name, std::string_vie
 // copy for a file of whole records (its damaged records are never dropped by the program's
 // writes, only a partial record at its end is). Returns the damaged files in their opening
 // order, each with the name of its copy ("" when it could not be made: the file system refused,
-// or no free name was left).
+// or no free name was left). A file left without a copy (or that could not be read) takes no
+// change until its copy can be made: each change tries the copy first, and is refused (the file
+// left whole) while it fails (see RecordFile::setBeforeChange).
 std::vector<FileDamage> checkDataFiles(Files& files);
 
 // The notice of the damaged files (empty when there are none): one paragraph a file, saying what

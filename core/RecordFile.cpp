@@ -77,9 +77,16 @@ long RecordFile::readRange(long first, long wanted, Bytes& out) const {
     return got;
 }
 
+bool RecordFile::changeAllowed() {
+    if (beforeChange_ && !beforeChange_()) return false;
+    beforeChange_ = nullptr;
+    return true;
+}
+
 bool RecordFile::write(long n, const Bytes& bytes) {
     if (!file_ || n < 1) return false;
     if (n == count() + 1) return appendAll({bytes});
+    if (!changeAllowed()) return false;
     Bytes b(static_cast<size_t>(length_), 0);
     std::copy_n(bytes.begin(), std::min(bytes.size(), b.size()), b.begin());
     const int64_t offset = static_cast<int64_t>(n - 1) * length_;
@@ -100,6 +107,7 @@ bool RecordFile::appendAll(const std::vector<Bytes>& records) {
     // A file whose length cannot be read would be replaced by the new records alone.
     if (!file_ || readOnly_ || !lengthKnown()) return false;
     if (records.empty()) return true;
+    if (!changeAllowed()) return false;
     const long before = count();
     const size_t length = static_cast<size_t>(length_);
     const std::string scratchPath = scratchPathOf(path_);
@@ -156,7 +164,7 @@ bool RecordFile::replaceRecord(long n, const Bytes& bytes, const std::string& sc
 
 bool RecordFile::rewrite(const std::function<bool(long n, Bytes& record)>& edit,
                          const std::string& scratchPath) {
-    if (!file_ || !lengthKnown()) return false;
+    if (!file_ || !lengthKnown() || !changeAllowed()) return false;
     bool ok = true;
     {
         std::unique_ptr<File> scratch = fs_.createEmpty(scratchPath);
@@ -221,8 +229,10 @@ void RecordFile::putBack(File& old, const std::string& scratchPath) {
         if (ok) ok = scratch->flush();
     }
     if (ok) ok = fs_.rename(scratchPath, path_);
-    if (ok) fs_.syncFolderOf(path_);
-    else fs_.remove(scratchPath);
+    if (ok)
+        fs_.syncFolderOf(path_);
+    else
+        fs_.remove(scratchPath);
 }
 
 }  // namespace core

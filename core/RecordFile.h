@@ -101,6 +101,12 @@ class RecordFile {
     bool rewrite(const std::function<bool(long n, Bytes& record)>& edit,
                  const std::string& scratchPath);
 
+    // A test run before every change of the file (a write, an append, a rewrite) until it first
+    // says true; while it says false the change is refused (false) and the file left as it is.
+    // The start-up check sets it on a damaged file whose copy could not be made, to make the copy
+    // before the damaged bytes can be dropped or written over.
+    void setBeforeChange(std::function<bool()> test) { beforeChange_ = std::move(test); }
+
     // Typed access for records with encode()/decode() (DrawRecord, SavedGameRecord, ...).
     template <class R>
     bool readRecord(long n, R& out) const {
@@ -144,6 +150,9 @@ class RecordFile {
     int64_t fileSize() const;
     // Whether the open file's length can be read; a replacement is refused without it.
     bool lengthKnown() const;
+    // Whether a change may be made now (see setBeforeChange).
+    bool changeAllowed();
+    std::function<bool()> beforeChange_;
 };
 
 }  // namespace core

@@ -247,11 +247,18 @@ ui::DateTime DesktopHost::now() const {
 
 void DesktopHost::showTextDocument(const std::string& path) {
     QFile file(QDir(QString::fromStdString(filesFolder())).filePath(QString::fromStdString(path)));
-    std::string text;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        text = core::fromCp1252(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+    // A text that is missing or cannot be read (a folder under its name, a file the user may
+    // not read) is named instead of showing an empty window.
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        if (notice)
+            notice("Erro", "Não foi possível ler o arquivo " +
+                               QFileInfo(QString::fromStdString(path)).fileName().toStdString() + ".");
+        return;
     }
+    const std::string text =
+        core::fromCp1252(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     QDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(QFileInfo(QString::fromStdString(path)).fileName());
     auto* layout = new QVBoxLayout(&dialog);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/Common.h"
+#include "core/Draws.h"
 #include "core/FileCheck.h"
 #include "core/Files.h"
 #include "core/Format.h"
@@ -96,8 +97,8 @@ void StudyWindow::layOutRange(ui::Frame& frame, ui::Label& firstLabel, ui::Label
     }
 }
 
-void StudyWindow::layOutRun(ui::Frame& frame, ui::Label& runsLabel, ui::Label& statsLabel,
-                            int top, int runsHeight, int statsHeight, int firstTab) {
+void StudyWindow::layOutRun(ui::Frame& frame, ui::Label& runsLabel, ui::Label& statsLabel, int top,
+                            int runsHeight, int statsHeight, int firstTab) {
     runsLabel.setCaption("Concursos:");
     runsLabel.setContainer(frame);
     runsLabel.move(120, top, 3375, 255);
@@ -194,22 +195,23 @@ void StudyWindow::Command6_Click() {
         const double first = core::val(Text2[0].text());
         const double last = core::val(Text2[1].text());
         core::Files& files = core::files();
+        // The draws the listing shows: records that are no draw (a damaged file's) are skipped.
         if (files.isOpen(game.drawFile)) {
-            core::RecordFile& draws = files.record(game.drawFile);
-            const long count = draws.count();
-            for (long r = 1; r <= count; ++r) {
-                if (!draws.readRecord(r, c.DrawBuffer)) break;
-                const core::DrawRecord& draw = c.DrawBuffer;
-                if (draw.DrawNumber < first || draw.DrawNumber > last) continue;
-                std::string numbers;
-                for (int i = 0; i < game.perDraw; ++i) {
-                    if (i > 0) numbers += ' ';
-                    numbers += core::ZeroPad(std::to_string(draw.Numbers[i]), 2);
-                }
-                List2.addItem(core::ZeroPad(std::to_string(draw.DrawNumber), 4) + " - " + numbers +
-                              "  ( " +
-                              countsText(drawCounts(study, n, game.perDraw), orderMatters) + " )");
-            }
+            core::forEachValidDraw(
+                files.record(game.drawFile), game.code, [&](long, const core::DrawRecord& valid) {
+                    c.DrawBuffer = valid;
+                    const core::DrawRecord& draw = c.DrawBuffer;
+                    if (draw.DrawNumber < first || draw.DrawNumber > last) return;
+                    std::string numbers;
+                    for (int i = 0; i < game.perDraw; ++i) {
+                        if (i > 0) numbers += ' ';
+                        numbers += core::ZeroPad(std::to_string(draw.Numbers[i]), 2);
+                    }
+                    List2.addItem(core::ZeroPad(std::to_string(draw.DrawNumber), 4) + " - " +
+                                  numbers + "  ( " +
+                                  countsText(drawCounts(study, n, game.perDraw), orderMatters) +
+                                  " )");
+                });
         }
         // The statistics in entries 0 to 99 of the pattern table; entry 100 is left alone.
         for (int i = 0; i < 100; ++i)

@@ -40,7 +40,7 @@ class Host {
     // The folder holding the program's data files ("." for the current folder).
     virtual std::string filesFolder() const = 0;
     // Opens a read-only window showing a text document (a packaged help file), given
-    // relative to the files' folder.
+    // relative to the files' folder; one that cannot be read is named in a notice instead.
     virtual void showTextDocument(const std::string& path) = 0;
     // Lets pending user input and painting happen (the desktop host processes events).
     virtual void doEvents() {}

@@ -1,14 +1,18 @@
-// A large save of bets killed outright (SIGKILL) at every step of it and at moments spread over
-// its length: each time "jogos.dat" is the old file or the new one, byte for byte, never a part
-// of the batch.
+// The changes of the user's files that go through a scratch file (a large save of bets, a
+// group deleted and renamed, a draw corrected, a study deleted), each killed outright (SIGKILL)
+// at steps of it and at moments spread over its length: each time the file is the old one or the
+// new one, byte for byte, never a part of the change.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,19 +31,29 @@ using Clock = std::chrono::steady_clock;
 constexpr long OldBets = 20000;
 constexpr long SavedBets = 30000;
 
-std::string bytesOf(const std::vector<core::SavedGameRecord>& records) {
+template <class R>
+std::string bytesOf(const std::vector<R>& records) {
     std::string all;
-    for (const core::SavedGameRecord& r : records) {
+    for (const R& r : records) {
         const core::Bytes b = r.encode();
         all.append(b.begin(), b.end());
     }
     return all;
 }
 
+// The records of a file that `keep` keeps, each as `edit` leaves it.
+template <class R>
+std::string changed(const std::vector<R>& records, const std::function<bool(R&)>& keepEditing) {
+    std::vector<R> out;
+    for (R r : records)
+        if (keepEditing(r)) out.push_back(r);
+    return bytesOf(out);
+}
+
 // The helper started on `folder`, its standard output read through a pipe.
 class Helper {
   public:
-    Helper(const fs::path& folder, long killAt) {
+    Helper(const fs::path& folder, const std::string& change, long killAt) {
         int out[2];
         if (::pipe(out) != 0) return;
         const std::string bets = std::to_string(SavedBets), step = std::to_string(killAt);
@@ -49,11 +63,11 @@ class Helper {
             ::close(out[0]);
             ::close(out[1]);
             if (killAt < 0)
-                ::execl(ZELVORA_SAVE_HELPER, "zelvora-save-helper", folder.c_str(), bets.c_str(),
-                        static_cast<char*>(nullptr));
+                ::execl(ZELVORA_SAVE_HELPER, "zelvora-save-helper", folder.c_str(), change.c_str(),
+                        bets.c_str(), static_cast<char*>(nullptr));
             else
-                ::execl(ZELVORA_SAVE_HELPER, "zelvora-save-helper", folder.c_str(), bets.c_str(),
-                        step.c_str(), static_cast<char*>(nullptr));
+                ::execl(ZELVORA_SAVE_HELPER, "zelvora-save-helper", folder.c_str(), change.c_str(),
+                        bets.c_str(), step.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(out[1]);
@@ -89,41 +103,98 @@ class Helper {
     FILE* output_ = nullptr;
 };
 
-class KilledSave : public ::testing::Test {
+// One change: the file it changes, with its bytes before and after.
+struct Change {
+    const char* name;  // as the helper names it
+    const char* file;
+    std::string oldBytes, newBytes;
+};
+
+Change makeChange(const std::string& name) {
+    using core::SavedGameRecord;
+    if (name == "save") {
+        std::vector<SavedGameRecord> old{{"Grupo", "", 0}};
+        for (const SavedGameRecord& r : savehelper::bets(OldBets))
+            old.push_back({"Grupo", r.NumbersText, 2});
+        const std::string oldBytes = bytesOf(old);
+        return {"save", "jogos.dat", oldBytes, oldBytes + bytesOf(savehelper::bets(SavedBets))};
+    }
+    if (name == "delete-group" || name == "rename-group") {
+        // Two groups whose bets stand one among the other's.
+        std::vector<SavedGameRecord> old{{"Grupo", "", 0}, {"Velhos", "", 0}};
+        const auto bets = savehelper::bets(6000);
+        for (size_t i = 0; i < bets.size(); ++i)
+            old.push_back({i % 3 ? "Grupo" : "Velhos", bets[i].NumbersText, 1});
+        const std::function<bool(SavedGameRecord&)> edit =
+            name == "delete-group"
+                ? std::function<bool(SavedGameRecord&)>([](SavedGameRecord& r) {
+                      return r.SetName != savehelper::DeletedGroup;
+                  })
+                : [](SavedGameRecord& r) {
+                      if (r.SetName == savehelper::RenamedGroup)
+                          r.SetName = savehelper::NewGroupName;
+                      return true;
+                  };
+        return {name == "delete-group" ? "delete-group" : "rename-group", "jogos.dat",
+                bytesOf(old), changed(old, edit)};
+    }
+    if (name == "correct-draw") {
+        std::vector<core::DrawRecord> old;
+        for (int n = 1; n <= 3000; ++n)
+            old.push_back({static_cast<int16_t>(n),
+                           {uint8_t(1 + n % 10), uint8_t(11 + n % 10), uint8_t(21 + n % 10),
+                            uint8_t(31 + n % 10), uint8_t(41 + n % 10), uint8_t(51 + n % 10), 0}});
+        std::vector<core::DrawRecord> corrected = old;
+        corrected[savehelper::CorrectedDraw - 1] = savehelper::correctedDraw();
+        return {"correct-draw", "msena.dat", bytesOf(old), bytesOf(corrected)};
+    }
+    std::vector<core::StudyRecord> old;
+    for (int n = 1; n <= 200; ++n) {
+        core::StudyRecord r;
+        r.StudyName = "Estudo " + std::to_string(n);
+        r.StudyGame = static_cast<uint8_t>(n % 4);
+        r.Divisions[0][0] = static_cast<uint8_t>(1 + n % 50);
+        old.push_back(r);
+    }
+    return {"delete-study", "estudos.dat", bytesOf(old),
+            changed(old, std::function<bool(core::StudyRecord&)>([](core::StudyRecord& r) {
+                        return r.StudyName != savehelper::DeletedStudy;
+                    }))};
+}
+
+class KilledChange : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
         fs::create_directories(folder);
-        std::vector<core::SavedGameRecord> old{{"Grupo", "", 0}};
-        for (const core::SavedGameRecord& r : savehelper::bets(OldBets))
-            old.push_back({"Grupo", r.NumbersText, 2});
-        oldBytes = bytesOf(old);
-        newBytes = oldBytes + bytesOf(savehelper::bets(SavedBets));
         restore();
     }
     void restore() {
-        writeBytes(folder / "jogos.dat", oldBytes);
+        writeBytes(folder / change.file, change.oldBytes);
         // What a kill leaves beside it is the next start's to remove.
-        fs::remove(folder / "jogosc.dat");
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.path().filename().string().find("c.dat") != std::string::npos)
+                fs::remove(e.path());
     }
-    // Whether "jogos.dat" is whole: the old file or the new one; counts which.
+    // Whether the file is whole: the old file or the new one; counts which.
     bool whole() {
-        const std::string now = readBytes(folder / "jogos.dat");
-        if (now == oldBytes) ++olds;
-        else if (now == newBytes) ++news;
+        const std::string now = readBytes(folder / change.file);
+        if (now == change.oldBytes) ++olds;
+        else if (now == change.newBytes) ++news;
         else return false;
         return true;
     }
 
     const fs::path folder = testsupport::scratchFolder() / "data";
-    std::string oldBytes, newBytes;
+    const Change change = makeChange(GetParam());
     int olds = 0, news = 0;
 };
 
-TEST_F(KilledSave, AKillAtAnyStepOrMomentLeavesTheOldOrTheNewFileByteForByte) {
+TEST_P(KilledChange, AKillAtAnyStepOrMomentLeavesTheOldOrTheNewFileByteForByte) {
+    ASSERT_NE(change.oldBytes, change.newBytes);
     long steps = 0;
     Clock::duration length{};
     {
-        Helper whole(folder, -1);
+        Helper whole(folder, change.name, -1);
         ASSERT_EQ(whole.line(), "saving\n");
         const auto started = Clock::now();
         const std::string saved = whole.line();
@@ -132,14 +203,20 @@ TEST_F(KilledSave, AKillAtAnyStepOrMomentLeavesTheOldOrTheNewFileByteForByte) {
         ASSERT_EQ(saved.rfind("saved ", 0), 0u) << saved;
         steps = std::stol(saved.substr(6));
     }
-    EXPECT_EQ(readBytes(folder / "jogos.dat"), newBytes);
+    EXPECT_EQ(readBytes(folder / change.file), change.newBytes);
     ASSERT_GT(steps, 5);
     restore();
 
-    // Just before each step of the save.
-    for (long step = 0; step < steps; ++step) {
+    // Just before each step of the change; of a change of many steps (a rewrite writes a record
+    // a step), before 100 of them spread over it and before each of its last 20 (the scratch
+    // file's push, the rename, the folder's push).
+    std::vector<long> killSteps;
+    for (long step = 0; step < steps; ++step)
+        if (steps <= 200 || step % (steps / 100) == 0 || step >= steps - 20)
+            killSteps.push_back(step);
+    for (long step : killSteps) {
         SCOPED_TRACE("killed before step " + std::to_string(step));
-        Helper helper(folder, step);
+        Helper helper(folder, change.name, step);
         const int status = helper.wait();
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
         ASSERT_TRUE(whole());
@@ -148,12 +225,12 @@ TEST_F(KilledSave, AKillAtAnyStepOrMomentLeavesTheOldOrTheNewFileByteForByte) {
     EXPECT_GT(olds, 0);
     EXPECT_GT(news, 0);
 
-    // At moments spread over the save's length and a little past it, a write or a push of the
-    // disk under way.
+    // At moments spread over the change's length and a little past it, a write or a push of
+    // the disk under way.
     constexpr int Moments = 100;
     for (int i = 0; i < Moments; ++i) {
         SCOPED_TRACE("killed at moment " + std::to_string(i));
-        Helper helper(folder, -1);
+        Helper helper(folder, change.name, -1);
         ASSERT_EQ(helper.line(), "saving\n");
         std::this_thread::sleep_for(length * i * 5 / (4 * Moments));
         helper.kill();
@@ -161,10 +238,53 @@ TEST_F(KilledSave, AKillAtAnyStepOrMomentLeavesTheOldOrTheNewFileByteForByte) {
         ASSERT_TRUE(whole());
         restore();
     }
-    std::printf("%ld kills at every step of the save and %d at moments over its %.1f ms: %d left "
+    std::printf("%s: %zu kills at steps of its %ld and %d at moments over its %.1f ms: %d left "
                 "the old file, %d the new one, none anything else\n",
-                steps, Moments,
+                change.name, killSteps.size(), steps, Moments,
                 std::chrono::duration<double, std::milli>(length).count(), olds, news);
 }
+
+// The same change on a full disk: the data folder a small file system of its own (a tmpfs, where
+// the tests may mount one), filled up after the old file was put there. The change fails, says
+// so (the helper's status 4: the program's code returned a failure), leaves the old file byte for
+// byte and no scratch file.
+TEST_P(KilledChange, OnAFullDiskTheChangeFailsAndLeavesTheOldFileWhole) {
+    const std::string size = std::to_string(change.oldBytes.size() / 1024 + 64) + "k";
+    const std::string mount = "mount -t tmpfs -o size=" + size + " tmpfs '" + folder.string() +
+                              "' 2>/dev/null";
+    if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "no tmpfs can be mounted here";
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { std::system(("umount '" + at.string() + "'").c_str()); }
+    } unmount{folder};
+    writeBytes(folder / change.file, change.oldBytes);
+    {
+        // Filled to the last byte.
+        std::FILE* filler = std::fopen((folder / "filler").c_str(), "wb");
+        ASSERT_NE(filler, nullptr);
+        const std::string block(4096, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() &&
+               std::fflush(filler) == 0) {
+        }
+        std::fclose(filler);
+    }
+
+    Helper helper(folder, change.name, -1);
+    EXPECT_EQ(helper.line(), "saving\n");
+    const int status = helper.wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 4) << status;
+    EXPECT_EQ(readBytes(folder / change.file), change.oldBytes);
+    for (const auto& e : fs::directory_iterator(folder))
+        EXPECT_EQ(e.path().filename().string().find("c.dat"), std::string::npos) << e.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, KilledChange,
+                         ::testing::Values("save", "delete-group", "rename-group", "correct-draw",
+                                           "delete-study"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                             return name;
+                         });
 
 }  // namespace

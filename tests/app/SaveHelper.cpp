@@ -1,12 +1,15 @@
-// The save dialog's store of many bets, run as a program of its own so that a test can kill it
-// anywhere in the middle:
+// The changes of the user's files that the program makes through a scratch file, run as a
+// program of its own so that a test can kill it anywhere in the middle:
 //
-//   zelvora-save-helper <data folder> <bets> [<step>]
+//   zelvora-save-helper <data folder> <change> <bets> [<step>]
 //
 // opens the data files of the folder as the program does, says "saving" on standard output and
-// stores the bets into "jogos.dat" through the save's own code, then says "saved <steps>": the
-// number of file-system steps the save took (a file made or opened, a write, a push to the
-// disk, a rename, a folder pushed). Given a step, it kills itself (SIGKILL) just before it.
+// makes the change through the program's own code, then says "saved <steps>": the number of
+// file-system steps the change took (a file made or opened, a write, a push to the disk, a
+// rename, a folder pushed). Given a step, it kills itself (SIGKILL) just before it. The changes
+// (see SaveHelper.h): "save" stores <bets> bets into "jogos.dat", as the save dialog does;
+// "delete-group" and "rename-group" delete and rename a group of "jogos.dat"; "correct-draw"
+// corrects a draw of "msena.dat"; "delete-study" deletes a study of "estudos.dat".
 #include <signal.h>
 
 #include <cstdio>
@@ -15,6 +18,7 @@
 
 #include "checking/SavedGames.h"
 #include "core/Files.h"
+#include "filters/StudiesFile.h"
 #include "tests/app/SaveHelper.h"
 
 namespace {
@@ -88,22 +92,36 @@ class StepFileSystem : public core::FileSystem {
     }
 };
 
+// Makes the change named `change`; false when the program's code says it failed.
+bool change(const std::string& change, long bets) {
+    using namespace savehelper;
+    if (change == "save") return checking::appendSavedGames(savehelper::bets(bets));
+    if (change == "delete-group")
+        return checking::deleteGroup(DeletedGroup) == checking::SaveResult::Done;
+    if (change == "rename-group")
+        return checking::renameGroup(RenamedGroup, NewGroupName) == checking::SaveResult::Done;
+    if (change == "correct-draw")
+        return core::files().rewriteRecord(core::FileNo::MegaDraws, CorrectedDraw,
+                                           correctedDraw().encode());
+    if (change == "delete-study") return filters::deleteStudy(DeletedStudy);
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: zelvora-save-helper <data folder> <bets> [<step>]\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: zelvora-save-helper <data folder> <change> <bets> [<step>]\n");
         return 2;
     }
-    const auto records = savehelper::bets(std::atol(argv[2]));
     StepFileSystem fs;
     core::files().useFileSystem(fs);
     if (!core::files().openDataFiles(argv[1])) return 3;
     steps = 0;
-    if (argc > 3) killAt = std::atol(argv[3]);
+    if (argc > 4) killAt = std::atol(argv[4]);
     std::printf("saving\n");
     std::fflush(stdout);
-    if (!checking::appendSavedGames(records)) return 4;
+    if (!change(argv[2], std::atol(argv[3]))) return 4;
     std::printf("saved %ld\n", steps);
     return 0;
 }

@@ -1,7 +1,9 @@
-// What the killed-save test and its helper program share: the bets of the save.
+// What the killed-save test and its helper program share: the bets of the save and what the
+// other changes change.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Records.h"
@@ -22,5 +24,15 @@ inline std::vector<core::SavedGameRecord> bets(long count) {
     }
     return all;
 }
+
+// The group "delete-group" deletes, the one "rename-group" renames and its new name.
+inline constexpr std::string_view DeletedGroup = "Velhos";
+inline constexpr std::string_view RenamedGroup = "Grupo";
+inline constexpr std::string_view NewGroupName = "Renomeado";
+// The record of "msena.dat" that "correct-draw" corrects, and what it holds then.
+inline constexpr long CorrectedDraw = 1500;
+inline core::DrawRecord correctedDraw() { return {1500, {1, 12, 23, 34, 45, 56, 0}}; }
+// The study "delete-study" deletes.
+inline constexpr std::string_view DeletedStudy = "Estudo 100";
 
 }  // namespace savehelper

@@ -75,8 +75,48 @@ class TwoCopies : public ::testing::Test {
                                                  {"ZELVORA_DATA_DIR", data.string()}};
 };
 
-TEST_F(TwoCopies, ASecondStartBringsTheRunningCopyForwardAndTouchesNoFile) {
-    RunningCopy first(start, env);
+// The one folder as each copy names it: the path the tests give, a path relative to the folder
+// the program starts in, or a link to it.
+enum class Named { Plainly, Relatively, ThroughALink };
+struct NamingCase {
+    const char* name;
+    Named first, second;
+};
+
+void PrintTo(const NamingCase& c, std::ostream* os) { *os << c.name; }
+
+const NamingCase namingCases[] = {
+    {"BothPlainly", Named::Plainly, Named::Plainly},
+    {"FirstRelatively", Named::Relatively, Named::Plainly},
+    {"SecondRelatively", Named::Plainly, Named::Relatively},
+    {"FirstThroughALink", Named::ThroughALink, Named::Relatively},
+    {"SecondThroughALink", Named::Relatively, Named::ThroughALink},
+};
+
+class TwoCopiesNamingTheFolder : public TwoCopies,
+                                 public ::testing::WithParamInterface<NamingCase> {
+  protected:
+    // Where a copy that names the folder that way starts: a relative path is taken from a
+    // folder deeper than the data folder, so that it names another folder from inside it.
+    fs::path startFor(Named how) {
+        if (how != Named::Relatively) return start;
+        fs::create_directories(scratch / "deep" / "er");
+        return scratch / "deep" / "er";
+    }
+    std::map<std::string, std::string> envNaming(Named how) {
+        std::map<std::string, std::string> named = env;
+        if (how == Named::Relatively) named["ZELVORA_DATA_DIR"] = "../../data";
+        if (how == Named::ThroughALink) {
+            std::error_code ec;
+            fs::create_directory_symlink(data, scratch / "link", ec);
+            named["ZELVORA_DATA_DIR"] = (scratch / "link").string();
+        }
+        return named;
+    }
+};
+
+TEST_P(TwoCopiesNamingTheFolder, ASecondStartBringsTheRunningCopyForwardAndTouchesNoFile) {
+    RunningCopy first(startFor(GetParam().first), envNaming(GetParam().first));
     const auto deadline = Clock::now() + std::chrono::seconds(30);
     while (!lockHeld(data) && Clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -85,9 +125,11 @@ TEST_F(TwoCopies, ASecondStartBringsTheRunningCopyForwardAndTouchesNoFile) {
 
     // The running copy answers once its window is up; a start before that says the folder is
     // in use. Either way the folder stays as it was.
+    const auto secondEnv = envNaming(GetParam().second);
     bool handedOver = false;
     while (!handedOver && Clock::now() < deadline) {
-        const ProgramRun second = runProgram(ZELVORA_PROGRAM, start, env);
+        const ProgramRun second =
+            runProgram(ZELVORA_PROGRAM, startFor(GetParam().second), secondEnv);
         ASSERT_TRUE(second.status == 0 || second.status == 1) << second.errors;
         if (second.status == 1) {
             EXPECT_NE(second.errors.find("já está aberto"), std::string::npos) << second.errors;
@@ -98,7 +140,13 @@ TEST_F(TwoCopies, ASecondStartBringsTheRunningCopyForwardAndTouchesNoFile) {
     EXPECT_TRUE(handedOver);
     EXPECT_TRUE(first.running());
     EXPECT_EQ(entries(start), std::vector<std::string>{});
+    if (fs::exists(scratch / "deep" / "er")) {
+        EXPECT_EQ(entries(scratch / "deep" / "er"), std::vector<std::string>{});
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, TwoCopiesNamingTheFolder, ::testing::ValuesIn(namingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A copy killed outright: the system frees the lock, and the next start works on the folder,
 // removing the scratch files a kill in the middle of a change leaves, and keeping the data.

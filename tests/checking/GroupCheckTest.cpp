@@ -117,6 +117,22 @@ TEST_F(GroupCheck, EveryBetFromTheChosenDrawOnWithEachGamesTier) {
     });
 }
 
+// Records after the last draw that are no draw (36 bytes of garbage, four whole records, the
+// first of which reads as draw 9999, and a cut record): the combo ends at the last draw, as the
+// listing does.
+TEST_F(GroupCheck, RecordsThatAreNoDrawAreSkippedAsTheListingSkipsThem) {
+    megaAndTrinca();
+    std::string garbage("\x0f\x27\x00\xC8\x31\x12\x45\xFD\x00", 9);
+    for (int i = 0; i < 27; ++i) garbage.push_back(static_cast<char>(0x80 + i * 5));
+    put("msena.dat", bytesOf("msena.dat") + garbage);
+    put("trinca.dat", bytesOf("trinca.dat") + garbage.substr(0, 5));
+    inCheck([&](Form28& w) {
+        EXPECT_EQ(lines(w.Combo1), (std::vector<std::string>{"0001", "0002", "0003"}));
+        EXPECT_EQ(w.Combo1.text(), "0003");
+        EXPECT_EQ(w.Combo4.text(), "0002");
+    });
+}
+
 TEST_F(GroupCheck, GamesWithoutPrizesEmptyFilesAndCountsAboveNinetyNine) {
     putDraws("ssena.dat", {{1, {1, 2, 3, 4, 5, 6}}, {2, {7, 8, 9, 10, 11, 12}}});
     std::vector<SavedGame> records = {{"Jogo", "", 0}, {"Jogo", "10 20 30 40 50", 3}};

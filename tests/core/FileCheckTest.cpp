@@ -204,7 +204,8 @@ TEST_F(FileCheckFolder, ACopyThatCannotBeMadeIsToldAndLeavesNoHalfCopy) {
         EXPECT_EQ(folder.get("trinca.dat"), trinca);
         EXPECT_EQ(core::damageNotice(damaged),
                   "O arquivo trinca.dat termina com 50 bytes que não formam um concurso. Não foi "
-                  "possível guardar uma cópia dele: copie-o antes de gravar nele.\n\n"
+                  "possível guardar uma cópia dele: nada será gravado nele enquanto não for "
+                  "possível copiá-lo.\n\n"
                   "O programa não usa esses bytes, e uma gravação pode apagá-los do arquivo.");
     }
 }

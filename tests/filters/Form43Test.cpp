@@ -75,6 +75,19 @@ TEST_F(CustomFilter, EstudarListsEachPatternOfTheCallersBetsOnceInOrderOfFirstAp
     }
 }
 
+// A damaged draw file: 36 bytes after the draw, four whole records that are no draw (the first
+// reads as draw 2 of 200 49 18 69 253): the run lists the draws the listing shows, no more.
+TEST_F(CustomFilter, TheRunSkipsRecordsThatAreNoDraw) {
+    wheel();
+    std::string garbage("\x02\x00\xC8\x31\x12\x45\xFD\x00\x00", 9);
+    for (int i = 0; i < 27; ++i) garbage.push_back(static_cast<char>(0x80 + i * 5));
+    put("msena.dat", bytesOf("msena.dat") + garbage);
+    Form43& f = open();
+    study(f, "Dezenas");
+    ASSERT_EQ(f.List2.listCount(), 1);
+    EXPECT_EQ(f.List2.list(0).rfind("0001 - 01 02 03 04 05 06", 0), 0u) << f.List2.list(0);
+}
+
 TEST_F(CustomFilter, TheSelectedPatternsBetsGoAndTheRestIsRenumberedWithoutGaps) {
     auto& caller = wheel();
     Form43& f = open();

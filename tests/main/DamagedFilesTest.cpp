@@ -127,6 +127,44 @@ TEST_F(DamagedFiles, ADeletionAndANewStudyDropOnlyBytesTheCopyHolds) {
     EXPECT_EQ(bytesOf("estudos.dat.danificado"), estudos);
 }
 
+// A damaged file whose copy could not be made at start (the disk full, say) is not written while
+// no copy can be made: the draw is refused as any failed write is, the file left whole; once the
+// copy can be made, the next write makes it first.
+TEST_F(DamagedFiles, AFileWhoseCopyCannotBeMadeIsNotWrittenUntilItIs) {
+    putDamagedFolder();
+    core::FaultyFileSystem fs;
+    fs.failOpen = true;
+    fs.openFailName = ".msena.dat.danificado.part";
+    core::files().useFileSystem(fs);
+    Form1& f = startTold();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].text.find("O arquivo msena.dat termina com 37 bytes que não formam um "
+                                "concurso. Não foi possível guardar uma cópia dele"),
+              std::string::npos)
+        << told[0].text;
+
+    const auto addDraw = [&] {
+        host.whenShown<Form2>([&](Form2& w) {
+            w.Text1[1].userType("1\r2\r3\r4\r5\r6");
+            w.Command1.userClick();
+        });
+        f.Command5.userClick();
+    };
+    told.clear();
+    answer("Ok", &told);
+    addDraw();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text, "Não foi possível gravar o concurso no arquivo da Mega Sena. Nada foi "
+                            "gravado.");
+    EXPECT_EQ(bytesOf("msena.dat"), msena);
+    EXPECT_FALSE(has("msena.dat.danificado"));
+
+    fs.failOpen = false;
+    addDraw();
+    EXPECT_EQ(bytesOf("msena.dat.danificado"), msena);
+    EXPECT_EQ(bytesOf("msena.dat"), msena.substr(0, 54) + drawFileBytes({{3, {1, 2, 3, 4, 5, 6}}}));
+}
+
 TEST_F(DamagedFiles, ASoundFolderGivesNoNoticeAndNoCopy) {
     putDraws("msena.dat", twoDraws);
     putSavedGames({{"Semana", "", 0}});
