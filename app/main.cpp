@@ -54,7 +54,7 @@ QString socketName(const std::string& folder) {
 bool showRunningCopy(const std::string& folder) {
     QLocalSocket socket;
     socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    // The running copy may still be starting: it listens once its window is up.
+    // The running copy may still be starting: it listens once its data folder is claimed.
     for (int attempt = 0; attempt < 10; ++attempt) {
         socket.connectToServer(socketName(folder));
         if (socket.waitForConnected(1000)) break;
@@ -159,12 +159,14 @@ int main(int argc, char** argv) {
         if (host.notice) host.notice("Zelvora", entered.problem);
         return 1;
     }
-    first = app::loadFirstWindow();
-    if (!first || !first->isLoaded()) return 0;  // its Load closed it: nothing to show
-    first->show();
     QLocalServer server;
     // Named after the folder as later copies name it: the current folder now, for a folder
     // given by a path relative to the folder the program was started in no longer reaches it.
+    // Listening before the first window loads, a later copy is answered also while a notice of
+    // that Load (a damaged file) waits for the user: the notice comes to the front.
     listenForLaterCopies(server, QDir::currentPath().toStdString(), host, first);
+    first = app::loadFirstWindow();
+    if (!first || !first->isLoaded()) return 0;  // its Load closed it: nothing to show
+    first->show();
     return host.exec();
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "tests/app/RunProgram.h"
@@ -147,6 +148,25 @@ TEST_P(TwoCopiesNamingTheFolder, ASecondStartBringsTheRunningCopyForwardAndTouch
 
 INSTANTIATE_TEST_SUITE_P(Paths, TwoCopiesNamingTheFolder, ::testing::ValuesIn(namingCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A running copy whose first window still waits for the user (the notice of a damaged file at
+// its start) answers a later copy all the same: the notice comes to the front.
+TEST_F(TwoCopies, ACopyStillShowingItsStartNoticeAnswersALaterOne) {
+    {
+        std::ofstream draws(data / "msena.dat", std::ios::binary | std::ios::app);
+        draws << std::string(37, '\x7f');
+    }
+    RunningCopy first(start, env);
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    while (!lockHeld(data) && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(lockHeld(data));
+    bool handedOver = false;
+    while (!handedOver && Clock::now() < deadline)
+        handedOver = runProgram(ZELVORA_PROGRAM, start, env).status == 0;
+    EXPECT_TRUE(handedOver);
+    EXPECT_TRUE(first.running());
+}
 
 // A copy killed outright: the system frees the lock, and the next start works on the folder,
 // removing the scratch files a kill in the middle of a change leaves, and keeping the data.
