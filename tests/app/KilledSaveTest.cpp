@@ -4,6 +4,7 @@
 // new one, byte for byte, never a part of the change.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,12 +54,19 @@ std::string changed(const std::vector<R>& records, const std::function<bool(R&)>
 // The helper started on `folder`, its standard output read through a pipe.
 class Helper {
   public:
-    Helper(const fs::path& folder, const std::string& change, long killAt) {
+    // `fileLimit`, where not -1, is the largest file in bytes the helper may write: a write past
+    // it fails as on a full disk (its signal ignored).
+    Helper(const fs::path& folder, const std::string& change, long killAt, long fileLimit = -1) {
         int out[2];
         if (::pipe(out) != 0) return;
         const std::string bets = std::to_string(SavedBets), step = std::to_string(killAt);
         pid_ = ::fork();
         if (pid_ == 0) {
+            if (fileLimit >= 0) {
+                const rlimit limit{static_cast<rlim_t>(fileLimit), static_cast<rlim_t>(fileLimit)};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+                ::signal(SIGXFSZ, SIG_IGN);
+            }
             ::dup2(out[1], 1);
             ::close(out[0]);
             ::close(out[1]);
@@ -245,20 +253,24 @@ TEST_P(KilledChange, AKillAtAnyStepOrMomentLeavesTheOldOrTheNewFileByteForByte) 
 }
 
 // The same change on a full disk: the data folder a small file system of its own (a tmpfs, where
-// the tests may mount one), filled up after the old file was put there. The change fails, says
-// so (the helper's status 4: the program's code returned a failure), leaves the old file byte for
-// byte and no scratch file.
+// the tests may mount one), filled up after the old file was put there; where none can be
+// mounted (not root), the helper may write no file past 4 KiB, so its writes fail the same way.
+// The change fails, says so (the helper's status 4: the program's code returned a failure),
+// leaves the old file byte for byte and no scratch file.
 TEST_P(KilledChange, OnAFullDiskTheChangeFailsAndLeavesTheOldFileWhole) {
     const std::string size = std::to_string(change.oldBytes.size() / 1024 + 64) + "k";
     const std::string mount = "mount -t tmpfs -o size=" + size + " tmpfs '" + folder.string() +
                               "' 2>/dev/null";
-    if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "no tmpfs can be mounted here";
+    const bool mounted = std::system(mount.c_str()) == 0;
     struct Unmount {
         fs::path at;
-        ~Unmount() { std::system(("umount '" + at.string() + "'").c_str()); }
-    } unmount{folder};
+        bool mounted;
+        ~Unmount() {
+            if (mounted) std::system(("umount '" + at.string() + "'").c_str());
+        }
+    } unmount{folder, mounted};
     writeBytes(folder / change.file, change.oldBytes);
-    {
+    if (mounted) {
         // Filled to the last byte.
         std::FILE* filler = std::fopen((folder / "filler").c_str(), "wb");
         ASSERT_NE(filler, nullptr);
@@ -269,7 +281,7 @@ TEST_P(KilledChange, OnAFullDiskTheChangeFailsAndLeavesTheOldFileWhole) {
         std::fclose(filler);
     }
 
-    Helper helper(folder, change.name, -1);
+    Helper helper(folder, change.name, -1, mounted ? -1 : 4096);
     EXPECT_EQ(helper.line(), "saving\n");
     const int status = helper.wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 4) << status;
