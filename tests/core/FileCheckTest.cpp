@@ -8,50 +8,14 @@
 #include "TestFolder.h"
 #include "core/FileCheck.h"
 #include "core/Files.h"
+#include "tests/support/RecordBytes.h"
 
 namespace {
 
-struct Draw {
-    int number;
-    std::vector<int> numbers;
-};
+using testsupport::drawFileBytes;
+using testsupport::savedGamesBytes;
 
-std::string drawFileBytes(const std::vector<Draw>& draws) {
-    std::string bytes;
-    for (const Draw& d : draws) {
-        core::DrawRecord r;
-        r.DrawNumber = static_cast<int16_t>(d.number);
-        for (size_t k = 0; k < d.numbers.size(); ++k)
-            r.Numbers[k] = static_cast<uint8_t>(d.numbers[k]);
-        const core::Bytes b = r.encode();
-        bytes.append(b.begin(), b.end());
-    }
-    return bytes;
-}
-
-struct SavedGame {
-    std::string name, numbers;
-    int kind;
-};
-
-std::string savedGamesBytes(const std::vector<SavedGame>& records) {
-    std::string bytes;
-    for (const SavedGame& s : records) {
-        const core::Bytes b =
-            core::SavedGameRecord{s.name, s.numbers, static_cast<int16_t>(s.kind)}.encode();
-        bytes.append(b.begin(), b.end());
-    }
-    return bytes;
-}
-
-std::string study(const std::string& name, int game) {
-    core::StudyRecord r;
-    r.StudyName = name;
-    r.StudyGame = static_cast<uint8_t>(game);
-    r.Divisions[0][0] = 1;
-    const core::Bytes b = r.encode();
-    return std::string(b.begin(), b.end());
-}
+std::string study(const std::string& name, int game) { return testsupport::studyBytes(name, game); }
 
 const std::string twoDraws = drawFileBytes({{1, {1, 2, 3, 4, 5, 6}}, {2, {7, 8, 9, 10, 11, 60}}});
 const std::string twoGames =

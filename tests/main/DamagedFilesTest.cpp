@@ -29,14 +29,7 @@ std::string garbage37() {
     return g;
 }
 
-std::string studyBytes(const std::string& name, int game) {
-    core::StudyRecord r;
-    r.StudyName = name;
-    r.StudyGame = static_cast<uint8_t>(game);
-    r.Divisions[0][0] = 1;
-    const core::Bytes b = r.encode();
-    return std::string(b.begin(), b.end());
-}
+using testsupport::studyBytes;
 
 class DamagedFiles : public MainFixture {
   protected:

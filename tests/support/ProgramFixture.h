@@ -1,5 +1,5 @@
-// What the window tests of every area share: the records of the draw and saved-game files built
-// in the test, and a fixture with clean module variables, a scratch folder that the headless
+// What the window tests of every area share: the records of the draw, saved-game and study files
+// built in the test (RecordBytes.h), and a fixture with clean module variables, a scratch folder that the headless
 // host gives as the files' folder, and the program's data files opened there.
 #pragma once
 
@@ -15,55 +15,13 @@
 #include "core/Files.h"
 #include "core/Records.h"
 #include "dialogs/Form27.h"
+#include "tests/support/RecordBytes.h"
 #include "tests/support/TestFiles.h"
 #include "ui/App.h"
 #include "ui/HeadlessHost.h"
 #include "ui/ListControl.h"
 
 namespace testsupport {
-
-// One record of a draw file: the draw's number and its numbers in the order drawn.
-struct Draw {
-    int number;
-    std::vector<int> numbers;
-};
-
-// The bytes of a draw file holding these records in this order.
-inline std::string drawFileBytes(const std::vector<Draw>& draws) {
-    std::string bytes;
-    for (const Draw& d : draws) {
-        core::DrawRecord r;
-        r.DrawNumber = static_cast<int16_t>(d.number);
-        for (size_t k = 0; k < d.numbers.size(); ++k)
-            r.Numbers[k] = static_cast<uint8_t>(d.numbers[k]);
-        for (uint8_t b : r.encode()) bytes.push_back(static_cast<char>(b));
-    }
-    return bytes;
-}
-
-// The 83 bytes of one "jogos.dat" record, written out by hand rather than by the program's
-// encoder: name blank-filled to 40, numbers blank-filled to 41, the Kind little-endian.
-inline std::string savedGameBytes(const std::string& name, const std::string& numbers, int kind) {
-    std::string r =
-        name + std::string(40 - name.size(), ' ') + numbers + std::string(41 - numbers.size(), ' ');
-    r.push_back(static_cast<char>(kind & 0xFF));
-    r.push_back(static_cast<char>((kind >> 8) & 0xFF));
-    return r;
-}
-
-// One "jogos.dat" record: a group's head has no numbers and Kind 0.
-struct SavedGame {
-    std::string name;
-    std::string numbers;
-    int kind;
-};
-
-// The bytes of a "jogos.dat" holding these records in this order.
-inline std::string savedGamesBytes(const std::vector<SavedGame>& records) {
-    std::string bytes;
-    for (const SavedGame& s : records) bytes += savedGameBytes(s.name, s.numbers, s.kind);
-    return bytes;
-}
 
 // Every line of a list box or combo, first to last.
 inline std::vector<std::string> lines(const ui::ListControl& list) {
