@@ -3,6 +3,7 @@
 
 #include "core/Common.h"
 #include "ui/App.h"
+#include "ui/Host.h"
 
 namespace dialogs {
 
@@ -53,10 +54,21 @@ void Form27::Command2_Click() {
 
 void Form27::Command3_Click() { unload(); }
 
+void Form27::holdText() {
+    const int needed = ui::app().host().wrappedCaptionHeight(Label1.caption(), Label1.font(), Label1.width());
+    const int grow = needed - Label1.height();
+    if (grow <= 0) return;
+    Label1.setHeight(Label1.height() + grow);
+    for (ui::CommandButton* button : {&Command1, &Command3, &Command2}) button->setTop(button->top() + grow);
+    setHeight(height() + grow);
+    centre();
+}
+
 bool AskConfirm(const std::string& title, const std::string& text) {
     Form27& box = ui::app().form<Form27>();
     box.setCaption(title);
     box.Label1.setCaption(text);
+    box.holdText();
     box.showModal();
     return core::common().ConfirmResult != 0;
 }
@@ -71,6 +83,7 @@ void ShowNotice(const std::string& title, const std::string& text) {
     Form27& box = ui::app().form<Form27>();
     box.setCaption(title);
     box.Label1.setCaption(text);
+    box.holdText();
     box.Command1.setVisible(false);
     box.Command2.setVisible(false);
     box.Command3.setCancel(true);
