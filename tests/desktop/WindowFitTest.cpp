@@ -153,7 +153,8 @@ TEST_F(DesktopWindowFitTest, EveryWindowShowsEveryCaptionWholeForEveryGame) {
 // The message box grows to hold the longest notices the program gives: a print that found
 // several printers and no default one and could not write its file in a data folder deep in
 // a home folder, its file written there, and damaged files named with their copies; and a
-// question of as many lines. Its text stands whole in its label, and its buttons below it.
+// question of as many lines. Its text stands whole in its label at its own width, and its
+// buttons below it.
 TEST_F(DesktopWindowFitTest, TheMessageBoxHoldsTheLongestNoticesWhole) {
     closer.stop();
     using Outcome = desktop::DesktopPrinter::Outcome;
@@ -188,6 +189,13 @@ TEST_F(DesktopWindowFitTest, TheMessageBoxHoldsTheLongestNoticesWhole) {
                 seen = true;
                 EXPECT_EQ(box->Label1.caption(), notice.text);
                 expectWhole(*box);
+                // The box grows instead of narrowing its text.
+                auto* area = dynamic_cast<desktop::CaptionArea*>(widget(box->Label1));
+                ASSERT_NE(area, nullptr);
+                EXPECT_EQ(desktop::layOutCaption(area->captionFont(), area->captionText(), area->captionBox(),
+                                                 area->captionPlacement())
+                              .scale,
+                          1);
                 const QRect label = widget(box->Label1)->geometry();
                 for (const ui::CommandButton* button : {&box->Command1, &box->Command2, &box->Command3})
                     if (button->visible()) {
