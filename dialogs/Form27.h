@@ -25,7 +25,8 @@ class Form27 : public ui::Form {
     void Command3_Click();
 
     // Grows Label1, and the window under it, to hold the whole of Label1's text as the
-    // windows draw it; the buttons move down with the window's lower edge.
+    // windows draw it: taller, and wider first where the text would not fit the screen's
+    // height; the buttons move down with the window's lower edge.
     void holdText();
 };
 

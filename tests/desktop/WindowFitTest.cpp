@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QListView>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <cstdio>
@@ -197,6 +199,13 @@ TEST_F(DesktopWindowFitTest, TheMessageBoxHoldsTheLongestNoticesWhole) {
                               .scale,
                           1);
                 const QRect label = widget(box->Label1)->geometry();
+                // The window stands within the screen, its text wrapped wider where it would
+                // pass the screen's height.
+                const QRect window = host->windowFor(*box)->frameGeometry();
+                EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(window))
+                    << window.width() << "x" << window.height() << " on a screen of "
+                    << QGuiApplication::primaryScreen()->geometry().width() << "x"
+                    << QGuiApplication::primaryScreen()->geometry().height();
                 for (const ui::CommandButton* button : {&box->Command1, &box->Command2, &box->Command3})
                     if (button->visible()) {
                         EXPECT_GT(widget(*button)->geometry().top(), label.bottom());
