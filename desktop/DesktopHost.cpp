@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "core/Text.h"
+#include "desktop/Captions.h"
 #include "desktop/ControlView.h"
 #include "desktop/Convert.h"
 #include "desktop/FormWindow.h"
@@ -41,6 +42,8 @@ FormWindow* formWindowOf(QObject* object) {
     if (!w) return nullptr;
     return dynamic_cast<FormWindow*>(w->window());
 }
+
+}  // namespace
 
 // What the user is told at the end of a document: nothing when the printer took it; the
 // file's name and its folder in full when it became a PDF, and why (no printer, or none chosen
@@ -69,8 +72,6 @@ std::string printNotice(const DesktopPrinter::Outcome& outcome) {
     }
     return {};
 }
-
-}  // namespace
 
 DesktopHost::DesktopHost(DesktopPrinter::Target printTarget) : printer_(printTarget, ".") {
     previous_ = &ui::app().host();
@@ -213,6 +214,14 @@ ui::Screen DesktopHost::screen() const {
     s.width = screen->geometry().width() * tpp;
     s.height = screen->geometry().height() * tpp;
     return s;
+}
+
+int DesktopHost::wrappedCaptionHeight(const std::string& caption, const ui::Font& font, int width) const {
+    const int tpp = screen().twipsPerPixelY;
+    const CaptionFont captionFont(font);
+    const QString shown = shownCaption(toQString(caption), true).text;
+    const auto lines = captionFont.lines(shown, toPixels(width, tpp), true);
+    return static_cast<int>(lines.size()) * captionFont.lineHeight() * tpp;
 }
 
 void DesktopHost::beep() { QApplication::beep(); }

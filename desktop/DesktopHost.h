@@ -26,6 +26,10 @@ namespace desktop {
 
 class FormWindow;
 
+// What the user is told at the end of a document ("" when nothing): the file's name and its
+// folder in full when it became a PDF, and why; that it failed otherwise.
+std::string printNotice(const DesktopPrinter::Outcome& outcome);
+
 // Needs a QApplication. Constructing one installs it as ui::app()'s host; destroying it
 // closes every window and puts back the previous host.
 class DesktopHost : public QObject, public ui::Host {
@@ -63,6 +67,7 @@ public:
     void showTextDocument(const std::string& path) override;
     void doEvents() override;
     void showWhileWorking(ui::Form& form) override;
+    int wrappedCaptionHeight(const std::string& caption, const ui::Font& font, int width) const override;
 
     // The file of a picture as the program names it, found in the files' folder.
     std::string resolvePicture(const std::string& path) const;

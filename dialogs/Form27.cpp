@@ -3,6 +3,7 @@
 
 #include "core/Common.h"
 #include "ui/App.h"
+#include "ui/Host.h"
 
 namespace dialogs {
 
@@ -53,10 +54,35 @@ void Form27::Command2_Click() {
 
 void Form27::Command3_Click() { unload(); }
 
+void Form27::holdText() {
+    const ui::Host& host = ui::app().host();
+    const ui::Screen screen = host.screen();
+    auto needed = [&] { return host.wrappedCaptionHeight(Label1.caption(), Label1.font(), Label1.width()); };
+    // What the window holds besides its text: its frame, the margins and the buttons.
+    const int around = height() - Label1.height();
+    // A text too tall for the screen widens the box first, a step at a time, while it stays
+    // within the screen's width; the buttons stay centred under it.
+    constexpr int step = 720;
+    while (needed() + around > screen.height && width() + step <= screen.width) {
+        Label1.setWidth(Label1.width() + step);
+        for (ui::CommandButton* button : {&Command1, &Command3, &Command2})
+            button->setLeft(button->left() + step / 2);
+        setWidth(width() + step);
+    }
+    const int grow = needed() - Label1.height();
+    if (grow > 0) {
+        Label1.setHeight(Label1.height() + grow);
+        for (ui::CommandButton* button : {&Command1, &Command3, &Command2}) button->setTop(button->top() + grow);
+        setHeight(height() + grow);
+    }
+    centre();
+}
+
 bool AskConfirm(const std::string& title, const std::string& text) {
     Form27& box = ui::app().form<Form27>();
     box.setCaption(title);
     box.Label1.setCaption(text);
+    box.holdText();
     box.showModal();
     return core::common().ConfirmResult != 0;
 }
@@ -71,6 +97,7 @@ void ShowNotice(const std::string& title, const std::string& text) {
     Form27& box = ui::app().form<Form27>();
     box.setCaption(title);
     box.Label1.setCaption(text);
+    box.holdText();
     box.Command1.setVisible(false);
     box.Command2.setVisible(false);
     box.Command3.setCancel(true);

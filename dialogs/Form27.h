@@ -23,6 +23,11 @@ class Form27 : public ui::Form {
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+
+    // Grows Label1, and the window under it, to hold the whole of Label1's text as the
+    // windows draw it: taller, and wider first where the text would not fit the screen's
+    // height; the buttons move down with the window's lower edge.
+    void holdText();
 };
 
 // The question: loads Form27, sets its caption and Label1, shows it modally. ConfirmResult is -1

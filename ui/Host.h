@@ -1,5 +1,6 @@
 // What the control layer needs from outside: modal display, the screen, beep, timers,
-// the clock, the printer, the files' folder and the read-only text window.
+// the clock, the printer, the files' folder, the read-only text window and the height of a
+// wrapped caption.
 #pragma once
 
 #include <string>
@@ -48,6 +49,14 @@ class Host {
     // them until it is hidden or unloaded: a long piece of work goes on meanwhile and lets
     // events happen (doEvents), so that only this form answers (a print's progress window).
     virtual void showWhileWorking(Form& form);
+    // The height in twips a word-wrapped caption takes at width twips in font, broken into
+    // lines as the windows draw it; 0 where the host draws no captions (the headless host).
+    virtual int wrappedCaptionHeight(const std::string& caption, const Font& font, int width) const {
+        (void)caption;
+        (void)font;
+        (void)width;
+        return 0;
+    }
 };
 
 }  // namespace ui

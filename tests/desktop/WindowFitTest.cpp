@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QListView>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <cstdio>
@@ -15,8 +17,10 @@
 #include "DesktopFixture.h"
 #include "app/Windows.h"
 #include "core/Common.h"
+#include "core/FileCheck.h"
 #include "desktop/Captions.h"
 #include "desktop/ListAdapter.h"
+#include "dialogs/Form27.h"
 #include "ui/Ui.h"
 
 #include "filters/Form35.h"
@@ -141,6 +145,73 @@ TEST_F(DesktopWindowFitTest, EveryWindowShowsEveryCaptionWholeForEveryGame) {
         }
     }
     std::printf("%d captions checked, %d narrowed, the narrowest to %.0f%%\n", captions, narrowed, narrowest * 100);
+}
+
+// The message box grows to hold the longest notices the program gives: a print that found
+// several printers and no default one and could not write its file in a data folder deep in
+// a home folder, its file written there, and damaged files named with their copies; and a
+// question of as many lines. Its text stands whole in its label at its own width, and its
+// buttons below it.
+TEST_F(DesktopWindowFitTest, TheMessageBoxHoldsTheLongestNoticesWhole) {
+    closer.stop();
+    using Outcome = desktop::DesktopPrinter::Outcome;
+    const std::string file =
+        "/home/maria.aparecida.dos.santos.oliveira/.local/share/zelvora/Zelvora-2027-01-04-153256.pdf";
+    std::vector<core::FileDamage> damaged(3);
+    const char* names[] = {"msena.dat", "jogos.dat", "estudos.dat"};
+    for (int i = 0; i < 3; ++i) {
+        damaged[i].name = names[i];
+        damaged[i].size = 1234567;
+        damaged[i].unusable = 12345;
+        damaged[i].firstUnusable = 678;
+        damaged[i].tail = 99;
+        damaged[i].copy = std::string(names[i]) + ".danificado.2";
+    }
+    const struct {
+        const char* name;
+        std::string text;
+    } notices[] = {
+        {"several printers, file not written", desktop::printNotice({Outcome::Kind::FileFailed, file, "", true})},
+        {"several printers, file written", desktop::printNotice({Outcome::Kind::FileWritten, file, "", true})},
+        {"no printer, file not written", desktop::printNotice({Outcome::Kind::FileFailed, file, "", false})},
+        {"damaged files", core::damageNotice(damaged)},
+    };
+    for (const auto& notice : notices) {
+        for (const bool question : {false, true}) {
+            SCOPED_TRACE(std::string(notice.name) + (question ? " as a question" : ""));
+            bool seen = false;
+            whileModal([&] {
+                auto* box = ui::app().loaded<dialogs::Form27>();
+                ASSERT_NE(box, nullptr);
+                seen = true;
+                EXPECT_EQ(box->Label1.caption(), notice.text);
+                expectWhole(*box);
+                // The box grows instead of narrowing its text.
+                auto* area = dynamic_cast<desktop::CaptionArea*>(widget(box->Label1));
+                ASSERT_NE(area, nullptr);
+                EXPECT_EQ(desktop::layOutCaption(area->captionFont(), area->captionText(), area->captionBox(),
+                                                 area->captionPlacement())
+                              .scale,
+                          1);
+                const QRect label = widget(box->Label1)->geometry();
+                // The window stands within the screen, its text wrapped wider where it would
+                // pass the screen's height.
+                const QRect window = host->windowFor(*box)->frameGeometry();
+                EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(window))
+                    << window.width() << "x" << window.height() << " on a screen of "
+                    << QGuiApplication::primaryScreen()->geometry().width() << "x"
+                    << QGuiApplication::primaryScreen()->geometry().height();
+                for (const ui::CommandButton* button : {&box->Command1, &box->Command2, &box->Command3})
+                    if (button->visible()) {
+                        EXPECT_GT(widget(*button)->geometry().top(), label.bottom());
+                    }
+                box->userKeyPress(27);
+            });
+            if (question) dialogs::AskConfirm("Impressão", notice.text);
+            else dialogs::ShowNotice("Impressão", notice.text);
+            EXPECT_TRUE(seen);
+        }
+    }
 }
 
 }  // namespace
