@@ -18,7 +18,8 @@ QColor textColor(const QWidget& w, QPalette::ColorRole role) {
 // The focus frame shows where the style shows it: on the focused control of a window that
 // the keyboard moves through.
 bool showsFocus(const QStyleOption& option) {
-    return (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
+    return (option.state & QStyle::State_HasFocus) &&
+           (option.state & QStyle::State_KeyboardFocusChange);
 }
 
 }  // namespace
@@ -70,7 +71,8 @@ QRect CaptionToggle<Base>::captionBox() const {
         check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, this);
     const QRect all = this->rect();
     if (this->layoutDirection() == Qt::RightToLeft)
-        return QRect(all.left(), all.top(), std::max(0, indicator.left() - kToggleGap - all.left()), all.height());
+        return QRect(all.left(), all.top(), std::max(0, indicator.left() - kToggleGap - all.left()),
+                     all.height());
     const int left = indicator.right() + 1 + kToggleGap;
     return QRect(left, all.top(), std::max(0, all.right() + 1 - left), all.height());
 }
@@ -92,10 +94,11 @@ void CaptionToggle<Base>::paintEvent(QPaintEvent*) {
     const bool check = std::is_same_v<Base, QCheckBox>;
     option.rect = this->style()->subElementRect(
         check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, this);
-    this->style()->drawPrimitive(check ? QStyle::PE_IndicatorCheckBox : QStyle::PE_IndicatorRadioButton, &option,
-                                 &p, this);
+    this->style()->drawPrimitive(
+        check ? QStyle::PE_IndicatorCheckBox : QStyle::PE_IndicatorRadioButton, &option, &p, this);
     p.setPen(textColor(*this, QPalette::WindowText));
-    const QRect covered = drawCaption(p, captionBox(), captionFont(), this->text(), captionPlacement());
+    const QRect covered =
+        drawCaption(p, captionBox(), captionFont(), this->text(), captionPlacement());
     if (showsFocus(option) && !covered.isEmpty()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
@@ -107,7 +110,8 @@ void CaptionToggle<Base>::paintEvent(QPaintEvent*) {
 QRect CaptionCombo::captionBox() const {
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                   this);
 }
 
 CaptionPlacement CaptionCombo::captionPlacement() const {

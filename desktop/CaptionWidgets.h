@@ -16,25 +16,25 @@ namespace desktop {
 // A label's caption starts at its top-left corner (inside its border) and wraps at words
 // unless the label sizes itself to one line.
 class CaptionLabel : public QLabel, public CaptionArea {
-public:
+  public:
     using QLabel::QLabel;
     QString captionText() const override { return text(); }
     QRect captionBox() const override { return contentsRect(); }
     CaptionPlacement captionPlacement() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
 // The caption centred in the button's face, wrapped at words when it is wider than the face.
 class CaptionButton : public QPushButton, public CaptionArea {
-public:
+  public:
     using QPushButton::QPushButton;
     QString captionText() const override { return text(); }
     QRect captionBox() const override;
     CaptionPlacement captionPlacement() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
@@ -43,26 +43,26 @@ protected:
 // than one line. A click anywhere on the control toggles it, as in the window system.
 template <class Base>
 class CaptionToggle : public Base, public CaptionArea {
-public:
+  public:
     using Base::Base;
     QString captionText() const override { return this->text(); }
     QRect captionBox() const override;
     CaptionPlacement captionPlacement() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 };
 
 // A drop-down list whose closed face shows the current line in one line, as a caption.
 class CaptionCombo : public QComboBox, public CaptionArea {
-public:
+  public:
     using QComboBox::QComboBox;
     QString captionText() const override { return currentText(); }
     QRect captionBox() const override;
     CaptionPlacement captionPlacement() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-
 #include <array>
 #include <cmath>
 
@@ -15,26 +14,27 @@ namespace {
 // of code page 1252 from 0x20 to 0xFF, in code order; made from the font by
 // tests/desktop/CaptionsTest.cpp, which checks them against it.
 constexpr std::array<unsigned char, 224> kOriginalWidths = {
-    3, 3, 5, 7, 6, 8, 6, 2, 3, 3, 4, 6, 3, 3, 3, 5,    //  !"#$%&'()*+,-./
-    6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 3, 3, 6, 6, 6, 6,    // 0-9 :;<=>?
-    11, 7, 7, 7, 8, 7, 6, 8, 8, 3, 5, 7, 6, 9, 8, 8,   // @A-O
-    7, 8, 8, 7, 7, 8, 7, 11, 7, 7, 7, 3, 5, 3, 6, 6,   // P-Z [\]^_
-    3, 6, 6, 6, 6, 6, 3, 6, 6, 2, 2, 6, 2, 8, 6, 6,    // `a-o
-    6, 6, 3, 5, 3, 6, 6, 8, 5, 5, 5, 4, 2, 4, 7, 3,    // p-z {|}~
-    6, 3, 3, 3, 5, 6, 5, 5, 3, 11, 7, 6, 10, 3, 7, 3,  // 0x80
-    3, 3, 3, 4, 4, 6, 5, 6, 3, 9, 5, 6, 10, 3, 5, 7,   // 0x90
-    3, 3, 6, 6, 6, 6, 2, 6, 3, 9, 4, 6, 6, 0, 8, 6,    // 0xA0
-    4, 6, 3, 3, 3, 6, 6, 3, 3, 3, 4, 6, 8, 8, 8, 6,    // 0xB0
-    7, 7, 7, 7, 7, 7, 10, 7, 7, 7, 7, 7, 3, 3, 3, 3,   // 0xC0
-    8, 8, 8, 8, 8, 8, 8, 6, 8, 8, 8, 8, 8, 7, 7, 6,    // 0xD0
-    6, 6, 6, 6, 6, 6, 10, 6, 6, 6, 6, 6, 2, 4, 4, 4,   // 0xE0
-    6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 5, 6, 5,    // 0xF0
+    3,  3, 5, 7, 6, 8, 6,  2,  3, 3,  4, 6, 3,  3, 3, 5,  //  !"#$%&'()*+,-./
+    6,  6, 6, 6, 6, 6, 6,  6,  6, 6,  3, 3, 6,  6, 6, 6,  // 0-9 :;<=>?
+    11, 7, 7, 7, 8, 7, 6,  8,  8, 3,  5, 7, 6,  9, 8, 8,  // @A-O
+    7,  8, 8, 7, 7, 8, 7,  11, 7, 7,  7, 3, 5,  3, 6, 6,  // P-Z [\]^_
+    3,  6, 6, 6, 6, 6, 3,  6,  6, 2,  2, 6, 2,  8, 6, 6,  // `a-o
+    6,  6, 3, 5, 3, 6, 6,  8,  5, 5,  5, 4, 2,  4, 7, 3,  // p-z {|}~
+    6,  3, 3, 3, 5, 6, 5,  5,  3, 11, 7, 6, 10, 3, 7, 3,  // 0x80
+    3,  3, 3, 4, 4, 6, 5,  6,  3, 9,  5, 6, 10, 3, 5, 7,  // 0x90
+    3,  3, 6, 6, 6, 6, 2,  6,  3, 9,  4, 6, 6,  0, 8, 6,  // 0xA0
+    4,  6, 3, 3, 3, 6, 6,  3,  3, 3,  4, 6, 8,  8, 8, 6,  // 0xB0
+    7,  7, 7, 7, 7, 7, 10, 7,  7, 7,  7, 7, 3,  3, 3, 3,  // 0xC0
+    8,  8, 8, 8, 8, 8, 8,  6,  8, 8,  8, 8, 8,  7, 7, 6,  // 0xD0
+    6,  6, 6, 6, 6, 6, 10, 6,  6, 6,  6, 6, 2,  4, 4, 4,  // 0xE0
+    6,  6, 6, 6, 6, 6, 6,  6,  6, 6,  6, 6, 6,  5, 6, 5,  // 0xF0
 };
 
 // The characters of code page 1252 at 0x80-0x9F (0 where it has none).
 constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
 constexpr int kOriginalLineHeight = 13;
@@ -89,9 +89,13 @@ std::vector<CaptionLine> CaptionFont::lines(const QString& shown, double room, b
         before.resize(static_cast<std::size_t>(n) + 1);
         for (int i = 0; i < n; ++i) before[i + 1] = before[i] + width(QString(shown[i]));
     }
-    auto span = [&](int a, int b) { return original_ ? before[b] - before[a] : width(shown.mid(a, b - a)); };
+    auto span = [&](int a, int b) {
+        return original_ ? before[b] - before[a] : width(shown.mid(a, b - a));
+    };
     std::vector<CaptionLine> out;
-    auto add = [&](int first, int end) { out.push_back({shown.mid(first, end - first), span(first, end), first}); };
+    auto add = [&](int first, int end) {
+        out.push_back({shown.mid(first, end - first), span(first, end), first});
+    };
     int start = 0;
     while (start <= n) {
         int end = start;
@@ -110,7 +114,8 @@ std::vector<CaptionLine> CaptionFont::lines(const QString& shown, double room, b
         };
         int first = start;
         // A caption that wraps goes on breaking at pushing blanks after its first line.
-        while (wrap && first < end && (span(first, end) > room || (first > start && pushingRun(first) >= 0))) {
+        while (wrap && first < end &&
+               (span(first, end) > room || (first > start && pushingRun(first) >= 0))) {
             // The last break at blanks that keeps the line in the room.
             int lineEnd = -1;
             for (int k = first + 1; k < end; ++k) {
@@ -149,7 +154,8 @@ ShownCaption shownCaption(const QString& caption, bool mnemonics) {
     for (qsizetype i = 0; i < caption.size(); ++i) {
         if (caption[i] == u'&' && i + 1 < caption.size()) {
             ++i;
-            if (caption[i] != u'&' && shown.underline < 0) shown.underline = static_cast<int>(shown.text.size());
+            if (caption[i] != u'&' && shown.underline < 0)
+                shown.underline = static_cast<int>(shown.text.size());
         }
         shown.text += caption[i];
     }
@@ -180,8 +186,8 @@ CaptionLayout layOutCaption(const CaptionFont& font, const QString& caption, con
     return layout;
 }
 
-QRect drawCaption(QPainter& painter, const QRect& box, const CaptionFont& font, const QString& caption,
-                  const CaptionPlacement& placement) {
+QRect drawCaption(QPainter& painter, const QRect& box, const CaptionFont& font,
+                  const QString& caption, const CaptionPlacement& placement) {
     const CaptionLayout layout = layOutCaption(font, caption, box, placement);
     const ShownCaption& shown = layout.shown;
     if (shown.text.isEmpty()) return {};
@@ -203,7 +209,8 @@ QRect drawCaption(QPainter& painter, const QRect& box, const CaptionFont& font, 
         if (placement.horizontal & Qt::AlignRight) x += box.width() - width;
         const double natural = drawnMetrics.horizontalAdvance(line.text);
         // The line is drawn over the width it has in the font it was laid out in.
-        const double stretch = natural > 0 ? (font.original() ? width / natural : layout.scale) : 1.0;
+        const double stretch =
+            natural > 0 ? (font.original() ? width / natural : layout.scale) : 1.0;
         painter.save();
         painter.translate(x, y);
         painter.scale(stretch, 1.0);
@@ -215,7 +222,8 @@ QRect drawCaption(QPainter& painter, const QRect& box, const CaptionFont& font, 
             painter.fillRect(QRectF(from, ascent + 1, to - from, 1), painter.pen().color());
         }
         painter.restore();
-        covered |= QRect(static_cast<int>(std::floor(x)), y, static_cast<int>(std::ceil(width)), lineHeight);
+        covered |= QRect(static_cast<int>(std::floor(x)), y, static_cast<int>(std::ceil(width)),
+                         lineHeight);
         y += lineHeight;
     }
     painter.restore();

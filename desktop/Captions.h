@@ -9,7 +9,6 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
-
 #include <vector>
 
 #include "ui/Types.h"
@@ -32,7 +31,7 @@ struct CaptionLine {
 // (`ms_sans_serif.ttf` of Debian's fonts-wine, its 13-pixel face; bold adds a pixel to
 // every character, as the window system's bold does); other fonts use their own widths.
 class CaptionFont {
-public:
+  public:
     CaptionFont();
     explicit CaptionFont(const ui::Font& font);
 
@@ -52,7 +51,7 @@ public:
     // with wrap false, only at the line breaks.
     std::vector<CaptionLine> lines(const QString& shown, double room, bool wrap) const;
 
-private:
+  private:
     bool original_ = true;
     bool bold_ = false;
     QFont drawn_;
@@ -90,12 +89,12 @@ CaptionLayout layOutCaption(const CaptionFont& font, const QString& caption, con
 
 // Draws the caption's lines into box with the painter's pen; returns the rectangle the
 // lines cover.
-QRect drawCaption(QPainter& painter, const QRect& box, const CaptionFont& font, const QString& caption,
-                 const CaptionPlacement& placement);
+QRect drawCaption(QPainter& painter, const QRect& box, const CaptionFont& font,
+                  const QString& caption, const CaptionPlacement& placement);
 
 // A widget that shows a caption: what it shows, where and how; the fit test reads it.
 class CaptionArea {
-public:
+  public:
     virtual ~CaptionArea() = default;
     virtual QString captionText() const = 0;
     // The box the caption's lines must stay in, in the widget's pixels.
@@ -104,7 +103,7 @@ public:
     const CaptionFont& captionFont() const { return captionFont_; }
     void setCaptionFont(const CaptionFont& font) { captionFont_ = font; }
 
-private:
+  private:
     CaptionFont captionFont_;
 };
 

@@ -134,17 +134,16 @@ Change makeChange(const std::string& name) {
         for (size_t i = 0; i < bets.size(); ++i)
             old.push_back({i % 3 ? "Grupo" : "Velhos", bets[i].NumbersText, 1});
         const std::function<bool(SavedGameRecord&)> edit =
-            name == "delete-group"
-                ? std::function<bool(SavedGameRecord&)>([](SavedGameRecord& r) {
-                      return r.SetName != savehelper::DeletedGroup;
-                  })
-                : [](SavedGameRecord& r) {
-                      if (r.SetName == savehelper::RenamedGroup)
-                          r.SetName = savehelper::NewGroupName;
-                      return true;
-                  };
-        return {name == "delete-group" ? "delete-group" : "rename-group", "jogos.dat",
-                bytesOf(old), changed(old, edit)};
+            name == "delete-group" ? std::function<bool(SavedGameRecord&)>([](SavedGameRecord& r) {
+                return r.SetName != savehelper::DeletedGroup;
+            })
+                                   : [](SavedGameRecord& r) {
+                                         if (r.SetName == savehelper::RenamedGroup)
+                                             r.SetName = savehelper::NewGroupName;
+                                         return true;
+                                     };
+        return {name == "delete-group" ? "delete-group" : "rename-group", "jogos.dat", bytesOf(old),
+                changed(old, edit)};
     }
     if (name == "correct-draw") {
         std::vector<core::DrawRecord> old;
@@ -186,9 +185,12 @@ class KilledChange : public ::testing::TestWithParam<std::string> {
     // Whether the file is whole: the old file or the new one; counts which.
     bool whole() {
         const std::string now = readBytes(folder / change.file);
-        if (now == change.oldBytes) ++olds;
-        else if (now == change.newBytes) ++news;
-        else return false;
+        if (now == change.oldBytes)
+            ++olds;
+        else if (now == change.newBytes)
+            ++news;
+        else
+            return false;
         return true;
     }
 
@@ -246,10 +248,11 @@ TEST_P(KilledChange, AKillAtAnyStepOrMomentLeavesTheOldOrTheNewFileByteForByte) 
         ASSERT_TRUE(whole());
         restore();
     }
-    std::printf("%s: %zu kills at steps of its %ld and %d at moments over its %.1f ms: %d left "
-                "the old file, %d the new one, none anything else\n",
-                change.name, killSteps.size(), steps, Moments,
-                std::chrono::duration<double, std::milli>(length).count(), olds, news);
+    std::printf(
+        "%s: %zu kills at steps of its %ld and %d at moments over its %.1f ms: %d left "
+        "the old file, %d the new one, none anything else\n",
+        change.name, killSteps.size(), steps, Moments,
+        std::chrono::duration<double, std::milli>(length).count(), olds, news);
 }
 
 // The same change on a full disk: the data folder a small file system of its own (a tmpfs, where
@@ -259,8 +262,8 @@ TEST_P(KilledChange, AKillAtAnyStepOrMomentLeavesTheOldOrTheNewFileByteForByte) 
 // leaves the old file byte for byte and no scratch file.
 TEST_P(KilledChange, OnAFullDiskTheChangeFailsAndLeavesTheOldFileWhole) {
     const std::string size = std::to_string(change.oldBytes.size() / 1024 + 64) + "k";
-    const std::string mount = "mount -t tmpfs -o size=" + size + " tmpfs '" + folder.string() +
-                              "' 2>/dev/null";
+    const std::string mount =
+        "mount -t tmpfs -o size=" + size + " tmpfs '" + folder.string() + "' 2>/dev/null";
     const bool mounted = std::system(mount.c_str()) == 0;
     struct Unmount {
         fs::path at;

@@ -10,6 +10,8 @@
 // (see SaveHelper.h): "save" stores <bets> bets into "jogos.dat", as the save dialog does;
 // "delete-group" and "rename-group" delete and rename a group of "jogos.dat"; "correct-draw"
 // corrects a draw of "msena.dat"; "delete-study" deletes a study of "estudos.dat".
+#include "tests/app/SaveHelper.h"
+
 #include <signal.h>
 
 #include <cstdio>
@@ -19,7 +21,6 @@
 #include "checking/SavedGames.h"
 #include "core/Files.h"
 #include "filters/StudiesFile.h"
-#include "tests/app/SaveHelper.h"
 
 namespace {
 

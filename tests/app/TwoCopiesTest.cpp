@@ -39,9 +39,8 @@ bool lockHeld(const fs::path& data) {
 class RunningCopy {
   public:
     RunningCopy(const fs::path& start, const std::map<std::string, std::string>& env) {
-        const std::string command =
-            programCommand(ZELVORA_PROGRAM, start, env, 60000,
-                           start.parent_path() / "running.stderr", false);
+        const std::string command = programCommand(ZELVORA_PROGRAM, start, env, 60000,
+                                                   start.parent_path() / "running.stderr", false);
         pid_ = ::fork();
         if (pid_ == 0) {
             ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
@@ -208,9 +207,9 @@ TEST_F(TwoCopies, AHolderThatCannotBeReachedIsToldAndTheFolderIsLeftAlone) {
     ::close(fd);
 
     EXPECT_EQ(second.status, 1);
-    EXPECT_NE(second.errors.find("O programa já está aberto na pasta de dados " + data.string() +
-                                 "."),
-              std::string::npos)
+    EXPECT_NE(
+        second.errors.find("O programa já está aberto na pasta de dados " + data.string() + "."),
+        std::string::npos)
         << second.errors;
     EXPECT_EQ(contents(data), before);
 }

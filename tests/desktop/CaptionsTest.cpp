@@ -20,7 +20,7 @@ namespace {
 using desktoptest::DesktopTest;
 
 class DesktopCaptionsTest : public DesktopTest {
-protected:
+  protected:
     ~DesktopCaptionsTest() override { ui::app().reset(); }
 
     // The caption of a control as its widget lays it out.
@@ -28,8 +28,8 @@ protected:
         auto* area = dynamic_cast<desktop::CaptionArea*>(widget(control));
         EXPECT_NE(area, nullptr);
         if (!area) return {};
-        const desktop::CaptionLayout layout =
-            desktop::layOutCaption(area->captionFont(), area->captionText(), area->captionBox(), area->captionPlacement());
+        const desktop::CaptionLayout layout = desktop::layOutCaption(
+            area->captionFont(), area->captionText(), area->captionBox(), area->captionPlacement());
         EXPECT_TRUE(layout.whole);
         std::vector<QString> out;
         for (const auto& line : layout.lines) out.push_back(line.text);
@@ -40,7 +40,8 @@ protected:
 // The table of widths is the original font's, character by character (code page 1252).
 TEST_F(DesktopCaptionsTest, TheWidthsAreThoseOfTheOriginalFont) {
     const QString file = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
-    if (!QFile::exists(file)) GTEST_SKIP() << "fonts-wine is not installed (scripts/deps.sh --tests installs it)";
+    if (!QFile::exists(file))
+        GTEST_SKIP() << "fonts-wine is not installed (scripts/deps.sh --tests installs it)";
     const int id = QFontDatabase::addApplicationFont(file);
     ASSERT_GE(id, 0);
     QFont original(QFontDatabase::applicationFontFamilies(id).value(0));
@@ -86,7 +87,8 @@ TEST_F(DesktopCaptionsTest, LinesBreakAtBlanksAndBlankRunsPushTheNextWordOn) {
         SCOPED_TRACE(c.text);
         const auto lines = font.lines(QString::fromUtf8(c.text), c.room, true);
         ASSERT_EQ(lines.size(), c.lines.size());
-        for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].text.toStdString(), c.lines[i]);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i].text.toStdString(), c.lines[i]);
     }
 }
 
@@ -129,7 +131,8 @@ TEST_F(DesktopCaptionsTest, TheSaveDialogsNotesPushTheirWordsToTheNextLine) {
         std::vector<std::string> out;
         for (const QString& line : shownLines(label)) {
             EXPECT_FALSE(line.startsWith(' ')) << line.toStdString();
-            EXPECT_FALSE(line.contains(QStringLiteral("   "))) << "a gap inside " << line.toStdString();
+            EXPECT_FALSE(line.contains(QStringLiteral("   ")))
+                << "a gap inside " << line.toStdString();
             out.push_back(line.section(' ', 0, 0).toStdString());
         }
         return out;

@@ -46,8 +46,8 @@ TEST_F(DesktopTextDocumentTest, AFileThatCannotBeReadIsNamedInANoticeAndNoEmptyW
         notices.clear();
         show(name);
         EXPECT_TRUE(shown.empty());
-        EXPECT_EQ(notices, std::vector<std::string>{std::string("Erro: Não foi possível ler o arquivo ") +
-                                                    name + "."});
+        EXPECT_EQ(notices, std::vector<std::string>{
+                               std::string("Erro: Não foi possível ler o arquivo ") + name + "."});
     }
 }
 

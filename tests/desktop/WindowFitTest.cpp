@@ -1,9 +1,9 @@
 // Every window of the program reads whole: on the shipped data, for each of the four games,
-// each choice of a window's option buttons and each series of the predefined filter window, every caption of a label, button, check
-// box, option button, frame, panel and drop-down list stands in its box in the lines the
-// window was laid out for; every control lies inside its container and the window; a list
-// with a line wider than itself scrolls sideways to it, and a drop-down list opens at least
-// as wide as its widest line. Run at scale 1 and again at twice the scale.
+// each choice of a window's option buttons and each series of the predefined filter window, every
+// caption of a label, button, check box, option button, frame, panel and drop-down list stands in
+// its box in the lines the window was laid out for; every control lies inside its container and the
+// window; a list with a line wider than itself scrolls sideways to it, and a drop-down list opens
+// at least as wide as its widest line. Run at scale 1 and again at twice the scale.
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,6 @@
 #include <QListView>
 #include <QScreen>
 #include <QScrollBar>
-
 #include <cstdio>
 
 #include "DesktopFixture.h"
@@ -21,16 +20,15 @@
 #include "desktop/Captions.h"
 #include "desktop/ListAdapter.h"
 #include "dialogs/Form27.h"
-#include "ui/Ui.h"
-
 #include "filters/Form35.h"
+#include "ui/Ui.h"
 
 namespace {
 
 using desktoptest::DesktopTest;
 
 class DesktopWindowFitTest : public DesktopTest {
-protected:
+  protected:
     DesktopWindowFitTest() {
         const QDir data(QString::fromLocal8Bit(qgetenv("ZELVORA_SOURCE_DIR")) + "/data");
         for (const QString& name : data.entryList(QDir::Files)) {
@@ -55,12 +53,13 @@ protected:
             // Lines reach past their ends by their pen; charts stand wider than their window by
             // design (their pointer zones span their whole width); a control put wholly outside
             // is meant to be out of sight (a hidden list used only to sort).
-            const bool placed = c->kind() != ui::ControlKind::Line && c->kind() != ui::ControlKind::Chart &&
+            const bool placed = c->kind() != ui::ControlKind::Line &&
+                                c->kind() != ui::ControlKind::Chart &&
                                 room.intersects(w->geometry());
             if (placed) {
                 EXPECT_TRUE(room.contains(w->geometry()))
-                    << "at " << w->x() << "," << w->y() << " " << w->width() << "x" << w->height() << " in "
-                    << room.width() << "x" << room.height();
+                    << "at " << w->x() << "," << w->y() << " " << w->width() << "x" << w->height()
+                    << " in " << room.width() << "x" << room.height();
             }
             // The face of a drop-down list may cut its line, as the window system's does: the
             // open list shows it whole.
@@ -81,8 +80,9 @@ protected:
         const desktop::CaptionLayout layout =
             desktop::layOutCaption(area.captionFont(), text, box, area.captionPlacement());
         const int held = std::max(1, box.height() / area.captionFont().lineHeight());
-        EXPECT_TRUE(layout.whole) << text.toStdString() << ": " << layout.lines.size() << " lines in " << held
-                                  << ", box " << box.width() << "x" << box.height();
+        EXPECT_TRUE(layout.whole) << text.toStdString() << ": " << layout.lines.size()
+                                  << " lines in " << held << ", box " << box.width() << "x"
+                                  << box.height();
         EXPECT_LE(static_cast<int>(layout.lines.size()), held) << text.toStdString();
         for (const desktop::CaptionLine& line : layout.lines) {
             EXPECT_LE(line.width * layout.scale, box.width()) << line.text.toStdString();
@@ -97,7 +97,8 @@ protected:
         if (lines->rowCount() == 0) return;
         view.doItemsLayout();
         if (lines->widestLine() > view.viewport()->width()) {
-            EXPECT_GE(view.horizontalScrollBar()->maximum(), lines->widestLine() - view.viewport()->width() - 1)
+            EXPECT_GE(view.horizontalScrollBar()->maximum(),
+                      lines->widestLine() - view.viewport()->width() - 1)
                 << "no way to see the end of a line " << lines->widestLine() << " pixels wide";
         }
     }
@@ -121,9 +122,11 @@ TEST_F(DesktopWindowFitTest, EveryWindowShowsEveryCaptionWholeForEveryGame) {
             // list), as the user makes it.
             std::vector<ui::OptionButton*> options;
             for (ui::Control* c : form.controls())
-                if (c->kind() == ui::ControlKind::OptionButton) options.push_back(static_cast<ui::OptionButton*>(c));
+                if (c->kind() == ui::ControlKind::OptionButton)
+                    options.push_back(static_cast<ui::OptionButton*>(c));
             for (ui::OptionButton* option : options) {
-                if (!form.isLoaded() || !option->visible() || !option->enabled() || option->value()) continue;
+                if (!form.isLoaded() || !option->visible() || !option->enabled() || option->value())
+                    continue;
                 SCOPED_TRACE(option->displayName() + " chosen");
                 option->userClick();
                 QApplication::processEvents();
@@ -137,14 +140,16 @@ TEST_F(DesktopWindowFitTest, EveryWindowShowsEveryCaptionWholeForEveryGame) {
                     QApplication::processEvents();
                     expectWhole(form);
                     // The series' name reads whole on the drop-down's face.
-                    expectCaptionWhole(*dynamic_cast<desktop::CaptionArea*>(host->widgetFor(filter->Combo1[0])));
+                    expectCaptionWhole(
+                        *dynamic_cast<desktop::CaptionArea*>(host->widgetFor(filter->Combo1[0])));
                 }
             }
             ui::app().reset();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
-    std::printf("%d captions checked, %d narrowed, the narrowest to %.0f%%\n", captions, narrowed, narrowest * 100);
+    std::printf("%d captions checked, %d narrowed, the narrowest to %.0f%%\n", captions, narrowed,
+                narrowest * 100);
 }
 
 // The message box grows to hold the longest notices the program gives: a print that found
@@ -156,7 +161,8 @@ TEST_F(DesktopWindowFitTest, TheMessageBoxHoldsTheLongestNoticesWhole) {
     closer.stop();
     using Outcome = desktop::DesktopPrinter::Outcome;
     const std::string file =
-        "/home/maria.aparecida.dos.santos.oliveira/.local/share/zelvora/Zelvora-2027-01-04-153256.pdf";
+        "/home/maria.aparecida.dos.santos.oliveira/.local/share/zelvora/"
+        "Zelvora-2027-01-04-153256.pdf";
     std::vector<core::FileDamage> damaged(3);
     const char* names[] = {"msena.dat", "jogos.dat", "estudos.dat"};
     for (int i = 0; i < 3; ++i) {
@@ -171,9 +177,12 @@ TEST_F(DesktopWindowFitTest, TheMessageBoxHoldsTheLongestNoticesWhole) {
         const char* name;
         std::string text;
     } notices[] = {
-        {"several printers, file not written", desktop::printNotice({Outcome::Kind::FileFailed, file, "", true})},
-        {"several printers, file written", desktop::printNotice({Outcome::Kind::FileWritten, file, "", true})},
-        {"no printer, file not written", desktop::printNotice({Outcome::Kind::FileFailed, file, "", false})},
+        {"several printers, file not written",
+         desktop::printNotice({Outcome::Kind::FileFailed, file, "", true})},
+        {"several printers, file written",
+         desktop::printNotice({Outcome::Kind::FileWritten, file, "", true})},
+        {"no printer, file not written",
+         desktop::printNotice({Outcome::Kind::FileFailed, file, "", false})},
         {"damaged files", core::damageNotice(damaged)},
     };
     for (const auto& notice : notices) {
@@ -189,8 +198,8 @@ TEST_F(DesktopWindowFitTest, TheMessageBoxHoldsTheLongestNoticesWhole) {
                 // The box grows instead of narrowing its text.
                 auto* area = dynamic_cast<desktop::CaptionArea*>(widget(box->Label1));
                 ASSERT_NE(area, nullptr);
-                EXPECT_EQ(desktop::layOutCaption(area->captionFont(), area->captionText(), area->captionBox(),
-                                                 area->captionPlacement())
+                EXPECT_EQ(desktop::layOutCaption(area->captionFont(), area->captionText(),
+                                                 area->captionBox(), area->captionPlacement())
                               .scale,
                           1);
                 const QRect label = widget(box->Label1)->geometry();
@@ -201,14 +210,17 @@ TEST_F(DesktopWindowFitTest, TheMessageBoxHoldsTheLongestNoticesWhole) {
                     << window.width() << "x" << window.height() << " on a screen of "
                     << QGuiApplication::primaryScreen()->geometry().width() << "x"
                     << QGuiApplication::primaryScreen()->geometry().height();
-                for (const ui::CommandButton* button : {&box->Command1, &box->Command2, &box->Command3})
+                for (const ui::CommandButton* button :
+                     {&box->Command1, &box->Command2, &box->Command3})
                     if (button->visible()) {
                         EXPECT_GT(widget(*button)->geometry().top(), label.bottom());
                     }
                 box->userKeyPress(27);
             });
-            if (question) dialogs::AskConfirm("Impressão", notice.text);
-            else dialogs::ShowNotice("Impressão", notice.text);
+            if (question)
+                dialogs::AskConfirm("Impressão", notice.text);
+            else
+                dialogs::ShowNotice("Impressão", notice.text);
             EXPECT_TRUE(seen);
         }
     }

@@ -147,8 +147,9 @@ TEST_F(DamagedFiles, AFileWhoseCopyCannotBeMadeIsNotWrittenUntilItIs) {
     answer("Ok", &told);
     addDraw();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].text, "Não foi possível gravar o concurso no arquivo da Mega Sena. Nada foi "
-                            "gravado.");
+    EXPECT_EQ(told[0].text,
+              "Não foi possível gravar o concurso no arquivo da Mega Sena. Nada foi "
+              "gravado.");
     EXPECT_EQ(bytesOf("msena.dat"), msena);
     EXPECT_FALSE(has("msena.dat.danificado"));
 
