@@ -20,7 +20,7 @@ namespace {
 using desktoptest::DesktopTest;
 
 class DesktopAllWindowsTest : public DesktopTest {
-protected:
+  protected:
     DesktopAllWindowsTest() {
         // The shipped data files, so that every window loads as on a user's machine.
         const QDir data(QString::fromLocal8Bit(qgetenv("ZELVORA_SOURCE_DIR")) + "/data");
@@ -32,25 +32,14 @@ protected:
 };
 
 std::string captionOf(const ui::Control& c) {
-    if (auto* captioned = dynamic_cast<const ui::CaptionedControl*>(&c)) return captioned->caption();
+    if (auto* captioned = dynamic_cast<const ui::CaptionedControl*>(&c))
+        return captioned->caption();
     return {};
 }
 
 TEST_F(DesktopAllWindowsTest, EveryControlHasItsWidgetWithItsGeometryAndCaption) {
-    // A window whose Load asks something modally is answered with its close box.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        for (ui::Form* f : ui::app().loadedForms())
-            if (f->isModal()) f->userClose();
-    });
-    closer.start(20);
-    for (const app::WindowEntry& entry : app::windows()) {
-        SCOPED_TRACE(entry.name);
-        ui::Form& form = entry.load();
-        if (!form.isLoaded()) continue;
-        desktop::FormWindow* window = host->windowFor(form);
-        window->showAsForm(false);
-        QApplication::processEvents();
+    forEveryWindow([&](ui::Form& form, desktop::FormWindow& shown) {
+        desktop::FormWindow* window = &shown;
         EXPECT_EQ(window->windowTitle().toStdString(), form.caption());
         // On the screen: the title bar always, the whole window where it fits (the program
         // centres its windows, which puts a window larger than the screen past its edges).
@@ -79,8 +68,10 @@ TEST_F(DesktopAllWindowsTest, EveryControlHasItsWidgetWithItsGeometryAndCaption)
             ASSERT_NE(w, nullptr);
             EXPECT_EQ(w->isVisibleTo(w->parentWidget()), c->visible());
             if (c->kind() != ui::ControlKind::Line) {
-                EXPECT_EQ(w->geometry(), QRect(desktop::toPixels(c->left(), 15), desktop::toPixels(c->top(), 15),
-                                               desktop::toPixels(c->width(), 15), desktop::toPixels(c->height(), 15)));
+                EXPECT_EQ(
+                    w->geometry(),
+                    QRect(desktop::toPixels(c->left(), 15), desktop::toPixels(c->top(), 15),
+                          desktop::toPixels(c->width(), 15), desktop::toPixels(c->height(), 15)));
             }
             const QString caption = desktop::toQString(captionOf(*c));
             if (auto* button = qobject_cast<QAbstractButton*>(w)) {
@@ -96,9 +87,7 @@ TEST_F(DesktopAllWindowsTest, EveryControlHasItsWidgetWithItsGeometryAndCaption)
                 EXPECT_EQ(w->parentWidget(), host->widgetFor(*container));
             }
         }
-        ui::app().reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    });
 }
 
 }  // namespace

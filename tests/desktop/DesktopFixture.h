@@ -3,18 +3,18 @@
 // reach a control's widget and to act while a modal window runs its loop.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "app/Windows.h"
 #include "core/Records.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/FormWindow.h"
@@ -38,22 +38,24 @@ inline QApplication& application() {
 inline void writeSavedGroup() {
     QFile file("jogos.dat");
     if (!file.open(QIODevice::WriteOnly)) return;
-    for (const core::SavedGameRecord& r : {core::SavedGameRecord{"Meus jogos", "", 0},
-                                           core::SavedGameRecord{"Meus jogos", "01 12 23 34 45 56", 1},
-                                           core::SavedGameRecord{"Meus jogos", "05 15 25 35 45", 3}}) {
+    for (const core::SavedGameRecord& r :
+         {core::SavedGameRecord{"Meus jogos", "", 0},
+          core::SavedGameRecord{"Meus jogos", "01 12 23 34 45 56", 1},
+          core::SavedGameRecord{"Meus jogos", "05 15 25 35 45", 3}}) {
         const auto bytes = r.encode();
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     }
 }
 
 class DesktopTest : public ::testing::Test {
-protected:
+  protected:
     DesktopTest() {
         application();
         // Each test works in a fresh folder of its own (its data files, its print jobs):
         // tests may run side by side.
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const QString folder = QStringLiteral("run-%1-%2").arg(info->test_suite_name(), info->name());
+        const QString folder =
+            QStringLiteral("run-%1-%2").arg(info->test_suite_name(), info->name());
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
         previousFolder = QDir::currentPath();
@@ -96,6 +98,29 @@ protected:
     void click(const ui::Control& control) {
         QWidget* w = widget(control);
         if (w) QTest::mouseClick(w, Qt::LeftButton);
+    }
+
+    // Loads every window of the program's registry in turn and shows it as the program's first
+    // window, a window whose Load asks something modally answered with its close box; `look` runs
+    // on each that stays loaded, and the window is unloaded after it.
+    void forEveryWindow(const std::function<void(ui::Form&, desktop::FormWindow&)>& look) {
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            for (ui::Form* f : ui::app().loadedForms())
+                if (f->isModal()) f->userClose();
+        });
+        closer.start(20);
+        for (const app::WindowEntry& entry : app::windows()) {
+            SCOPED_TRACE(entry.name);
+            ui::Form& form = entry.load();
+            if (!form.isLoaded()) continue;
+            desktop::FormWindow* window = host->windowFor(form);
+            window->showAsForm(false);
+            QApplication::processEvents();
+            look(form, *window);
+            ui::app().reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     std::unique_ptr<desktop::DesktopHost> host;

@@ -59,21 +59,8 @@ class DesktopProgramIconTest : public DesktopTest {
 TEST_F(DesktopProgramIconTest, EveryWindowShowsTheProgramsIconAtEachSizeItIsDrawnAt) {
     for (int size : app::ProgramIconSizes)
         ASSERT_EQ(drawnIcon(size).size(), QSize(size, size)) << size;
-    // A window whose Load asks something modally is answered with its close box.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        for (ui::Form* f : ui::app().loadedForms())
-            if (f->isModal()) f->userClose();
-    });
-    closer.start(20);
-    for (const app::WindowEntry& entry : app::windows()) {
-        SCOPED_TRACE(entry.name);
-        ui::Form& form = entry.load();
-        if (!form.isLoaded()) continue;
-        desktop::FormWindow* window = host->windowFor(form);
-        window->showAsForm(false);
-        QApplication::processEvents();
-        const QIcon icon = window->windowIcon();
+    forEveryWindow([&](ui::Form&, desktop::FormWindow& window) {
+        const QIcon icon = window.windowIcon();
         ASSERT_FALSE(icon.isNull());
         for (int size : app::ProgramIconSizes) {
             SCOPED_TRACE(size);
@@ -81,8 +68,7 @@ TEST_F(DesktopProgramIconTest, EveryWindowShowsTheProgramsIconAtEachSizeItIsDraw
                 difference(drawn(icon.pixmap(QSize(size, size), 1.0).toImage()), drawnIcon(size)),
                 "");
         }
-        form.unload();
-    }
+    });
 }
 
 }  // namespace
